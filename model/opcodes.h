@@ -1,0 +1,24 @@
+#pragma once
+// Opcode values of the AGI picture stream and the limits of its canvas.
+
+#include <cstdint>
+
+constexpr std::uint8_t OP_FIRST = 0xF0;
+
+enum : std::uint8_t {
+  OP_CHANGE_PICTURE_COLOR = 0xF0,
+  OP_DISABLE_PICTURE = 0xF1,
+  OP_CHANGE_PRIORITY_COLOR = 0xF2,
+  OP_DISABLE_PRIORITY = 0xF3,
+  OP_DRAW_Y_CORNER = 0xF4,
+  OP_DRAW_X_CORNER = 0xF5,
+  OP_DRAW_ABSOLUTE_LINE = 0xF6,
+  OP_DRAW_RELATIVE_LINE = 0xF7,
+  OP_FILL = 0xF8,
+  OP_CHANGE_PEN_STYLE = 0xF9,
+  OP_PEN_PLOT = 0xFA,
+  OP_END_PICTURE = 0xFF,
+};
+
+constexpr int PICTURE_MAX_X = 159;
+constexpr int PICTURE_MAX_Y = 167;

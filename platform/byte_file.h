@@ -1,0 +1,37 @@
+#pragma once
+// A byte file on the local file system, read or written sequentially through a
+// buffer. A file opened with modeCreate is written to a new file beside the
+// target and only replaces the target when Close succeeds, so a failed or
+// abandoned write leaves the old file whole.
+
+#include "platform/types.h"
+
+class CFile {
+public:
+  enum OpenFlags : UINT {
+    modeRead = 0x0000,
+    modeWrite = 0x0001,
+    shareExclusive = 0x0010,
+    modeCreate = 0x1000,
+  };
+
+  CFile();
+  CFile(const CFile&) = delete;
+  CFile& operator=(const CFile&) = delete;
+  // Closes an open file without raising; an unfinished write is abandoned.
+  virtual ~CFile();
+
+  // Gives FALSE when the file cannot be opened: missing, no access, not a
+  // regular file, too large, or held by another process (shareExclusive).
+  BOOL Open(const char* lpszFileName, UINT nOpenFlags);
+  // Gives the number of bytes read, 0 at the end of the file; raises CFileException.
+  UINT Read(void* lpBuf, UINT nCount);
+  // Raises CFileException when not every byte could be stored.
+  void Write(const void* lpBuf, UINT nCount);
+  // Raises CFileException; the file is closed either way.
+  void Close();
+
+private:
+  struct State;
+  State* m_pState;
+};

@@ -1,0 +1,36 @@
+#pragma once
+// A dialog built from a template of the application's resources.
+
+#include "platform/wnd.h"
+
+class CDataExchange {
+public:
+  CWnd* m_pDlgWnd;
+  BOOL m_bSaveAndValidate;
+};
+
+// Attaches rControl (a CWnd or a class derived from one) to the dialog's control nIDC.
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+class CDialog : public CWnd {
+public:
+  explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  ~CDialog() override;
+  const CMessageMap* GetMessageMap() const override;
+
+  // Runs the dialog in a nested loop; gives the value passed to EndDialog.
+  virtual INT_PTR DoModal();
+  // Creates and shows the dialog without a modal loop (used by tests).
+  BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  void EndDialog(int nResult);
+
+  virtual BOOL OnInitDialog();
+  virtual void DoDataExchange(CDataExchange* pDX);
+  virtual void OnOK();
+  virtual void OnCancel();
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+
+private:
+  UINT m_nIDTemplate;
+  CWnd* m_pParentWnd;
+};

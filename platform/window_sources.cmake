@@ -1,0 +1,1 @@
+# Qt part of the layer (filled in by the window layer work).

@@ -1,0 +1,1 @@
+# The program and its dialogs (filled in by the window work).
