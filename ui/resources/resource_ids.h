@@ -1,0 +1,30 @@
+#pragma once
+// Ids of Quorvel's resources, dialogs, controls and system-menu command.
+
+constexpr unsigned IDD_ABOUTBOX = 100;
+constexpr unsigned IDS_ABOUTBOX = 101;
+constexpr unsigned IDD_MAIN_DIALOG = 102;
+constexpr unsigned IDR_MAINFRAME = 128;
+
+constexpr int IDC_COMMAND_LIST = 1000;
+constexpr int IDC_OPEN = 1001;
+constexpr int IDC_REPEAT = 1002;
+constexpr int IDC_HEX_CODE = 1003;
+constexpr int IDC_X_OFFSET = 1004;
+constexpr int IDC_Y_OFFSET = 1005;
+constexpr int IDC_MIN_X = 1006;
+constexpr int IDC_MAX_X = 1007;
+constexpr int IDC_MIN_Y = 1008;
+constexpr int IDC_MAX_Y = 1009;
+constexpr int IDC_INFORMATION = 1010;
+constexpr int IDC_X_OFFSET_LABEL = 1011;
+constexpr int IDC_Y_OFFSET_LABEL = 1012;
+constexpr int IDC_MIN_X_LABEL = 1013;
+constexpr int IDC_MAX_X_LABEL = 1014;
+constexpr int IDC_MIN_Y_LABEL = 1015;
+constexpr int IDC_MAX_Y_LABEL = 1016;
+constexpr int IDC_MAX_REPETITIONS_LABEL = 1018;
+constexpr int IDC_MAX_REPETITIONS = 1019;
+
+// A system-menu command: a multiple of 16 below 0xF000.
+constexpr unsigned IDM_ABOUTBOX = 0x0010;
