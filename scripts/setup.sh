@@ -1,0 +1,35 @@
+# Sourced by scripts/run and scripts/test: installs what is missing on a
+# Debian 12 machine and builds Quorvel into build/.
+set -euo pipefail
+
+QUORVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+QUORVEL_BUILD="$QUORVEL_ROOT/build"
+
+QUORVEL_PACKAGES=(
+  g++ cmake ninja-build pkg-config dpkg-dev file
+  libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-base-dev-tools fonts-dejavu-core
+  clang libclang-rt-14-dev
+  xvfb xdotool x11-utils imagemagick
+)
+
+quorvel_install_missing() {
+  local missing=() pkg
+  for pkg in "${QUORVEL_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure and build one tree: quorvel_build DIR [cmake options...]
+quorvel_build() {
+  local dir=$1
+  shift
+  cmake -S "$QUORVEL_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dir"
+}
