@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <variant>
+
+#include "ui/repeat_request.h"
+#include "ui/resources/resource_ids.h"
+
+namespace {
+
+constexpr std::int32_t INT32_LOWEST = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t INT32_HIGHEST = std::numeric_limits<std::int32_t>::max();
+
+TEST(ParseFieldNumber, ReadsSignAndDigits) {
+  const struct {
+    std::string text;
+    std::int32_t expected;
+  } cases[] = {
+      {"0", 0},
+      {"159", 159},
+      {"-159", -159},
+      {"+42", 42},
+      {"007", 7},
+      {"  12", 12},                 // leading blanks
+      {"\t\n\v\f\r 9", 9},          // every kind of leading white space
+      {" -3", -3},
+      {"12abc", 12},                // the rest after the digits is ignored
+      {"12 34", 12},
+      {"-2147483648", INT32_LOWEST},
+      {"2147483647", INT32_HIGHEST},
+      {"2147483648", INT32_HIGHEST},  // one past the top sticks at the top
+      {"-2147483649", INT32_LOWEST},
+      {"4294967297", INT32_HIGHEST},  // would wrap to 1 in 32 bits
+      {"-4294967297", INT32_LOWEST},
+      {"99999999999999999999999999", INT32_HIGHEST},
+      {"-99999999999999999999999999", INT32_LOWEST},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseFieldNumber(c.text), c.expected) << "text \"" << c.text << "\"";
+  }
+}
+
+TEST(ParseFieldNumber, ReadsZeroWithoutDigits) {
+  const char* const cases[] = {
+      "",      // empty
+      "-",     // lone minus
+      "+",     // lone plus
+      "   ",   // blanks only
+      "\t",    // tab only
+      "abc",   // letters
+      "+-5",   // a second sign is not a digit
+      "- 5",   // blank between sign and digits
+      "x12",   // digits behind a letter
+  };
+  for (const char* text : cases) {
+    EXPECT_EQ(ParseFieldNumber(text), 0) << "text \"" << text << "\"";
+  }
+}
+
+RepeatFieldTexts ValidTexts() {
+  return {"10", "0", "0", "159", "0", "167", "1000"};
+}
+
+TEST(ValidateRepeatFields, ReportsTheFirstFault) {
+  // One case per step and its edge values; fields are x offset, y offset,
+  // min x, max x, min y, max y, max repetitions.
+  const struct {
+    RepeatFieldTexts texts;
+    std::string message;
+    int nFocus;
+  } cases[] = {
+      {{"", "0", "0", "159", "0", "167", "1000"}, "An x offset must be entered", IDC_X_OFFSET},
+      {{"", "", "", "", "", "", ""}, "An x offset must be entered", IDC_X_OFFSET},
+      {{"160", "0", "0", "159", "0", "167", "1"}, "The x offset must be between -159 and 159", IDC_X_OFFSET},
+      {{"-160", "0", "0", "159", "0", "167", "1"}, "The x offset must be between -159 and 159", IDC_X_OFFSET},
+      {{"4294967297", "0", "0", "159", "0", "167", "1"}, "The x offset must be between -159 and 159",
+       IDC_X_OFFSET},
+      {{"-2147483648", "0", "0", "159", "0", "167", "1"}, "The x offset must be between -159 and 159",
+       IDC_X_OFFSET},
+      {{"160", "", "", "", "", "", ""}, "The x offset must be between -159 and 159", IDC_X_OFFSET},
+      {{"1", "", "0", "159", "0", "167", "1"}, "A y offset must be entered", IDC_Y_OFFSET},
+      {{"1", "168", "0", "159", "0", "167", "1"}, "The y offset must be between -167 and 167", IDC_Y_OFFSET},
+      {{"1", "-168", "0", "159", "0", "167", "1"}, "The y offset must be between -167 and 167", IDC_Y_OFFSET},
+      {{"0", "0", "0", "159", "0", "167", "1"}, "The x and y offsets cannot both be zero", IDC_X_OFFSET},
+      {{"-", "abc", "", "", "", "", ""}, "The x and y offsets cannot both be zero", IDC_X_OFFSET},
+      {{"1", "0", "", "159", "0", "167", "1"}, "A minimum x must be entered", IDC_MIN_X},
+      {{"1", "0", "0", "", "0", "167", "1"}, "A maximum x must be entered", IDC_MAX_X},
+      {{"1", "0", "0", "160", "0", "167", "1"}, "The maximum x may not be greater than 159", IDC_MAX_X},
+      {{"1", "0", "200", "160", "0", "167", "1"}, "The maximum x may not be greater than 159", IDC_MAX_X},
+      {{"1", "0", "0", "4294967296", "0", "167", "1"}, "The maximum x may not be greater than 159",
+       IDC_MAX_X},
+      {{"1", "0", "200", "159", "0", "167", "1"}, "The maximum x may not be smaller than the mimimum x",
+       IDC_MAX_X},
+      {{"1", "0", "51", "50", "", "", ""}, "The maximum x may not be smaller than the mimimum x", IDC_MAX_X},
+      {{"1", "0", "0", "159", "", "167", "1"}, "A minimum y must be entered", IDC_MIN_Y},
+      {{"1", "0", "0", "159", "0", "", "1"}, "A maximum y must be entered", IDC_MAX_Y},
+      {{"1", "0", "0", "159", "0", "168", "1"}, "The maximum y may not be greater than 167", IDC_MAX_Y},
+      {{"1", "0", "0", "159", "200", "168", "1"}, "The maximum y may not be greater than 167", IDC_MAX_Y},
+      {{"1", "0", "0", "159", "200", "167", "1"}, "The maximum y may not be smaller than the minimum y",
+       IDC_MAX_Y},
+      {{"1", "0", "0", "159", "0", "167", ""}, "A maximum number of repetitions must be given",
+       IDC_MAX_REPETITIONS},
+  };
+  for (const auto& c : cases) {
+    const RepeatValidation result = ValidateRepeatFields(c.texts);
+    const auto* failure = std::get_if<RepeatFieldFailure>(&result);
+    ASSERT_NE(failure, nullptr) << "expected \"" << c.message << "\"";
+    EXPECT_EQ(failure->message, c.message);
+    EXPECT_EQ(failure->nControlId, c.nFocus) << c.message;
+  }
+}
+
+TEST(ValidateRepeatFields, AcceptsEdgeValues) {
+  const struct {
+    RepeatFieldTexts texts;
+    RepeatParameters expected;
+  } cases[] = {
+      {{"159", "0", "0", "159", "0", "167", "1000"}, {159, 0, 0, 159, 0, 167, 1000}},
+      {{"-159", "0", "0", "159", "0", "167", "1000"}, {-159, 0, 0, 159, 0, 167, 1000}},
+      {{"0", "167", "0", "159", "0", "167", "1"}, {0, 167, 0, 159, 0, 167, 1}},
+      {{"0", "-167", "0", "159", "0", "167", "1"}, {0, -167, 0, 159, 0, 167, 1}},
+      {{"12abc", "-", "0", "159", "0", "167", "1"}, {12, 0, 0, 159, 0, 167, 1}},  // digits then letters
+      {{"1", "0", "45", "45", "60", "60", "1"}, {1, 0, 45, 45, 60, 60, 1}},       // max equal to min
+      {{"1", "0", "-20", "10", "-5", "10", "1"}, {1, 0, -20, 10, -5, 10, 1}},     // pasted negative minimums
+      {{"1", "0", "0", "159", "0", "167", "0"}, {1, 0, 0, 159, 0, 167, 0}},       // no repetitions at all
+      {{"1", "0", "0", "159", "0", "167", "-5"}, {1, 0, 0, 159, 0, 167, -5}},
+      {{"1", "0", "0", "159", "0", "167", "abc"}, {1, 0, 0, 159, 0, 167, 0}},
+      {{"1", "0", "0", "159", "0", "167", "99999999999"}, {1, 0, 0, 159, 0, 167, INT32_HIGHEST}},
+  };
+  for (const auto& c : cases) {
+    const RepeatValidation result = ValidateRepeatFields(c.texts);
+    const auto* params = std::get_if<RepeatParameters>(&result);
+    ASSERT_NE(params, nullptr) << "x offset \"" << c.texts.strXOffset << "\" failed: "
+                               << std::get<RepeatFieldFailure>(result).message;
+    EXPECT_EQ(params->nXOffset, c.expected.nXOffset);
+    EXPECT_EQ(params->nYOffset, c.expected.nYOffset);
+    EXPECT_EQ(params->nMinX, c.expected.nMinX);
+    EXPECT_EQ(params->nMaxX, c.expected.nMaxX);
+    EXPECT_EQ(params->nMinY, c.expected.nMinY);
+    EXPECT_EQ(params->nMaxY, c.expected.nMaxY);
+    EXPECT_EQ(params->nMaxRepetitions, c.expected.nMaxRepetitions);
+  }
+}
+
+TEST(ValidateRepeatFields, AcceptsTheDefaultsOnceAnOffsetIsSet) {
+  EXPECT_TRUE(std::holds_alternative<RepeatParameters>(ValidateRepeatFields(ValidTexts())));
+}
+
+TEST(FormatRepeatResult, JoinsCountAndSaveSentence) {
+  const struct {
+    int nCount;
+    bool bSaved;
+    std::string expected;
+  } cases[] = {
+      {0, true, "0 repetitions of the operation were created. Modified picture resource was saved to disk."},
+      {1, true, "1 repetitions of the operation were created. Modified picture resource was saved to disk."},
+      {3, false,
+       "3 repetitions of the operation were created. An error occurred saving the modified picture. "
+       "It has not been saved to disk."},
+      {0, false,
+       "0 repetitions of the operation were created. An error occurred saving the modified picture. "
+       "It has not been saved to disk."},
+      {2147483647, true,
+       "2147483647 repetitions of the operation were created. Modified picture resource was saved to disk."},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FormatRepeatResult(c.nCount, c.bSaved), c.expected);
+  }
+}
+
+}  // namespace

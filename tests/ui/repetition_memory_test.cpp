@@ -1,0 +1,129 @@
+// Runs the repetition loop with a limited number of allocations, so that the
+// model runs out of memory part-way through a request.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+#include "model/pic_command_list.h"
+#include "text_test_fixture.h"
+#include "ui/repeat_request.h"
+
+namespace {
+
+// -1 lets every allocation through; otherwise the number still allowed.
+long g_nAllocationsLeft = -1;
+
+class CAllocationLimit {
+public:
+  explicit CAllocationLimit(long nAllowed) { g_nAllocationsLeft = nAllowed; }
+  CAllocationLimit(const CAllocationLimit&) = delete;
+  CAllocationLimit& operator=(const CAllocationLimit&) = delete;
+  ~CAllocationLimit() { g_nAllocationsLeft = -1; }
+};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_nAllocationsLeft == 0) {
+    throw std::bad_alloc();
+  }
+  if (g_nAllocationsLeft > 0) {
+    --g_nAllocationsLeft;
+  }
+  if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return p;
+  }
+  throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t size) {
+  return ::operator new(size);
+}
+
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+
+void operator delete[](void* p) noexcept {
+  std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+void operator delete[](void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace {
+
+// A fill at (10, 20) between a colour and an absolute line: offsets 0, 2, 5, 10.
+const PictureBytes FOUR_COMMANDS = {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xF6, 0x01, 0x02, 0x03, 0x04, 0xFF};
+const RepeatParameters TEN_TO_THE_RIGHT = {10, 0, 0, 45, 0, 167, 1000};
+
+// The list after the first nCopies of the three copies at x 20, 30 and 40.
+PictureBytes BytesAfterCopies(int nCopies) {
+  PictureBytes bytes = {0xF0, 0x04, 0xF8, 0x0A, 0x14};
+  for (int k = 1; k <= nCopies; ++k) {
+    bytes.insert(bytes.end(), {0xF8, static_cast<std::uint8_t>(10 + 10 * k), 0x14});
+  }
+  bytes.insert(bytes.end(), {0xF6, 0x01, 0x02, 0x03, 0x04, 0xFF});
+  return bytes;
+}
+
+std::vector<std::int32_t> OffsetsAfterCopies(int nCopies) {
+  std::vector<std::int32_t> offsets = {0, 2};
+  for (int k = 0; k <= nCopies; ++k) {
+    offsets.push_back(5 + 3 * k);
+  }
+  offsets.push_back(offsets.back() + 5);
+  return offsets;
+}
+
+TEST(CreateRepetitionsCatchingOutOfMemory, KeepsAndCountsTheCopiesMadeBeforeMemoryRanOut) {
+  // Every allocation budget from none upward, until the request runs to its end.
+  bool bSawPartialRequest = false;
+  for (long nAllowed = 0; nAllowed < 10000; ++nAllowed) {
+    CPicCommandList list;
+    ASSERT_TRUE(LoadPictureBytes(list, FOUR_COMMANDS));
+    RepetitionOutcome outcome{};
+    {
+      const CAllocationLimit limit(nAllowed);
+      outcome = CreateRepetitionsCatchingOutOfMemory(list, 1, TEN_TO_THE_RIGHT);
+    }
+    ASSERT_GE(outcome.nCount, 0);
+    ASSERT_LE(outcome.nCount, 3);
+    EXPECT_EQ(GetListBytes(list), BytesAfterCopies(outcome.nCount)) << "allowed " << nAllowed;
+    EXPECT_EQ(GetListOffsets(list), OffsetsAfterCopies(outcome.nCount)) << "allowed " << nAllowed;
+    if (!outcome.bOutOfMemory) {
+      EXPECT_EQ(outcome.nCount, 3);
+      EXPECT_TRUE(bSawPartialRequest) << "memory never ran out between two copies";
+      return;
+    }
+    bSawPartialRequest = bSawPartialRequest || outcome.nCount > 0;
+  }
+  FAIL() << "the request never finished";
+}
+
+TEST(CreateRepetitions, LetsExhaustedMemoryThrough) {
+  CPicCommandList list;
+  ASSERT_TRUE(LoadPictureBytes(list, FOUR_COMMANDS));
+  bool bThrew = false;
+  {
+    const CAllocationLimit limit(0);
+    try {
+      CreateRepetitions(list, 1, TEN_TO_THE_RIGHT);
+    } catch (...) {
+      bThrew = true;
+    }
+  }
+  EXPECT_TRUE(bThrew);
+  EXPECT_EQ(GetListBytes(list), FOUR_COMMANDS);
+}
+
+}  // namespace
