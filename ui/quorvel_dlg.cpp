@@ -1,0 +1,128 @@
+#include "ui/quorvel_dlg.h"
+
+#include "platform/file_dialog.h"
+#include "platform/menu.h"
+#include "platform/messages.h"
+#include "platform/paint.h"
+#include "platform/resources.h"
+#include "platform/win_app.h"
+#include "ui/about_dlg.h"
+#include "ui/dialog_rules.h"
+#include "ui/resources/resource_ids.h"
+
+namespace {
+
+constexpr const char* PICTURE_FILE_FILTER =
+    "AGI Picture Resources (picture*.*)|picture*.*|All Files (*.*)|*.*||";
+
+}  // namespace
+
+CQuorvelDlg::CQuorvelDlg(CWnd* pParent)
+    : CDialog(IDD_MAIN_DIALOG, pParent), m_icon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
+
+CQuorvelDlg::~CQuorvelDlg() = default;
+
+const CMessageMap* CQuorvelDlg::GetMessageMap() const {
+  static const CMessageMap map(
+      CDialog::GetMessageMap(),
+      {
+          OnMessage<CQuorvelDlg>(WM_SYSCOMMAND, &CQuorvelDlg::OnSysCommand),
+          OnMessage<CQuorvelDlg>(WM_PAINT, &CQuorvelDlg::OnPaint),
+          OnMessage<CQuorvelDlg>(WM_QUERYDRAGICON, &CQuorvelDlg::OnQueryDragIcon),
+          OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_OPEN, &CQuorvelDlg::OnOpen),
+          OnNotify<CQuorvelDlg>(LBN_SELCHANGE, IDC_COMMAND_LIST, &CQuorvelDlg::OnSelchangeCommandList),
+          OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_REPEAT, &CQuorvelDlg::OnRepeat),
+      });
+  return &map;
+}
+
+void CQuorvelDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_Y_OFFSET, m_yOffsetEdit);
+  DDX_Control(pDX, IDC_X_OFFSET, m_xOffsetEdit);
+  DDX_Control(pDX, IDC_OPEN, m_openButton);
+  DDX_Control(pDX, IDC_MAX_REPETITIONS_LABEL, m_maxRepetitionsLabel);
+  DDX_Control(pDX, IDC_MAX_REPETITIONS, m_maxRepetitionsEdit);
+  DDX_Control(pDX, IDC_REPEAT, m_repeatButton);
+  DDX_Control(pDX, IDC_MIN_Y, m_minYEdit);
+  DDX_Control(pDX, IDC_MIN_X, m_minXEdit);
+  DDX_Control(pDX, IDC_MAX_Y, m_maxYEdit);
+  DDX_Control(pDX, IDC_MAX_X, m_maxXEdit);
+  DDX_Control(pDX, IDC_Y_OFFSET_LABEL, m_yOffsetLabel);
+  DDX_Control(pDX, IDC_X_OFFSET_LABEL, m_xOffsetLabel);
+  DDX_Control(pDX, IDC_MIN_Y_LABEL, m_minYLabel);
+  DDX_Control(pDX, IDC_MIN_X_LABEL, m_minXLabel);
+  DDX_Control(pDX, IDC_MAX_Y_LABEL, m_maxYLabel);
+  DDX_Control(pDX, IDC_MAX_X_LABEL, m_maxXLabel);
+  DDX_Control(pDX, IDC_INFORMATION, m_informationEdit);
+  DDX_Control(pDX, IDC_HEX_CODE, m_hexCodeEdit);
+  DDX_Control(pDX, IDC_COMMAND_LIST, m_commandListBox);
+}
+
+BOOL CQuorvelDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  AddAboutBoxToSystemMenu();
+
+  SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
+  SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
+
+  for (const ControlText& start : START_TEXTS) GetDlgItem(start.nControlId)->SetWindowText(start.text);
+  EnableRepeatControls(FALSE);
+  for (const ControlText& field : FIELD_DEFAULTS) GetDlgItem(field.nControlId)->SetWindowText(field.text);
+
+  // TRUE leaves the focus to the window system: the first tab stop, Open.
+  return TRUE;
+}
+
+void CQuorvelDlg::AddAboutBoxToSystemMenu() {
+  CMenu* pSysMenu = GetSystemMenu(FALSE);
+  if (pSysMenu == nullptr) return;
+  CString strAboutMenu;
+  AfxLoadString(IDS_ABOUTBOX, strAboutMenu);
+  if (strAboutMenu.empty()) return;
+  pSysMenu->AppendMenu(MF_SEPARATOR);
+  pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu.c_str());
+}
+
+void CQuorvelDlg::OnSysCommand(UINT nID, LPARAM /*lParam*/) {
+  if (IsAboutBoxCommand(nID)) {
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
+  } else {
+    Default();
+  }
+}
+
+void CQuorvelDlg::OnPaint() {
+  if (!IsIconic()) {
+    Default();
+    return;
+  }
+  CPaintDC dc(this);
+  SendMessage(WM_ICONERASEBKGND, dc.GetSafeHdc(), 0);
+  CRect rect;
+  GetClientRect(&rect);
+  const IconPosition position = GetMinimizedIconPosition(rect.Width(), rect.Height(),
+                                                         GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+  dc.DrawIcon(position.x, position.y, m_icon);
+}
+
+HCURSOR CQuorvelDlg::OnQueryDragIcon() { return m_icon; }
+
+void CQuorvelDlg::OnOpen() {
+  m_openButton.SetFocus();
+  CFileDialog dlgFile(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, PICTURE_FILE_FILTER, this);
+  if (dlgFile.DoModal() != IDOK) return;
+  OpenPicture(dlgFile.GetPathName());
+}
+
+void CQuorvelDlg::OpenPicture(const CString& path) {
+  m_commandListBox.SendMessage(LB_RESETCONTENT);
+  m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
+  m_filePath = path;
+  // A load abandoned by a raised error must leave no Repeat able to act on
+  // the partly read list, so the repeat controls go off before it starts.
+  EnableRepeatControls(FALSE);
+  m_commandList.LoadFromFile(m_filePath);
+  RefreshCommandList();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Quorvel's one window: the command list of the open picture with the
+// hexadecimal code of the selected command, the repeat fields and their
+// request, Open, Quit and the About box on the system menu. The dialog owns
+// the command list and the path of the open file; every text and rule it
+// shows comes from the window-free helpers.
+
+#include "model/pic_command_list.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "ui/signed_edit.h"
+
+class CQuorvelDlg : public CDialog {
+public:
+  explicit CQuorvelDlg(CWnd* pParent = nullptr);
+  ~CQuorvelDlg() override;
+  const CMessageMap* GetMessageMap() const override;
+
+  // Open without the chooser: everything Open does once a path is chosen.
+  void OpenPicture(const CString& path);
+
+  const CPicCommandList& GetCommandList() const { return m_commandList; }
+  const CString& GetFilePath() const { return m_filePath; }
+  HICON GetIcon() const { return m_icon; }
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  BOOL OnInitDialog() override;
+
+  void OnSysCommand(UINT nID, LPARAM lParam);
+  void OnPaint();
+  HCURSOR OnQueryDragIcon();
+  void OnOpen();
+  void OnSelchangeCommandList();
+  void OnRepeat();
+
+  void RefreshCommandList();
+  void EnableRepeatControls(BOOL bEnable);
+
+private:
+  void AddAboutBoxToSystemMenu();
+  void ShowRepeatFieldFailure(const char* message, int nControlId);
+
+  CSignedEdit m_yOffsetEdit;
+  CSignedEdit m_xOffsetEdit;
+  CButton m_openButton;
+  CStatic m_maxRepetitionsLabel;
+  CEdit m_maxRepetitionsEdit;
+  CButton m_repeatButton;
+  CEdit m_minYEdit;
+  CEdit m_minXEdit;
+  CEdit m_maxYEdit;
+  CEdit m_maxXEdit;
+  CStatic m_yOffsetLabel;
+  CStatic m_xOffsetLabel;
+  CStatic m_minYLabel;
+  CStatic m_minXLabel;
+  CStatic m_maxYLabel;
+  CStatic m_maxXLabel;
+  CEdit m_informationEdit;
+  CEdit m_hexCodeEdit;
+  CListBox m_commandListBox;
+  HICON m_icon;
+  CPicCommandList m_commandList;
+  CString m_filePath;
+};
