@@ -1,0 +1,130 @@
+#include "model/pic_command.h"
+
+#include <bit>
+#include <cstring>
+#include <limits>
+#include <new>
+
+#include "platform/exceptions.h"
+
+namespace {
+
+constexpr std::int32_t MIN_SPILL_CAPACITY = 32;
+
+// The heap storage of n spilled argument bytes always holds this many, so the
+// capacity needs no field of its own.
+std::int32_t SpillCapacityFor(std::int32_t nCount) {
+  if (nCount <= MIN_SPILL_CAPACITY) return MIN_SPILL_CAPACITY;
+  return static_cast<std::int32_t>(std::bit_ceil(static_cast<std::uint32_t>(nCount)));
+}
+
+std::uint8_t* AllocateBytes(std::int32_t nCapacity) {
+  try {
+    return new std::uint8_t[static_cast<std::size_t>(nCapacity)];
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
+  }
+}
+
+}  // namespace
+
+CPicArgument CPicArgument::GetNext() const {
+  if (!m_pByte || m_pByte + 1 == m_pEnd) return {};
+  return CPicArgument(m_pByte + 1, m_pEnd);
+}
+
+CPicCommand::CPicCommand() = default;
+
+CPicCommand::CPicCommand(const CPicCommand& source) : m_opcode(source.m_opcode) {
+  if (source.IsSpilled()) {
+    std::uint8_t* pSpill = AllocateBytes(SpillCapacityFor(source.m_nArgumentCount));
+    std::memcpy(pSpill, source.GetSpill(), static_cast<std::size_t>(source.m_nArgumentCount));
+    SetSpill(pSpill);
+  } else {
+    std::memcpy(m_arguments, source.m_arguments, sizeof m_arguments);
+  }
+  m_nArgumentCount = source.m_nArgumentCount;
+}
+
+CPicCommand::~CPicCommand() {
+  if (IsSpilled()) delete[] GetSpill();
+}
+
+std::uint8_t* CPicCommand::GetSpill() const {
+  std::uint8_t* pSpill = nullptr;
+  std::memcpy(&pSpill, m_arguments + SPILL_POINTER_AT, sizeof pSpill);
+  return pSpill;
+}
+
+void CPicCommand::SetSpill(std::uint8_t* pSpill) {
+  std::memcpy(m_arguments + SPILL_POINTER_AT, &pSpill, sizeof pSpill);
+}
+
+std::uint8_t* CPicCommand::GetArgumentBytes() {
+  return IsSpilled() ? GetSpill() : m_arguments;
+}
+
+const std::uint8_t* CPicCommand::GetArgumentBytes() const {
+  return IsSpilled() ? GetSpill() : m_arguments;
+}
+
+void CPicCommand::SpillArguments(std::int32_t nCapacity) {
+  std::uint8_t* pSpill = AllocateBytes(nCapacity);
+  std::memcpy(pSpill, GetArgumentBytes(), static_cast<std::size_t>(m_nArgumentCount));
+  if (IsSpilled()) delete[] GetSpill();
+  SetSpill(pSpill);
+}
+
+void CPicCommand::AddArgument(std::uint8_t value) {
+  if (m_nArgumentCount < INLINE_CAPACITY) {
+    m_arguments[m_nArgumentCount++] = value;
+    return;
+  }
+  if (m_nArgumentCount == std::numeric_limits<std::int32_t>::max()) AfxThrowMemoryException();
+  const std::int32_t nNewCount = m_nArgumentCount + 1;
+  if (m_nArgumentCount == INLINE_CAPACITY || SpillCapacityFor(nNewCount) != SpillCapacityFor(m_nArgumentCount)) {
+    SpillArguments(SpillCapacityFor(nNewCount));
+  }
+  GetSpill()[m_nArgumentCount] = value;
+  m_nArgumentCount = nNewCount;
+}
+
+std::uint8_t CPicCommand::GetOpcode() const {
+  return m_opcode;
+}
+
+void CPicCommand::SetOpcode(std::uint8_t opcode) {
+  m_opcode = opcode;
+}
+
+std::int32_t CPicCommand::GetArgumentCount() const {
+  return m_nArgumentCount;
+}
+
+std::uint8_t CPicCommand::GetArgument(std::int32_t index) const {
+  if (index < 0 || index >= m_nArgumentCount) return 0;
+  return GetArgumentBytes()[index];
+}
+
+void CPicCommand::SetArgument(std::int32_t index, std::uint8_t value) {
+  if (index < 0 || index >= m_nArgumentCount) return;
+  GetArgumentBytes()[index] = value;
+}
+
+std::span<const std::uint8_t> CPicCommand::GetArguments() const {
+  return {GetArgumentBytes(), static_cast<std::size_t>(m_nArgumentCount)};
+}
+
+CPicArgument CPicCommand::GetFirstArgument() const {
+  if (m_nArgumentCount == 0) return {};
+  const std::uint8_t* pBytes = GetArgumentBytes();
+  return CPicArgument(pBytes, pBytes + m_nArgumentCount);
+}
+
+std::int32_t CPicCommand::GetOffset() const {
+  return m_nOffset;
+}
+
+const CPicCommand* CPicCommand::GetNext() const {
+  return m_pNext;
+}

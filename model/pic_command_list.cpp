@@ -1,0 +1,122 @@
+#include "model/pic_command_list.h"
+
+#include <new>
+
+#include "platform/exceptions.h"
+
+CPicCommandList::CPicCommandList() = default;
+
+CPicCommandList::~CPicCommandList() {
+  Clear();
+}
+
+void CPicCommandList::Clear() {
+  CPicCommand* pCommand = m_pFirst;
+  while (pCommand) {
+    CPicCommand* pNext = pCommand->m_pNext;
+    delete pCommand;
+    pCommand = pNext;
+  }
+  m_pFirst = m_pLast = m_pCursor = nullptr;
+  m_nCount = 0;
+  m_nByteSize = 0;
+  m_pFinger = nullptr;
+  m_nFingerIndex = 0;
+  m_pStaleFrom = nullptr;
+}
+
+void CPicCommandList::RewindCursor() {
+  SettleOffsets();
+  m_pCursor = m_pFirst;
+}
+
+const CPicCommand* CPicCommandList::NextCommand() {
+  if (!m_pCursor) return nullptr;
+  SettleOffsets();
+  const CPicCommand* pCommand = m_pCursor;
+  m_pCursor = m_pCursor->m_pNext;
+  return pCommand;
+}
+
+const CPicCommand* CPicCommandList::GetCommandAt(std::int32_t nIndex) {
+  if (nIndex >= m_nCount) return nullptr;
+  SettleOffsets();
+  return LocateCommand(nIndex < 0 ? 0 : nIndex);
+}
+
+std::int32_t CPicCommandList::GetCommandCount() const {
+  return m_nCount;
+}
+
+std::int64_t CPicCommandList::GetByteSize() const {
+  return m_nByteSize;
+}
+
+CPicCommand* CPicCommandList::LocateCommand(std::int32_t nIndex) {
+  if (nIndex == m_nCount - 1) return m_pLast;
+  CPicCommand* pCommand = m_pFirst;
+  std::int32_t nAt = 0;
+  if (m_pFinger && m_nFingerIndex <= nIndex) {
+    pCommand = m_pFinger;
+    nAt = m_nFingerIndex;
+  }
+  for (; nAt < nIndex; ++nAt) pCommand = pCommand->m_pNext;
+  m_pFinger = pCommand;
+  m_nFingerIndex = nIndex;
+  return pCommand;
+}
+
+void CPicCommandList::SettleOffsets() {
+  std::int32_t nOffset = m_nStaleOffset;
+  for (CPicCommand* pCommand = m_pStaleFrom; pCommand; pCommand = pCommand->m_pNext) {
+    pCommand->m_nOffset = nOffset;
+    nOffset += 1 + pCommand->m_nArgumentCount;
+  }
+  m_pStaleFrom = nullptr;
+}
+
+CPicCommand* CPicCommandList::AppendCommand(std::uint8_t opcode) {
+  CPicCommand* pCommand = nullptr;
+  try {
+    pCommand = new CPicCommand;
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
+  }
+  SettleOffsets();
+  pCommand->m_opcode = opcode;
+  pCommand->m_nOffset = static_cast<std::int32_t>(m_nByteSize);
+  (m_pLast ? m_pLast->m_pNext : m_pFirst) = pCommand;
+  m_pLast = pCommand;
+  ++m_nCount;
+  ++m_nByteSize;
+  return pCommand;
+}
+
+void CPicCommandList::AppendArgument(CPicCommand& command, std::uint8_t value) {
+  command.AddArgument(value);
+  ++m_nByteSize;
+}
+
+void CPicCommandList::InsertCommand(CPicCommand* pCommand, std::int32_t nInsertIndex) {
+  if (nInsertIndex == 0) {
+    pCommand->m_nOffset = 0;
+    pCommand->m_pNext = m_pFirst;
+    m_pFirst = pCommand;
+    if (!m_pLast) m_pLast = pCommand;
+  } else {
+    CPicCommand* pBefore = LocateCommand(nInsertIndex - 1);
+    if (m_pStaleFrom && nInsertIndex - 1 >= m_nStaleIndex) SettleOffsets();
+    pCommand->m_nOffset = pBefore->m_nOffset + 1 + pBefore->m_nArgumentCount;
+    pCommand->m_pNext = pBefore->m_pNext;
+    pBefore->m_pNext = pCommand;
+    if (pBefore == m_pLast) m_pLast = pCommand;
+  }
+  // Every offset behind the new command is now out of date, those already
+  // stale included; one walk settles them when they are next needed.
+  m_pStaleFrom = pCommand->m_pNext;
+  m_nStaleIndex = nInsertIndex + 1;
+  m_nStaleOffset = pCommand->m_nOffset + 1 + pCommand->m_nArgumentCount;
+  if (m_pFinger && m_nFingerIndex >= nInsertIndex) ++m_nFingerIndex;
+  ++m_nCount;
+  m_nByteSize += 1 + pCommand->m_nArgumentCount;
+}

@@ -31,10 +31,42 @@ public:
   const CPicCommand* GetCommandAt(std::int32_t nIndex);
   std::int32_t GetCommandCount() const;
 
+  // The number of bytes the list writes.
+  std::int64_t GetByteSize() const;
+
   // Inserts at nInsertIndex a copy of the command at nSourceIndex, every point
   // moved by the offsets (modulo 256) and tested against the inclusive
-  // rectangle. False, with the list unchanged, when the copy is refused.
+  // rectangle. False, with the list unchanged, when the copy is refused: also
+  // for an index out of range, a command that is no drawing command, an upper
+  // bound beyond the canvas, or a copy that would make the picture too large.
+  // Raises CMemoryException, with the list unchanged.
   bool RepeatCommand(std::int32_t nSourceIndex, std::int32_t nInsertIndex, std::int32_t nXOffset,
                      std::int32_t nYOffset, std::int32_t nMinX, std::int32_t nMaxX, std::int32_t nMinY,
                      std::int32_t nMaxY);
+
+private:
+  CPicCommand* AppendCommand(std::uint8_t opcode);
+  void AppendArgument(CPicCommand& command, std::uint8_t value);
+  void InsertCommand(CPicCommand* pCommand, std::int32_t nInsertIndex);
+  // Follows links from the finger when it stands at or before nIndex, else
+  // from the first command; 0 <= nIndex < the count.
+  CPicCommand* LocateCommand(std::int32_t nIndex);
+  // Insertions leave the offsets behind the newest copy for later; anything
+  // that hands out commands brings them up to date first.
+  void SettleOffsets();
+
+  CPicCommand* m_pFirst = nullptr;
+  CPicCommand* m_pLast = nullptr;
+  CPicCommand* m_pCursor = nullptr;
+  std::int32_t m_nCount = 0;
+  std::int64_t m_nByteSize = 0;
+
+  CPicCommand* m_pFinger = nullptr;
+  std::int32_t m_nFingerIndex = 0;
+
+  // From m_pStaleFrom (at index m_nStaleIndex, whose true offset is
+  // m_nStaleOffset) to the end, the stored offsets are out of date.
+  CPicCommand* m_pStaleFrom = nullptr;
+  std::int32_t m_nStaleIndex = 0;
+  std::int32_t m_nStaleOffset = 0;
 };

@@ -21,8 +21,10 @@ public:
   // Closes an open file without raising; an unfinished write is abandoned.
   virtual ~CFile();
 
-  // Gives FALSE when the file cannot be opened: missing, no access, not a
-  // regular file, too large, or held by another process (shareExclusive).
+  // modeRead opens an existing file; modeCreate|modeWrite starts its
+  // replacement (or a new file). Gives FALSE when the file cannot be opened:
+  // missing, no access, read-only, not a regular file, too large, held by
+  // another process (shareExclusive), or another combination of flags.
   BOOL Open(const char* lpszFileName, UINT nOpenFlags);
   // Gives the number of bytes read, 0 at the end of the file; raises CFileException.
   UINT Read(void* lpBuf, UINT nCount);
@@ -33,5 +35,13 @@ public:
 
 private:
   struct State;
+  bool OpenForReading(State& state, bool exclusive);
+  bool OpenForReplacing(State& state, bool exclusive);
+  bool RefillBuffer();
+  void FlushBuffer();
+  void CommitReplacement();
+  [[noreturn]] void FailAndClose(int osError);
+  static void DiscardState(State* state);
+
   State* m_pState;
 };

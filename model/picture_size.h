@@ -1,0 +1,12 @@
+#pragma once
+// Byte offsets are signed 32-bit, so a picture may hold at most INT32_MAX bytes.
+
+#include <cstdint>
+#include <limits>
+
+constexpr std::int64_t MAX_PICTURE_SIZE = std::numeric_limits<std::int32_t>::max();
+
+// Whether a picture of nByteSize bytes still fits when nAddedBytes more join it.
+constexpr bool FitsInPicture(std::int64_t nByteSize, std::int64_t nAddedBytes) {
+  return nAddedBytes >= 0 && nByteSize >= 0 && nByteSize <= MAX_PICTURE_SIZE - nAddedBytes;
+}
