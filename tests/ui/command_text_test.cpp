@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -119,6 +124,64 @@ TEST(FormatHexCode, ShowsLoadedCommandBytes) {
   EXPECT_EQ(FormatHexCode(*list.GetCommandAt(0)), "F0 0F");
   EXPECT_EQ(FormatHexCode(*list.GetCommandAt(1)), "F6 0A 10 9F 20");
   EXPECT_EQ(FormatHexCode(*list.GetCommandAt(2)), "FF");
+}
+
+// Every byte as two uppercase hex digits, separated by blanks.
+std::string SpellBytes(const PictureBytes& bytes) {
+  constexpr char DIGITS[] = "0123456789ABCDEF";
+  std::string text;
+  text.reserve(bytes.size() * 3);
+  for (const std::uint8_t value : bytes) {
+    if (!text.empty()) {
+      text += ' ';
+    }
+    text += DIGITS[value >> 4];
+    text += DIGITS[value & 0x0F];
+  }
+  return text;
+}
+
+std::vector<std::filesystem::path> FindCorpusPictures() {
+  std::vector<std::filesystem::path> paths;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORVEL_CORPUS_DIR, error)) {
+    if (entry.is_regular_file() && entry.path().filename().string().starts_with("picture.")) {
+      paths.push_back(entry.path());
+    }
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+TEST(FormatHexCode, SpellsOutEveryByteOfRealPictures) {
+  // Joined with blanks, the hex codes and the offsets of the list lines must
+  // retrace the file byte for byte.
+  const std::vector<std::filesystem::path> paths = FindCorpusPictures();
+  if (paths.empty()) {
+    GTEST_SKIP() << "no pictures under " << QUORVEL_CORPUS_DIR;
+  }
+  int nChecked = 0;
+  for (const std::filesystem::path& path : paths) {
+    std::ifstream file(path, std::ios::binary);
+    const PictureBytes bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    CPicCommandList list;
+    // Only read here, so the shared pictures are loaded where they lie.
+    if (bytes.empty() || bytes.front() < 0xF0 || !list.LoadFromFile(path.string())) {
+      continue;
+    }
+    std::string joined;
+    list.RewindCursor();
+    while (const CPicCommand* command = list.NextCommand()) {
+      const std::string line = FormatCommandLine(*command);
+      ASSERT_EQ(line.substr(0, line.find('.')), std::to_string(command->GetOffset())) << path;
+      ASSERT_EQ(line.substr(line.find('.') + 2), GetOpcodeName(command->GetOpcode())) << path;
+      joined += (joined.empty() ? "" : " ") + FormatHexCode(*command);
+    }
+    ASSERT_EQ(joined, SpellBytes(bytes)) << path;
+    ++nChecked;
+  }
+  EXPECT_GT(nChecked, 0);
+  std::printf("checked %d of %zu pictures\n", nChecked, paths.size());
 }
 
 }  // namespace
