@@ -7,29 +7,6 @@ add_library(quorvel_resources STATIC
 )
 target_link_libraries(quorvel_resources PUBLIC quorvel_platform_core)
 
-if(NOT TARGET quorvel_platform)
-  return()
-endif()
-
-# The dialogs, in a library of their own so that the window tests link them.
-add_library(quorvel_ui STATIC
-  about_dlg.cpp
-  command_list_display.cpp
-  quorvel_app.cpp
-  quorvel_dlg.cpp
-  repeat_handler.cpp
-  signed_edit.cpp
-)
-target_link_libraries(quorvel_ui PUBLIC quorvel_ui_text quorvel_resources quorvel_platform)
-
-if(NOT TARGET quorvel_platform_main)
-  return()
-endif()
-
-add_executable(quorvel the_app.cpp)
-target_link_libraries(quorvel PRIVATE quorvel_ui quorvel_platform_main)
-set_target_properties(quorvel PROPERTIES OUTPUT_NAME quorvel)
-
 # The installed icons are written from the icon data at build time.
 add_executable(quorvel_write_icon_png resources/write_icon_png.cpp)
 target_link_libraries(quorvel_write_icon_png PRIVATE quorvel_resources Qt6::Gui)
@@ -47,6 +24,25 @@ foreach(size 16 32)
   list(APPEND QUORVEL_ICON_PNGS "${png}")
 endforeach()
 add_custom_target(quorvel_icons ALL DEPENDS ${QUORVEL_ICON_PNGS})
+
+if(NOT TARGET quorvel_platform OR NOT TARGET quorvel_platform_main)
+  return()
+endif()
+
+# The dialogs, in a library of their own so that the window tests link them.
+add_library(quorvel_ui STATIC
+  about_dlg.cpp
+  command_list_display.cpp
+  quorvel_app.cpp
+  quorvel_dlg.cpp
+  repeat_handler.cpp
+  signed_edit.cpp
+)
+target_link_libraries(quorvel_ui PUBLIC quorvel_ui_text quorvel_resources quorvel_platform)
+
+add_executable(quorvel the_app.cpp)
+target_link_libraries(quorvel PRIVATE quorvel_ui quorvel_platform_main)
+set_target_properties(quorvel PROPERTIES OUTPUT_NAME quorvel)
 
 include(GNUInstallDirs)
 install(TARGETS quorvel RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
