@@ -1,0 +1,101 @@
+// Every real picture of the shared collection: load, save back byte for byte,
+// and stay well framed after repeats of its drawing commands.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/opcodes.h"
+#include "model/pic_command_list.h"
+#include "tests/model/model_test_support.h"
+#include "tests/model/reference_picture.h"
+
+#ifndef QUORVEL_CORPUS_DIR
+#error "QUORVEL_CORPUS_DIR must name the folder of real pictures"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> FindCorpusPictures() {
+  std::vector<fs::path> pictures;
+  const fs::path root = QUORVEL_CORPUS_DIR;
+  if (!fs::is_directory(root)) return pictures;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file() && entry.path().filename().string().starts_with("picture.")) {
+      pictures.push_back(entry.path());
+    }
+  }
+  std::sort(pictures.begin(), pictures.end());
+  return pictures;
+}
+
+struct Shift {
+  std::int32_t nX, nY, nMaxRepetitions;
+};
+
+// Small steps, wrapping steps and a no-op step, each repeated a few times.
+const Shift SHIFTS[] = {{1, 1, 3}, {-3, 2, 4}, {10, -10, 2}, {128, 0, 5}, {0, 0, 2}, {-200, 77, 2}};
+
+class CorpusTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() { s_pictures = FindCorpusPictures(); }
+  static std::vector<fs::path> s_pictures;
+};
+std::vector<fs::path> CorpusTest::s_pictures;
+
+TEST_F(CorpusTest, CollectionIsThere) {
+  // The collection lives beside the source tree; without it these tests prove nothing.
+  ASSERT_GT(s_pictures.size(), 500u) << "no real pictures under " << QUORVEL_CORPUS_DIR;
+}
+
+TEST_F(CorpusTest, EveryPictureSavesBackByteForByte) {
+  ASSERT_FALSE(s_pictures.empty()) << QUORVEL_CORPUS_DIR;
+  CTempFolder folder;
+  CPicCommandList list;
+  for (const fs::path& picture : s_pictures) {
+    const Bytes bytes = ReadFileBytes(picture.string());
+    const std::string copy = folder.Write("picture", bytes);
+    ASSERT_TRUE(list.LoadFromFile(copy)) << picture;
+    ASSERT_EQ(DescribeBrokenInvariant(list), "") << picture;
+    ASSERT_TRUE(list.SaveToFile(copy)) << picture;
+    ASSERT_EQ(ReadFileBytes(copy), bytes) << picture;
+  }
+}
+
+TEST_F(CorpusTest, RepeatsKeepEveryPictureWellFramed) {
+  ASSERT_FALSE(s_pictures.empty()) << QUORVEL_CORPUS_DIR;
+  CTempFolder folder;
+  CPicCommandList list;
+  long nCopies = 0;
+  for (std::size_t nPicture = 0; nPicture < s_pictures.size(); ++nPicture) {
+    const fs::path& picture = s_pictures[nPicture];
+    const Bytes bytes = ReadFileBytes(picture.string());
+    const std::string copy = folder.Write("picture", bytes);
+    ASSERT_TRUE(list.LoadFromFile(copy)) << picture;
+    ReferencePicture reference = *ReferencePicture::Frame(bytes);
+    const Shift& shift = SHIFTS[nPicture % std::size(SHIFTS)];
+    // Walk the commands of the original picture, repeating each drawing command.
+    for (std::int32_t nIndex = 0; nIndex < list.GetCommandCount(); ++nIndex) {
+      const CPicCommand* pCommand = list.GetCommandAt(nIndex);
+      if (pCommand->GetOpcode() < OP_DRAW_Y_CORNER || pCommand->GetOpcode() > OP_FILL) continue;
+      std::int32_t nMade = 0;
+      while (nMade < shift.nMaxRepetitions) {
+        const std::int32_t nSource = nIndex + nMade;
+        const bool bMade = list.RepeatCommand(nSource, nSource + 1, shift.nX, shift.nY, 0, 159, 0, 167);
+        ASSERT_EQ(bMade, reference.Repeat(nSource, nSource + 1, shift.nX, shift.nY, 0, 159, 0, 167)) << picture;
+        if (!bMade) break;
+        ++nMade;
+      }
+      nCopies += nMade;
+      nIndex += nMade;
+    }
+    ASSERT_EQ(DescribeBrokenInvariant(list), "") << picture;
+    ASSERT_EQ(StreamOf(list), reference.Stream()) << picture;
+    ASSERT_TRUE(list.SaveToFile(copy)) << picture;
+    ASSERT_EQ(ReadFileBytes(copy), reference.Stream()) << picture;
+  }
+  EXPECT_GT(nCopies, 1000);
+}
+
+}  // namespace

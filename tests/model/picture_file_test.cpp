@@ -1,0 +1,318 @@
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "model/pic_command_list.h"
+#include "platform/exceptions.h"
+#include "tests/model/model_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const CANNOT_WRITE = "Unable to open file for writing";
+
+class PictureFileTest : public ::testing::Test {
+protected:
+  CTempFolder m_folder;
+  CPicCommandList m_list;
+  CMessageBoxRecorder m_boxes;
+};
+
+// Framing rests on byte values alone; the cases come from the picture format.
+TEST_F(PictureFileTest, LoadFramesByByteValue) {
+  const struct {
+    const char* name;
+    Bytes bytes;
+    std::vector<CommandView> commands;
+  } cases[] = {
+      {"empty file", {}, {}},
+      {"three commands", {0xF0, 0x02, 0xF4, 0x10, 0x20, 0x30, 0xFF},
+       {{0xF0, {0x02}, 0}, {0xF4, {0x10, 0x20, 0x30}, 2}, {0xFF, {}, 6}}},
+      {"consecutive opcodes", {0xF1, 0xF3, 0xFF}, {{0xF1, {}, 0}, {0xF3, {}, 1}, {0xFF, {}, 2}}},
+      {"bytes after the end", {0xFF, 0xF8, 0x01, 0x02, 0xFF, 0xEF},
+       {{0xFF, {}, 0}, {0xF8, {0x01, 0x02}, 1}, {0xFF, {0xEF}, 4}}},
+      {"opcodes without a meaning", {0xFB, 0x01, 0xFC, 0xFD, 0x02, 0x03, 0xFE, 0x04},
+       {{0xFB, {0x01}, 0}, {0xFC, {}, 2}, {0xFD, {0x02, 0x03}, 3}, {0xFE, {0x04}, 6}}},
+      {"no end command", {0xF8, 0x0A, 0x14}, {{0xF8, {0x0A, 0x14}, 0}}},
+      {"one opcode", {0xFF}, {{0xFF, {}, 0}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(LoadBytes(m_list, m_folder, c.bytes)) << c.name;
+    EXPECT_EQ(ViewCommands(m_list), c.commands) << c.name;
+    EXPECT_EQ(DescribeBrokenInvariant(m_list), "") << c.name;
+  }
+}
+
+TEST_F(PictureFileTest, LoadRefusesAStreamThatBeginsWithAnArgument) {
+  const Bytes cases[] = {
+      {0x00},
+      {0xEF, 0xF0, 0x01},  // opcodes later do not help
+      {0x10, 0xFF},
+      Bytes(100000, 0x20),  // spans several reads
+  };
+  for (const Bytes& bytes : cases) {
+    ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF0, 0x01, 0xFF}));
+    EXPECT_FALSE(LoadBytes(m_list, m_folder, bytes));
+    EXPECT_EQ(m_list.GetCommandCount(), 0);
+    EXPECT_EQ(m_list.GetCommandAt(0), nullptr);
+  }
+}
+
+TEST_F(PictureFileTest, SaveReproducesTheFile) {
+  const Bytes cases[] = {
+      {0xF0, 0x02, 0xF4, 0x10, 0x20, 0x30, 0xFF},
+      {0xFF, 0xFF, 0xF0, 0xEF, 0xFF},
+      {0xF7, 0x10, 0x10, 0xA3, 0x4C},
+      {0xFE},
+  };
+  for (const Bytes& bytes : cases) {
+    const std::string path = m_folder.Write("picture.001", bytes);
+    ASSERT_TRUE(m_list.LoadFromFile(path));
+    const std::string copy = m_folder.PathOf("picture.002");
+    EXPECT_TRUE(m_list.SaveToFile(copy));
+    EXPECT_EQ(ReadFileBytes(copy), bytes);
+    EXPECT_TRUE(m_list.SaveToFile(path));
+    EXPECT_EQ(ReadFileBytes(path), bytes);
+  }
+  EXPECT_TRUE(m_boxes.GetTexts().empty());
+}
+
+TEST_F(PictureFileTest, LargePictureRoundTripsThroughTheBuffers) {
+  Bytes bytes;
+  for (int i = 0; i < 300000; ++i) {
+    bytes.push_back(static_cast<std::uint8_t>(i % 7 == 0 ? 0xF0 + i % 16 : i % 0xF0));
+  }
+  const std::string path = m_folder.Write("big", bytes);
+  ASSERT_TRUE(m_list.LoadFromFile(path));
+  EXPECT_EQ(DescribeBrokenInvariant(m_list), "");
+  ASSERT_TRUE(m_list.SaveToFile(path));
+  EXPECT_EQ(ReadFileBytes(path), bytes);
+}
+
+TEST_F(PictureFileTest, SavingAnEmptyListLeavesAnEmptyFile) {
+  const std::string existing = m_folder.Write("picture.001", {0xF0, 0x01, 0xFF});
+  EXPECT_TRUE(m_list.SaveToFile(existing));
+  EXPECT_TRUE(ReadFileBytes(existing).empty());
+  const std::string fresh = m_folder.PathOf("picture.002");
+  EXPECT_TRUE(m_list.SaveToFile(fresh));
+  EXPECT_TRUE(fs::exists(fresh));
+  EXPECT_TRUE(ReadFileBytes(fresh).empty());
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture.001", "picture.002"}));
+}
+
+TEST_F(PictureFileTest, SavingChangesNeitherTheListNorItsCursor) {
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF0, 0x01, 0xF8, 0x02, 0x03, 0xFF}));
+  m_list.RewindCursor();
+  m_list.NextCommand();
+  const auto before = ViewCommands(m_list);
+  m_list.RewindCursor();
+  const CPicCommand* pFirst = m_list.NextCommand();
+  ASSERT_TRUE(m_list.SaveToFile(m_folder.PathOf("out")));
+  EXPECT_EQ(m_list.NextCommand(), pFirst->GetNext());
+  EXPECT_EQ(ViewCommands(m_list), before);
+}
+
+TEST_F(PictureFileTest, MissingFileGivesFalseAndEmptiesTheList) {
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF0, 0x01}));
+  EXPECT_FALSE(m_list.LoadFromFile(m_folder.PathOf("no such picture")));
+  EXPECT_EQ(m_list.GetCommandCount(), 0);
+  EXPECT_FALSE(m_list.LoadFromFile(""));
+  EXPECT_TRUE(m_boxes.GetTexts().empty());
+}
+
+// None of these may block or read forever; the test's time limit catches a hang.
+TEST_F(PictureFileTest, LoadRefusesWhatIsNoRegularFile) {
+  const std::string fifo = m_folder.PathOf("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string paths[] = {m_folder.GetPath().string(), fifo, "/dev/zero", "/dev/null", "/dev/urandom"};
+  for (const std::string& path : paths) {
+    ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF0, 0x01}));
+    EXPECT_FALSE(m_list.LoadFromFile(path)) << path;
+    EXPECT_EQ(m_list.GetCommandCount(), 0) << path;
+  }
+  EXPECT_TRUE(m_boxes.GetTexts().empty());
+}
+
+TEST_F(PictureFileTest, LoadRefusesAFileTooLargeForItsOffsets) {
+  const std::string path = m_folder.PathOf("huge");
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(pwrite(fd, "\xF0", 1, 0), 1);
+  ASSERT_EQ(ftruncate(fd, off_t{1} << 31), 0);  // sparse: takes no room
+  close(fd);
+  EXPECT_FALSE(m_list.LoadFromFile(path));
+  EXPECT_EQ(m_list.GetCommandCount(), 0);
+}
+
+struct UnwritableCase {
+  const char* name;
+  std::string path;
+};
+
+TEST_F(PictureFileTest, SaveToAnUnwritablePathShowsTheMessageAndChangesNothing) {
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF0, 0x01, 0xFF}));
+  const Bytes old = {0xF8, 0x01, 0x02};
+  const std::string readOnly = m_folder.Write("read-only", old);
+  ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+  const std::string fifo = m_folder.PathOf("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = m_folder.PathOf("folder");
+  fs::create_directory(folder);
+  const UnwritableCase cases[] = {
+      {"read-only file", readOnly},
+      {"folder", folder},
+      {"fifo", fifo},
+      {"missing folder", m_folder.PathOf("missing/picture.001")},
+      {"device", "/dev/null"},
+      {"empty path", ""},
+  };
+  for (const auto& c : cases) {
+    const std::size_t nBoxes = m_boxes.GetTexts().size();
+    EXPECT_FALSE(m_list.SaveToFile(c.path)) << c.name;
+    ASSERT_EQ(m_boxes.GetTexts().size(), nBoxes + 1) << c.name;
+    EXPECT_EQ(m_boxes.GetTexts().back(), CANNOT_WRITE) << c.name;
+  }
+  EXPECT_EQ(ReadFileBytes(readOnly), old);
+  EXPECT_EQ(fs::status(readOnly).permissions() & fs::perms::all, fs::perms(0444));
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"fifo", "folder", "picture.000", "read-only"}));
+  EXPECT_EQ(ViewCommands(m_list).size(), 2u);
+}
+
+TEST_F(PictureFileTest, SaveThroughASymbolicLinkReplacesItsTarget) {
+  fs::create_directory(m_folder.PathOf("art"));
+  const std::string target = m_folder.Write("art/picture.005", {0xF0, 0x01});
+  fs::create_symlink("art/picture.005", m_folder.PathOf("first-link"));
+  fs::create_symlink(m_folder.PathOf("first-link"), m_folder.PathOf("second-link"));
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF8, 0x05, 0x06, 0xFF}));
+  ASSERT_TRUE(m_list.SaveToFile(m_folder.PathOf("second-link")));
+  EXPECT_TRUE(fs::is_symlink(m_folder.PathOf("first-link")));
+  EXPECT_TRUE(fs::is_symlink(m_folder.PathOf("second-link")));
+  EXPECT_EQ(ReadFileBytes(target), (Bytes{0xF8, 0x05, 0x06, 0xFF}));
+  EXPECT_EQ(fs::directory_iterator(m_folder.PathOf("art"))->path().filename(), "picture.005");
+}
+
+TEST_F(PictureFileTest, SaveKeepsThePermissionBits) {
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF0, 0x01}));
+  for (mode_t mode : {0600, 0640, 0604, 0666, 0755}) {
+    const std::string path = m_folder.Write("kept", {0xFF});
+    ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    ASSERT_TRUE(m_list.SaveToFile(path));
+    struct stat status {};
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, mode);
+  }
+}
+
+TEST_F(PictureFileTest, NewFileGetsTheDefaultPermissions) {
+  const mode_t oldMask = umask(027);
+  const bool saved = m_list.SaveToFile(m_folder.PathOf("new"));
+  umask(oldMask);
+  ASSERT_TRUE(saved);
+  struct stat status {};
+  ASSERT_EQ(stat(m_folder.PathOf("new").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// flock locks belong to an open file description, so a second one conflicts
+// just as another process would.
+TEST_F(PictureFileTest, PictureLockedElsewhereCannotBeOpened) {
+  const Bytes old = {0xF0, 0x01, 0xFF};
+  const std::string path = m_folder.Write("locked", old);
+  const int fd = open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF8, 0x01, 0x02}));
+  EXPECT_FALSE(m_list.LoadFromFile(path));
+  EXPECT_EQ(m_list.GetCommandCount(), 0);
+  EXPECT_FALSE(m_list.SaveToFile(path));
+  EXPECT_EQ(m_boxes.GetTexts(), std::vector<std::string>{CANNOT_WRITE});
+  EXPECT_EQ(ReadFileBytes(path), old);
+  close(fd);
+  EXPECT_TRUE(m_list.LoadFromFile(path));
+}
+
+TEST_F(PictureFileTest, PictureLockedByAnotherProcessCannotBeOpened) {
+  const std::string path = m_folder.Write("locked", {0xF0, 0x01, 0xFF});
+  int ready[2], release[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(release), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    const char status = fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 'y' : 'n';
+    (void)!write(ready[1], &status, 1);
+    char done;
+    (void)!read(release[0], &done, 1);
+    _exit(0);
+  }
+  char status = 0;
+  ASSERT_EQ(read(ready[0], &status, 1), 1);
+  ASSERT_EQ(status, 'y');
+  EXPECT_FALSE(m_list.LoadFromFile(path));
+  EXPECT_FALSE(m_list.SaveToFile(path));
+  EXPECT_EQ(m_boxes.GetTexts(), std::vector<std::string>{CANNOT_WRITE});
+  (void)!write(release[1], "x", 1);
+  int childStatus = 0;
+  waitpid(child, &childStatus, 0);
+  EXPECT_TRUE(m_list.LoadFromFile(path));
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+}
+
+// Keeps the size limit and the ignored SIGXFSZ only for the test's own saves.
+class CFileSizeLimit {
+public:
+  explicit CFileSizeLimit(rlim_t nBytes) {
+    getrlimit(RLIMIT_FSIZE, &m_old);
+    m_oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = m_old;
+    limit.rlim_cur = nBytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~CFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_old);
+    signal(SIGXFSZ, m_oldHandler);
+  }
+
+private:
+  rlimit m_old{};
+  sighandler_t m_oldHandler;
+};
+
+TEST_F(PictureFileTest, FailedWriteKeepsTheOldPictureWhole) {
+  const Bytes old = {0xF0, 0x01, 0xF8, 0x10, 0x20, 0xFF};
+  const std::string path = m_folder.Write("picture.010", old);
+  const std::string copy = m_folder.PathOf("copy");
+  Bytes big;
+  for (int i = 0; i < 200000; ++i) big.push_back(i % 3 == 0 ? 0xF8 : 0x10);
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, big));
+  // Sizes inside the first buffer, at its end and beyond it.
+  for (rlim_t nLimit : {rlim_t{0}, rlim_t{1000}, rlim_t{65536}, rlim_t{150000}}) {
+    CFileSizeLimit limit(nLimit);
+    EXPECT_THROW(m_list.SaveToFile(path), CFileException) << nLimit;
+    EXPECT_THROW(m_list.SaveToFile(copy), CFileException) << nLimit;
+  }
+  EXPECT_EQ(ReadFileBytes(path), old);
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture.000", "picture.010"}));
+  EXPECT_TRUE(m_boxes.GetTexts().empty());
+  EXPECT_EQ(StreamOf(m_list), big);
+}
+
+TEST_F(PictureFileTest, SuccessfulSaveLeavesNoOtherFile) {
+  const std::string path = m_folder.Write("picture.010", {0xF0, 0x01});
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF8, 0x10, 0x20}));
+  ASSERT_TRUE(m_list.SaveToFile(path));
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture.000", "picture.010"}));
+}
+
+}  // namespace
