@@ -2,6 +2,8 @@
 // A window's system menu, shown by the layer on Alt+Space, the context-menu key
 // and a right click on the dialog's free background.
 
+#include <vector>
+
 #include "platform/types.h"
 
 constexpr UINT MF_STRING = 0x0000;
@@ -11,7 +13,20 @@ class CMenu {
 public:
   BOOL AppendMenu(UINT nFlags, UINT nIDNewItem = 0, const char* lpszNewItem = nullptr);
   int GetMenuItemCount() const;
-  // nFlags of item nPos, its id and its text (empty for a separator).
+  // The id of item nPos; 0 for a separator, -1 (as UINT) past the end.
   UINT GetMenuItemID(int nPos) const;
+  // The text of item nPos; empty for a separator.
   CString GetMenuItemText(int nPos) const;
+  // MF_STRING or MF_SEPARATOR for item nPos.
+  UINT GetMenuState(int nPos) const;
+  // Back to the window system's own commands only.
+  void ResetToWindowCommands();
+
+private:
+  struct Item {
+    UINT nFlags;
+    UINT nID;
+    CString text;
+  };
+  std::vector<Item> m_items;
 };
