@@ -67,12 +67,16 @@ CPicCommand* CPicCommandList::LocateCommand(std::int32_t nIndex) {
 }
 
 void CPicCommandList::SettleOffsets() {
-  std::int32_t nOffset = m_nStaleOffset;
-  for (CPicCommand* pCommand = m_pStaleFrom; pCommand; pCommand = pCommand->m_pNext) {
-    pCommand->m_nOffset = nOffset;
-    nOffset += 1 + pCommand->m_nArgumentCount;
+  SettleOffsetsThrough(m_nCount - 1);
+}
+
+void CPicCommandList::SettleOffsetsThrough(std::int32_t nIndex) {
+  while (m_pStaleFrom && m_nStaleIndex <= nIndex) {
+    m_pStaleFrom->m_nOffset = m_nStaleOffset;
+    m_nStaleOffset += 1 + m_pStaleFrom->m_nArgumentCount;
+    m_pStaleFrom = m_pStaleFrom->m_pNext;
+    ++m_nStaleIndex;
   }
-  m_pStaleFrom = nullptr;
 }
 
 CPicCommand* CPicCommandList::AppendCommand(std::uint8_t opcode) {
@@ -105,7 +109,8 @@ void CPicCommandList::InsertCommand(CPicCommand* pCommand, std::int32_t nInsertI
     if (!m_pLast) m_pLast = pCommand;
   } else {
     CPicCommand* pBefore = LocateCommand(nInsertIndex - 1);
-    if (m_pStaleFrom && nInsertIndex - 1 >= m_nStaleIndex) SettleOffsets();
+    // Only the stretch up to the new command's predecessor needs true offsets now.
+    SettleOffsetsThrough(nInsertIndex - 1);
     pCommand->m_nOffset = pBefore->m_nOffset + 1 + pBefore->m_nArgumentCount;
     pCommand->m_pNext = pBefore->m_pNext;
     pBefore->m_pNext = pCommand;

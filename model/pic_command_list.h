@@ -54,6 +54,7 @@ private:
   // Insertions leave the offsets behind the newest copy for later; anything
   // that hands out commands brings them up to date first.
   void SettleOffsets();
+  void SettleOffsetsThrough(std::int32_t nIndex);
 
   CPicCommand* m_pFirst = nullptr;
   CPicCommand* m_pLast = nullptr;

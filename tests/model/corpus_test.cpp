@@ -63,6 +63,8 @@ TEST_F(CorpusTest, EveryPictureSavesBackByteForByte) {
   }
 }
 
+// The expected picture is built command by command: each drawing command is
+// followed by the copies that the plain model makes of it on its own.
 TEST_F(CorpusTest, RepeatsKeepEveryPictureWellFramed) {
   ASSERT_FALSE(s_pictures.empty()) << QUORVEL_CORPUS_DIR;
   CTempFolder folder;
@@ -73,27 +75,31 @@ TEST_F(CorpusTest, RepeatsKeepEveryPictureWellFramed) {
     const Bytes bytes = ReadFileBytes(picture.string());
     const std::string copy = folder.Write("picture", bytes);
     ASSERT_TRUE(list.LoadFromFile(copy)) << picture;
-    ReferencePicture reference = *ReferencePicture::Frame(bytes);
     const Shift& shift = SHIFTS[nPicture % std::size(SHIFTS)];
-    // Walk the commands of the original picture, repeating each drawing command.
-    for (std::int32_t nIndex = 0; nIndex < list.GetCommandCount(); ++nIndex) {
-      const CPicCommand* pCommand = list.GetCommandAt(nIndex);
+    ReferencePicture expected;
+    // The walk follows the links so that it reads no offsets in between.
+    std::int32_t nIndex = 0;
+    for (const CPicCommand* pCommand = list.GetCommandAt(0); pCommand; pCommand = pCommand->GetNext(), ++nIndex) {
+      const auto arguments = pCommand->GetArguments();
+      ReferencePicture alone{{{pCommand->GetOpcode(), Bytes(arguments.begin(), arguments.end())}}};
+      expected.commands.push_back(alone.commands.front());
       if (pCommand->GetOpcode() < OP_DRAW_Y_CORNER || pCommand->GetOpcode() > OP_FILL) continue;
       std::int32_t nMade = 0;
       while (nMade < shift.nMaxRepetitions) {
         const std::int32_t nSource = nIndex + nMade;
         const bool bMade = list.RepeatCommand(nSource, nSource + 1, shift.nX, shift.nY, 0, 159, 0, 167);
-        ASSERT_EQ(bMade, reference.Repeat(nSource, nSource + 1, shift.nX, shift.nY, 0, 159, 0, 167)) << picture;
+        ASSERT_EQ(bMade, alone.Repeat(nMade, nMade + 1, shift.nX, shift.nY, 0, 159, 0, 167)) << picture;
         if (!bMade) break;
+        expected.commands.push_back(alone.commands.back());
         ++nMade;
       }
       nCopies += nMade;
-      nIndex += nMade;
+      for (std::int32_t i = 0; i < nMade; ++i, ++nIndex) pCommand = pCommand->GetNext();
     }
     ASSERT_EQ(DescribeBrokenInvariant(list), "") << picture;
-    ASSERT_EQ(StreamOf(list), reference.Stream()) << picture;
+    ASSERT_EQ(StreamOf(list), expected.Stream()) << picture;
     ASSERT_TRUE(list.SaveToFile(copy)) << picture;
-    ASSERT_EQ(ReadFileBytes(copy), reference.Stream()) << picture;
+    ASSERT_EQ(ReadFileBytes(copy), expected.Stream()) << picture;
   }
   EXPECT_GT(nCopies, 1000);
 }
