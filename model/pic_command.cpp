@@ -89,6 +89,20 @@ void CPicCommand::AddArgument(std::uint8_t value) {
   m_nArgumentCount = nNewCount;
 }
 
+void CPicCommand::AddArguments(const std::uint8_t* pValues, std::int32_t nCount) {
+  if (nCount <= 0) return;
+  if (nCount > std::numeric_limits<std::int32_t>::max() - m_nArgumentCount) AfxThrowMemoryException();
+  const std::int32_t nNewCount = m_nArgumentCount + nCount;
+  if (nNewCount > INLINE_CAPACITY &&
+      (!IsSpilled() || SpillCapacityFor(nNewCount) != SpillCapacityFor(m_nArgumentCount))) {
+    SpillArguments(SpillCapacityFor(nNewCount));
+  }
+  // The count changes last: it tells where the bytes live.
+  std::uint8_t* pBytes = nNewCount > INLINE_CAPACITY ? GetSpill() : m_arguments;
+  std::memcpy(pBytes + m_nArgumentCount, pValues, static_cast<std::size_t>(nCount));
+  m_nArgumentCount = nNewCount;
+}
+
 std::uint8_t CPicCommand::GetOpcode() const {
   return m_opcode;
 }
@@ -112,6 +126,10 @@ void CPicCommand::SetArgument(std::int32_t index, std::uint8_t value) {
 }
 
 std::span<const std::uint8_t> CPicCommand::GetArguments() const {
+  return {GetArgumentBytes(), static_cast<std::size_t>(m_nArgumentCount)};
+}
+
+std::span<std::uint8_t> CPicCommand::GetArguments() {
   return {GetArgumentBytes(), static_cast<std::size_t>(m_nArgumentCount)};
 }
 

@@ -50,6 +50,7 @@ public:
   std::uint8_t GetArgument(std::int32_t index) const;
   void SetArgument(std::int32_t index, std::uint8_t value);
   std::span<const std::uint8_t> GetArguments() const;
+  std::span<std::uint8_t> GetArguments();
   // Invalid when the command has no arguments.
   CPicArgument GetFirstArgument() const;
   std::int32_t GetOffset() const;
@@ -70,6 +71,8 @@ private:
   std::uint8_t* GetArgumentBytes();
   const std::uint8_t* GetArgumentBytes() const;
   void SpillArguments(std::int32_t nCapacity);
+  // The same as AddArgument for each byte in turn.
+  void AddArguments(const std::uint8_t* pValues, std::int32_t nCount);
 
   CPicCommand* m_pNext = nullptr;
   std::int32_t m_nOffset = 0;

@@ -2,8 +2,6 @@
 
 #include <new>
 
-#include "platform/exceptions.h"
-
 CPicCommandList::CPicCommandList() = default;
 
 CPicCommandList::~CPicCommandList() {
@@ -14,9 +12,10 @@ void CPicCommandList::Clear() {
   CPicCommand* pCommand = m_pFirst;
   while (pCommand) {
     CPicCommand* pNext = pCommand->m_pNext;
-    delete pCommand;
+    pCommand->~CPicCommand();
     pCommand = pNext;
   }
+  m_arena.ReleaseAll();
   m_pFirst = m_pLast = m_pCursor = nullptr;
   m_nCount = 0;
   m_nByteSize = 0;
@@ -80,12 +79,7 @@ void CPicCommandList::SettleOffsetsThrough(std::int32_t nIndex) {
 }
 
 CPicCommand* CPicCommandList::AppendCommand(std::uint8_t opcode) {
-  CPicCommand* pCommand = nullptr;
-  try {
-    pCommand = new CPicCommand;
-  } catch (const std::bad_alloc&) {
-    AfxThrowMemoryException();
-  }
+  CPicCommand* pCommand = new (m_arena.Allocate()) CPicCommand;
   SettleOffsets();
   pCommand->m_opcode = opcode;
   pCommand->m_nOffset = static_cast<std::int32_t>(m_nByteSize);
@@ -96,9 +90,24 @@ CPicCommand* CPicCommandList::AppendCommand(std::uint8_t opcode) {
   return pCommand;
 }
 
-void CPicCommandList::AppendArgument(CPicCommand& command, std::uint8_t value) {
-  command.AddArgument(value);
-  ++m_nByteSize;
+void CPicCommandList::AppendArguments(CPicCommand& command, const std::uint8_t* pValues, std::int32_t nCount) {
+  command.AddArguments(pValues, nCount);
+  m_nByteSize += nCount;
+}
+
+CPicCommand* CPicCommandList::MakeCopy(const CPicCommand& source) {
+  void* pRoom = m_arena.Allocate();
+  try {
+    return new (pRoom) CPicCommand(source);
+  } catch (...) {
+    m_arena.ReleaseLast();
+    throw;
+  }
+}
+
+void CPicCommandList::DropCopy(CPicCommand* pCopy) {
+  pCopy->~CPicCommand();
+  m_arena.ReleaseLast();
 }
 
 void CPicCommandList::InsertCommand(CPicCommand* pCommand, std::int32_t nInsertIndex) {

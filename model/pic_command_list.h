@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/command_arena.h"
 #include "model/pic_command.h"
 
 class CPicCommandList {
@@ -46,7 +47,10 @@ public:
 
 private:
   CPicCommand* AppendCommand(std::uint8_t opcode);
-  void AppendArgument(CPicCommand& command, std::uint8_t value);
+  void AppendArguments(CPicCommand& command, const std::uint8_t* pValues, std::int32_t nCount);
+  // The copy is made in the list's own storage, and dropped again when refused.
+  CPicCommand* MakeCopy(const CPicCommand& source);
+  void DropCopy(CPicCommand* pCopy);
   void InsertCommand(CPicCommand* pCommand, std::int32_t nInsertIndex);
   // Follows links from the finger when it stands at or before nIndex, else
   // from the first command; 0 <= nIndex < the count.
@@ -56,6 +60,7 @@ private:
   void SettleOffsets();
   void SettleOffsetsThrough(std::int32_t nIndex);
 
+  CCommandArena m_arena{sizeof(CPicCommand)};
   CPicCommand* m_pFirst = nullptr;
   CPicCommand* m_pLast = nullptr;
   CPicCommand* m_pCursor = nullptr;

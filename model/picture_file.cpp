@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstring>
 
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-// Small chunks keep the framing loop tight; CFile buffers the reads itself.
-constexpr UINT READ_CHUNK = 4096;
+// Small chunks keep the framing loop tight; CFile buffers the file itself.
+constexpr UINT CHUNK_SIZE = 16 * 1024;
 
 }  // namespace
 
@@ -19,22 +20,25 @@ bool CPicCommandList::LoadFromFile(std::string path) {
   Clear();
   CFile file;
   if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive)) return false;
-  BYTE chunk[READ_CHUNK];
+  BYTE chunk[CHUNK_SIZE];
   CPicCommand* pCurrent = nullptr;
-  for (UINT nRead; (nRead = file.Read(chunk, READ_CHUNK)) != 0;) {
+  for (UINT nRead; (nRead = file.Read(chunk, CHUNK_SIZE)) != 0;) {
     // The file may have grown since it was opened.
-    if (!FitsInPicture(m_nByteSize, nRead)) {
-      AfxThrowFileException(CFileException::genericException, EFBIG, path);
-    }
-    for (UINT i = 0; i < nRead; ++i) {
+    if (!FitsInPicture(m_nByteSize, nRead)) AfxThrowFileException(CFileException::genericException, EFBIG, path);
+    for (UINT i = 0; i < nRead;) {
       if (chunk[i] >= OP_FIRST) {
-        pCurrent = AppendCommand(chunk[i]);
-      } else if (!pCurrent) {
+        pCurrent = AppendCommand(chunk[i++]);
+        continue;
+      }
+      if (!pCurrent) {
         file.Close();
         return false;
-      } else {
-        AppendArgument(*pCurrent, chunk[i]);
       }
+      // A run of argument bytes joins the current command at once.
+      UINT nEnd = i;
+      while (nEnd < nRead && chunk[nEnd] < OP_FIRST) ++nEnd;
+      AppendArguments(*pCurrent, chunk + i, static_cast<std::int32_t>(nEnd - i));
+      i = nEnd;
     }
   }
   file.Close();
@@ -47,12 +51,27 @@ bool CPicCommandList::SaveToFile(std::string path) {
     AfxMessageBox("Unable to open file for writing", MB_OK);
     return false;
   }
+  // Commands are gathered into small chunks; a command too long for one goes on its own.
+  BYTE chunk[CHUNK_SIZE];
+  UINT nUsed = 0;
   for (const CPicCommand* pCommand = m_pFirst; pCommand; pCommand = pCommand->m_pNext) {
-    const BYTE opcode = pCommand->GetOpcode();
-    file.Write(&opcode, 1);
     const auto arguments = pCommand->GetArguments();
-    if (!arguments.empty()) file.Write(arguments.data(), static_cast<UINT>(arguments.size()));
+    const std::size_t nSize = 1 + arguments.size();
+    if (nUsed + nSize > CHUNK_SIZE) {
+      file.Write(chunk, nUsed);
+      nUsed = 0;
+    }
+    if (nSize > CHUNK_SIZE) {
+      const BYTE opcode = pCommand->GetOpcode();
+      file.Write(&opcode, 1);
+      file.Write(arguments.data(), static_cast<UINT>(arguments.size()));
+      continue;
+    }
+    chunk[nUsed] = pCommand->GetOpcode();
+    std::memcpy(chunk + nUsed + 1, arguments.data(), arguments.size());
+    nUsed += static_cast<UINT>(nSize);
   }
+  if (nUsed > 0) file.Write(chunk, nUsed);
   file.Close();
   return true;
 }

@@ -1,23 +1,7 @@
-#include <memory>
-#include <new>
-
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
 #include "model/repetition_rules.h"
-#include "platform/exceptions.h"
-
-namespace {
-
-std::unique_ptr<CPicCommand> CopyCommand(const CPicCommand& source) {
-  try {
-    return std::make_unique<CPicCommand>(source);
-  } catch (const std::bad_alloc&) {
-    AfxThrowMemoryException();
-  }
-}
-
-}  // namespace
 
 bool CPicCommandList::RepeatCommand(std::int32_t nSourceIndex, std::int32_t nInsertIndex, std::int32_t nXOffset,
                                     std::int32_t nYOffset, std::int32_t nMinX, std::int32_t nMaxX,
@@ -32,8 +16,11 @@ bool CPicCommandList::RepeatCommand(std::int32_t nSourceIndex, std::int32_t nIns
     return false;
   }
   if (!FitsInPicture(m_nByteSize, 1 + static_cast<std::int64_t>(source.GetArgumentCount()))) return false;
-  std::unique_ptr<CPicCommand> pCopy = CopyCommand(source);
-  if (!ShiftAndTestPoints(*pCopy, {nXOffset, nYOffset, nMinX, nMaxX, nMinY, nMaxY})) return false;
-  InsertCommand(pCopy.release(), nInsertIndex);
+  CPicCommand* pCopy = MakeCopy(source);
+  if (!ShiftAndTestPoints(pCopy->GetOpcode(), pCopy->GetArguments(), {nXOffset, nYOffset, nMinX, nMaxX, nMinY, nMaxY})) {
+    DropCopy(pCopy);
+    return false;
+  }
+  InsertCommand(pCopy, nInsertIndex);
   return true;
 }

@@ -4,26 +4,28 @@
 
 namespace {
 
-enum class Axis { x, y };
-
 bool IsInside(std::uint8_t coordinate, std::int32_t nMin, std::int32_t nMax) {
   return coordinate >= nMin && coordinate <= nMax;
 }
 
-// Role of a zero-based argument of a corner, a line or a fill.
-Axis AxisOfArgument(std::uint8_t opcode, std::int32_t index) {
-  if (opcode == OP_DRAW_Y_CORNER && index >= 1) {
-    // x, y, then y and x alternately.
-    return index == 1 || index % 2 == 0 ? Axis::y : Axis::x;
-  }
-  return index % 2 == 0 ? Axis::x : Axis::y;
+bool ShiftAndTestX(std::uint8_t& coordinate, const RepeatShift& shift) {
+  coordinate = ShiftCoordinate(coordinate, shift.nXOffset);
+  return IsInside(coordinate, shift.nMinX, shift.nMaxX);
 }
 
-bool ShiftAndTestArgument(CPicCommand& command, std::int32_t index, Axis axis, const RepeatShift& shift) {
-  const bool isX = axis == Axis::x;
-  const std::uint8_t moved = ShiftCoordinate(command.GetArgument(index), isX ? shift.nXOffset : shift.nYOffset);
-  command.SetArgument(index, moved);
-  return isX ? IsInside(moved, shift.nMinX, shift.nMaxX) : IsInside(moved, shift.nMinY, shift.nMaxY);
+bool ShiftAndTestY(std::uint8_t& coordinate, const RepeatShift& shift) {
+  coordinate = ShiftCoordinate(coordinate, shift.nYOffset);
+  return IsInside(coordinate, shift.nMinY, shift.nMaxY);
+}
+
+// Arguments from nFirst on alternate between x and y, beginning with x when bXFirst.
+bool ShiftAndTestAlternating(std::span<std::uint8_t> arguments, std::size_t nFirst, bool bXFirst,
+                             const RepeatShift& shift) {
+  bool bX = bXFirst;
+  for (std::size_t i = nFirst; i < arguments.size(); ++i, bX = !bX) {
+    if (!(bX ? ShiftAndTestX(arguments[i], shift) : ShiftAndTestY(arguments[i], shift))) return false;
+  }
+  return true;
 }
 
 // Bits 6–4 hold the size of the x step and bit 7 its sign; bits 2–0 and 3 the same for y.
@@ -32,16 +34,15 @@ std::int32_t StepOf(std::uint8_t step, int nSizeShift) {
   return (step >> (nSizeShift + 3)) & 0x01 ? -nSize : nSize;
 }
 
-bool ShiftAndTestRelativeLine(CPicCommand& command, const RepeatShift& shift) {
-  if (!ShiftAndTestArgument(command, 0, Axis::x, shift)) return false;
-  if (!ShiftAndTestArgument(command, 1, Axis::y, shift)) return false;
-  std::uint8_t x = command.GetArgument(0);
-  std::uint8_t y = command.GetArgument(1);
-  for (std::int32_t i = 2; i < command.GetArgumentCount(); ++i) {
-    const std::uint8_t step = command.GetArgument(i);
-    x = ShiftCoordinate(x, StepOf(step, 4));
+// The start point moves; every vertex that the unchanged steps reach from it is tested.
+bool ShiftAndTestRelativeLine(std::span<std::uint8_t> arguments, const RepeatShift& shift) {
+  if (!ShiftAndTestX(arguments[0], shift) || !ShiftAndTestY(arguments[1], shift)) return false;
+  std::uint8_t x = arguments[0];
+  std::uint8_t y = arguments[1];
+  for (std::size_t i = 2; i < arguments.size(); ++i) {
+    x = ShiftCoordinate(x, StepOf(arguments[i], 4));
     if (!IsInside(x, shift.nMinX, shift.nMaxX)) return false;
-    y = ShiftCoordinate(y, StepOf(step, 0));
+    y = ShiftCoordinate(y, StepOf(arguments[i], 0));
     if (!IsInside(y, shift.nMinY, shift.nMaxY)) return false;
   }
   return true;
@@ -73,12 +74,18 @@ std::uint8_t ShiftCoordinate(std::uint8_t coordinate, std::int32_t nOffset) {
   return static_cast<std::uint8_t>(coordinate + static_cast<std::uint8_t>(nOffset & 0xFF));
 }
 
-bool ShiftAndTestPoints(CPicCommand& command, const RepeatShift& shift) {
-  const std::uint8_t opcode = command.GetOpcode();
-  if (!IsRepeatableOpcode(opcode) || !AcceptsArgumentCount(opcode, command.GetArgumentCount())) return false;
-  if (opcode == OP_DRAW_RELATIVE_LINE) return ShiftAndTestRelativeLine(command, shift);
-  for (std::int32_t i = 0; i < command.GetArgumentCount(); ++i) {
-    if (!ShiftAndTestArgument(command, i, AxisOfArgument(opcode, i), shift)) return false;
+bool ShiftAndTestPoints(std::uint8_t opcode, std::span<std::uint8_t> arguments, const RepeatShift& shift) {
+  if (!IsRepeatableOpcode(opcode) || !AcceptsArgumentCount(opcode, static_cast<std::int32_t>(arguments.size()))) {
+    return false;
   }
-  return true;
+  switch (opcode) {
+    case OP_DRAW_RELATIVE_LINE:
+      return ShiftAndTestRelativeLine(arguments, shift);
+    case OP_DRAW_Y_CORNER:
+      // x, y, then y and x alternately.
+      return ShiftAndTestX(arguments[0], shift) && ShiftAndTestY(arguments[1], shift) &&
+             ShiftAndTestAlternating(arguments, 2, false, shift);
+    default:
+      return ShiftAndTestAlternating(arguments, 0, true, shift);
+  }
 }

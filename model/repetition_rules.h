@@ -3,8 +3,7 @@
 // coordinate of a copy is moved and tested against the caller's rectangle.
 
 #include <cstdint>
-
-#include "model/pic_command.h"
+#include <span>
 
 struct RepeatShift {
   std::int32_t nXOffset;
@@ -20,6 +19,6 @@ bool IsRepeatableOpcode(std::uint8_t opcode);
 bool AcceptsArgumentCount(std::uint8_t opcode, std::int32_t nCount);
 // (c + offset) modulo 256: only the offset's low 8 bits count.
 std::uint8_t ShiftCoordinate(std::uint8_t coordinate, std::int32_t nOffset);
-// Moves every point of a repeatable command in place and tests it; false at the
-// first point outside the rectangle, leaving the command partly moved.
-bool ShiftAndTestPoints(CPicCommand& command, const RepeatShift& shift);
+// Moves every point of a repeatable command's arguments in place and tests it;
+// false at the first point outside the rectangle, leaving them partly moved.
+bool ShiftAndTestPoints(std::uint8_t opcode, std::span<std::uint8_t> arguments, const RepeatShift& shift);

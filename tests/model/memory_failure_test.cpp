@@ -110,6 +110,28 @@ TEST(MemoryFailure, FailedCopyLeavesTheListUnchanged) {
   EXPECT_GT(nRaised, 20);
 }
 
+// Short copies share storage the list already holds; once that is full, the
+// next copy needs memory of its own and must fail cleanly.
+TEST(MemoryFailure, CopyThatNeedsNewStorageLeavesTheListUnchanged) {
+  CTempFolder folder;
+  CPicCommandList list;
+  ASSERT_TRUE(LoadBytes(list, folder, {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF}));
+  bool bRaised = false;
+  for (std::int32_t nSource = 1; nSource < 100000 && !bRaised; ++nSource) {
+    const auto before = ViewCommands(list);
+    try {
+      CFailingAllocation failing(0);
+      ASSERT_TRUE(list.RepeatCommand(nSource, nSource + 1, 0, 0, 0, 159, 0, 167));
+    } catch (const CMemoryException&) {
+      bRaised = true;
+      EXPECT_EQ(ViewCommands(list), before) << nSource;
+    }
+  }
+  EXPECT_TRUE(bRaised);
+  EXPECT_EQ(DescribeBrokenInvariant(list), "");
+  EXPECT_TRUE(list.RepeatCommand(1, 2, 0, 0, 0, 159, 0, 167));
+}
+
 TEST(MemoryFailure, ExhaustedMemoryDuringAddArgumentRaises) {
   CPicCommand command;
   for (int i = 0; i < 15; ++i) command.AddArgument(1);

@@ -1,0 +1,66 @@
+#include "bench_files.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+Bytes MakeMixedPicture(std::size_t nSize) {
+  Bytes bytes;
+  bytes.reserve(nSize);
+  std::uint32_t state = 12345;
+  while (bytes.size() < nSize) {
+    state = state * 1103515245u + 12345u;
+    bytes.push_back(static_cast<std::uint8_t>(0xF0 + (state >> 16) % 16));
+    for (std::uint32_t n = (state >> 8) % 17; n > 0 && bytes.size() < nSize; --n) {
+      bytes.push_back(static_cast<std::uint8_t>((state + n * 37) % 0xF0));
+    }
+  }
+  return bytes;
+}
+
+Bytes MakeFillPicture(std::size_t nSize) {
+  Bytes bytes = {0xF0, 0x04};
+  while (bytes.size() + 3 < nSize) bytes.insert(bytes.end(), {0xF8, 10, 20});
+  bytes.push_back(0xFF);
+  return bytes;
+}
+
+Bytes MakeFills(std::size_t nFills) {
+  Bytes bytes;
+  bytes.reserve(nFills * 3);
+  for (std::size_t i = 0; i < nFills; ++i) bytes.insert(bytes.end(), {0xF8, 10, 20});
+  return bytes;
+}
+
+CBenchFolder::CBenchFolder() {
+  const char* tmp = std::getenv("TMPDIR");
+  std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/quorvel-bench-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+  m_path = pattern;
+}
+
+CBenchFolder::~CBenchFolder() {
+  std::error_code error;
+  fs::remove_all(m_path, error);
+}
+
+std::string CBenchFolder::Write(const std::string& name, const Bytes& bytes) const {
+  const std::string path = PathOf(name);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fclose(file) != 0) {
+    throw std::runtime_error("cannot write " + path);
+  }
+  return path;
+}
+
+std::string CBenchFolder::PathOf(const std::string& name) const {
+  return m_path + "/" + name;
+}
+
+const CBenchFolder& GetBenchFolder() {
+  static CBenchFolder s_folder;
+  return s_folder;
+}

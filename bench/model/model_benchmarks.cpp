@@ -1,0 +1,141 @@
+// Speed and memory of the picture model. The targets are ratios between
+// benchmarks of one run; the summary after the table prints them.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "bench_files.h"
+#include "model/pic_command_list.h"
+#include "summary_reporter.h"
+#include "ui/repeat_request.h"
+
+namespace {
+
+constexpr std::size_t COPY_BUFFER = 64 * 1024;
+
+long ReadStatusKilobytes(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const std::string prefix = std::string(field) + ":";
+  while (std::getline(status, line)) {
+    if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
+  }
+  return -1;
+}
+
+// Starts the peak resident size afresh from the current one (Linux).
+bool ResetPeakResidentSize() {
+  std::ofstream clearRefs("/proc/self/clear_refs");
+  clearRefs << "5";
+  return static_cast<bool>(clearRefs.flush());
+}
+
+// Runs first, on a fresh heap, so that memory freed by other benchmarks does
+// not hide what the list takes.
+void BM_LoadedModelMemory(benchmark::State& state) {
+  const auto nFills = static_cast<std::size_t>(state.range(0));
+  const std::string path = GetBenchFolder().Write("fills-memory", MakeFills(nFills));
+  for (auto _ : state) {
+    auto pList = std::make_unique<CPicCommandList>();
+    if (!ResetPeakResidentSize()) state.SkipWithError("cannot reset the peak resident size");
+    const long nRssBefore = ReadStatusKilobytes("VmRSS");
+    const std::size_t nHeapBefore = mallinfo2().uordblks + mallinfo2().hblkhd;
+    if (!pList->LoadFromFile(path)) state.SkipWithError("load failed");
+    const long nPeak = ReadStatusKilobytes("VmHWM");
+    const std::size_t nHeapAfter = mallinfo2().uordblks + mallinfo2().hblkhd;
+    state.counters["rss_bytes_per_command"] = double(nPeak - nRssBefore) * 1024.0 / double(nFills);
+    state.counters["heap_bytes_per_command"] = double(nHeapAfter - nHeapBefore) / double(nFills);
+    state.counters["sizeof_command"] = double(sizeof(CPicCommand));
+  }
+}
+BENCHMARK(BM_LoadedModelMemory)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same bytes copied with stdio and a 64 KiB buffer.
+void BM_PlainCopy(benchmark::State& state) {
+  const auto nSize = static_cast<std::size_t>(state.range(0));
+  const std::string source = GetBenchFolder().Write("mixed-source", MakeMixedPicture(nSize));
+  const std::string target = GetBenchFolder().PathOf("plain-copy");
+  std::unique_ptr<char[]> buffer(new char[COPY_BUFFER]);
+  for (auto _ : state) {
+    std::FILE* in = std::fopen(source.c_str(), "rb");
+    std::FILE* out = std::fopen(target.c_str(), "wb");
+    if (!in || !out) state.SkipWithError("cannot open the copy");
+    std::setvbuf(in, nullptr, _IOFBF, COPY_BUFFER);
+    std::setvbuf(out, nullptr, _IOFBF, COPY_BUFFER);
+    for (std::size_t n; (n = std::fread(buffer.get(), 1, COPY_BUFFER, in)) > 0;) std::fwrite(buffer.get(), 1, n, out);
+    std::fclose(in);
+    std::fclose(out);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_PlainCopy)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
+// Loading and saving the same bytes; the save replaces its file durably.
+void BM_LoadAndSave(benchmark::State& state) {
+  const auto nSize = static_cast<std::size_t>(state.range(0));
+  const std::string source = GetBenchFolder().Write("mixed-source", MakeMixedPicture(nSize));
+  const std::string target = GetBenchFolder().PathOf("model-copy");
+  CPicCommandList list;
+  for (auto _ : state) {
+    if (!list.LoadFromFile(source) || !list.SaveToFile(target)) state.SkipWithError("load or save failed");
+    state.PauseTiming();
+    list.Clear();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_LoadAndSave)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFills(benchmark::State& state) {
+  const std::string path = GetBenchFolder().Write("fills", MakeFills(static_cast<std::size_t>(state.range(0))));
+  CPicCommandList list;
+  for (auto _ : state) {
+    if (!list.LoadFromFile(path)) state.SkipWithError("load failed");
+    state.PauseTiming();
+    list.Clear();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LoadFills)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The dialog's loop on the first fill of a 64 KiB picture: an x offset of 128
+// keeps the fill inside the canvas forever, so only the maximum stops it.
+// Looking up the first command afterwards brings every offset up to date.
+void BM_RepeatFill(benchmark::State& state) {
+  const auto nCopies = static_cast<std::int32_t>(state.range(0));
+  const std::string path = GetBenchFolder().Write("fill-picture", MakeFillPicture(64 * 1024));
+  const RepeatParameters params = {128, 0, 0, 159, 0, 167, nCopies};
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto pList = std::make_unique<CPicCommandList>();
+    if (!pList->LoadFromFile(path)) state.SkipWithError("load failed");
+    const std::int32_t nBefore = pList->GetCommandCount();
+    state.ResumeTiming();
+    const int nMade = CreateRepetitions(*pList, 1, params);
+    benchmark::DoNotOptimize(pList->GetCommandAt(0));
+    state.PauseTiming();
+    if (nMade != nCopies || pList->GetCommandAt(nBefore + nCopies - 1)->GetOffset() !=
+                                pList->GetByteSize() - 1) {
+      state.SkipWithError("wrong number of copies or offsets");
+    }
+    pList.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RepeatFill)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  CSummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintSummary();
+  benchmark::Shutdown();
+  return 0;
+}

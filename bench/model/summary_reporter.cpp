@@ -1,0 +1,70 @@
+#include "summary_reporter.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+struct Target {
+  const char* what;
+  const char* numerator;
+  const char* denominator;
+  double limit;
+};
+
+const Target RATIO_TARGETS[] = {
+    {"load + save of 64 MiB / plain buffered copy", "BM_LoadAndSave/67108864", "BM_PlainCopy/67108864", 3.0},
+    {"repeat 10^6 fills / repeat 10^5 fills", "BM_RepeatFill/1000000", "BM_RepeatFill/100000", 15.0},
+    {"repeat 10^6 fills / load 10^6 fills", "BM_RepeatFill/1000000", "BM_LoadFills/1000000", 3.0},
+};
+
+}  // namespace
+
+void CSummaryReporter::ReportRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+    const double toMilliseconds = 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    m_milliseconds[run.benchmark_name()] = run.GetAdjustedRealTime() * toMilliseconds;
+    for (const auto& [name, counter] : run.counters) m_counters[run.benchmark_name()][name] = counter.value;
+  }
+  ConsoleReporter::ReportRuns(runs);
+}
+
+double CSummaryReporter::TimeOf(const std::string& name) const {
+  const auto found = m_milliseconds.find(name);
+  return found == m_milliseconds.end() ? NAN : found->second;
+}
+
+double CSummaryReporter::CounterOf(const std::string& name, const std::string& counter) const {
+  const auto found = m_counters.find(name);
+  if (found == m_counters.end()) return NAN;
+  const auto value = found->second.find(counter);
+  return value == found->second.end() ? NAN : value->second;
+}
+
+bool CSummaryReporter::PrintSummary() const {
+  bool bAllMet = true;
+  std::printf("\nModel targets, measured in this run:\n");
+  for (const Target& target : RATIO_TARGETS) {
+    const double numerator = TimeOf(target.numerator);
+    const double denominator = TimeOf(target.denominator);
+    if (std::isnan(numerator) || std::isnan(denominator)) {
+      std::printf("  %-46s not measured (filtered out)\n", target.what);
+      continue;
+    }
+    const double ratio = numerator / denominator;
+    const bool bMet = ratio <= target.limit;
+    bAllMet = bAllMet && bMet;
+    std::printf("  %-46s %8.2f ms / %8.2f ms = %5.2f (at most %.0f) %s\n", target.what, numerator, denominator,
+                ratio, target.limit, bMet ? "met" : "MISSED");
+  }
+  const double bytesPerCommand = CounterOf("BM_LoadedModelMemory/1000000/iterations:1", "rss_bytes_per_command");
+  if (!std::isnan(bytesPerCommand)) {
+    const bool bMet = bytesPerCommand <= 64.0;
+    bAllMet = bAllMet && bMet;
+    std::printf("  %-46s %8.1f bytes (at most 64) %s\n", "peak RSS per loaded 3-byte command", bytesPerCommand,
+                bMet ? "met" : "MISSED");
+  }
+  std::fflush(stdout);
+  return bAllMet;
+}

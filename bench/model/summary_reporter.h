@@ -1,0 +1,22 @@
+#pragma once
+// The console report, followed by the ratios between benchmarks of the same
+// run that the model's speed and memory targets are stated in.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+class CSummaryReporter : public benchmark::ConsoleReporter {
+public:
+  void ReportRuns(const std::vector<Run>& runs) override;
+  // Prints one line per target; gives false when a measured target is missed.
+  bool PrintSummary() const;
+
+private:
+  double TimeOf(const std::string& name) const;
+  double CounterOf(const std::string& name, const std::string& counter) const;
+
+  std::map<std::string, double> m_milliseconds;
+  std::map<std::string, std::map<std::string, double>> m_counters;
+};
