@@ -31,6 +31,9 @@ public:
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
 private:
+  // Builds the window from the template and runs OnInitDialog; FALSE without a template.
+  BOOL CreateDialogWindow(UINT nIDTemplate, CWnd* pParentWnd);
+
   UINT m_nIDTemplate;
   CWnd* m_pParentWnd;
 };

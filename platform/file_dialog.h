@@ -18,4 +18,12 @@ public:
   virtual INT_PTR DoModal();
   // The full path of the chosen file.
   CString GetPathName() const;
+
+private:
+  BOOL m_bOpenFileDialog;
+  DWORD m_dwFlags;
+  CString m_strFilter;
+  CString m_strInitialName;
+  CWnd* m_pParentWnd;
+  CString m_strPathName;
 };

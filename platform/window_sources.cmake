@@ -1,1 +1,26 @@
-# Qt part of the layer (filled in by the window layer work).
+# The window layer on Qt 6 Widgets, and the program's main in a library of its
+# own so that tests can link the layer without it.
+add_library(quorvel_platform STATIC
+  button.cpp
+  char_keys.cpp
+  control_widget.cpp
+  dialog.cpp
+  dialog_font.cpp
+  dialog_keyboard.cpp
+  dialog_window.cpp
+  dispatch.cpp
+  edit.cpp
+  file_dialog.cpp
+  icon.cpp
+  list_box.cpp
+  menu.cpp
+  paint.cpp
+  static_control.cpp
+  win_app.cpp
+  window_message_box.cpp
+  wnd.cpp
+)
+target_link_libraries(quorvel_platform PUBLIC quorvel_platform_core Qt6::Widgets)
+
+add_library(quorvel_platform_main STATIC app_main.cpp)
+target_link_libraries(quorvel_platform_main PUBLIC quorvel_platform)

@@ -1,0 +1,49 @@
+#pragma once
+// A single-selection, unsorted list box over a plain list of lines. Only a
+// user's change of the selection raises LBN_SELCHANGE, never LB_SETCURSEL.
+
+#include <QAbstractListModel>
+#include <QListView>
+#include <QString>
+#include <vector>
+
+#include "platform/control_widget.h"
+
+class CListBoxModel : public QAbstractListModel {
+public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+  int AddLine(QString line);
+  void Clear();
+  int Count() const { return static_cast<int>(m_lines.size()); }
+
+private:
+  std::vector<QString> m_lines;
+};
+
+class CListBoxWidget : public QListView, public CControlWidget {
+public:
+  CListBoxWidget(const DialogItemTemplate& item, QWidget* parent);
+
+  ControlRole Role() const override { return ControlRole::ListBox; }
+  LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  CString GetText() const override { return {}; }
+  void SetText(const CString&) override {}
+
+protected:
+  // A click below the last line leaves the selection as it is.
+  void mousePressEvent(QMouseEvent* event) override;
+
+private:
+  LRESULT SelectedLine() const;
+  LRESULT SelectLine(WPARAM index);
+  LRESULT AddLine(LPARAM text);
+  LRESULT ResetContent();
+  void OnSelectionChanged();
+
+  CListBoxModel m_model;
+  bool m_bProgrammaticChange = false;
+};

@@ -1,0 +1,39 @@
+#include "platform/window_message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "platform/message_box.h"
+#include "platform/test_seams.h"
+#include "platform/win_app.h"
+
+namespace {
+
+constexpr UINT MB_ICONMASK = 0x00F0;
+
+QWidget* ActiveWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  if (QWidget* active = QApplication::activeWindow()) return active;
+  return nullptr;
+}
+
+}  // namespace
+
+QString ApplicationName() {
+  if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pszAppName != nullptr) {
+    return QString::fromUtf8(app->m_pszAppName);
+  }
+  return QCoreApplication::applicationName();
+}
+
+int ShowWindowMessageBox(const std::string& text, UINT nType) {
+  const QMessageBox::Icon icon =
+      (nType & MB_ICONMASK) == MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::Warning;
+  QMessageBox box(icon, ApplicationName(), QString::fromStdString(text), QMessageBox::Ok, ActiveWindow());
+  box.setWindowModality(box.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  box.exec();
+  return IDOK;
+}
+
+void AfxInstallWindowMessageBox() { AfxSetMessageBoxPresenter(&ShowWindowMessageBox); }
