@@ -2,10 +2,8 @@
 
 #include <QPointer>
 #include <QTimer>
-#include <exception>
 
 #include "platform/dialog.h"
-#include "platform/exceptions.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/win_app.h"
@@ -54,18 +52,7 @@ void ReportHandlerFailure(const std::string& text) {
   QTimer::singleShot(0, [text] { AfxMessageBox(text.c_str(), MB_OK); });
 }
 
-LRESULT RunReportingFailures(const std::function<LRESULT()>& work) {
-  try {
-    return work();
-  } catch (const CException& error) {
-    ReportHandlerFailure(error.GetErrorMessage());
-  } catch (const std::exception& error) {
-    ReportHandlerFailure(error.what());
-  } catch (...) {
-    ReportHandlerFailure("An unexpected error occurred.");
-  }
-  return 0;
-}
+void ReportUnknownHandlerFailure() { ReportHandlerFailure("An unexpected error occurred."); }
 
 LRESULT DispatchMessage(CWndPeer& peer, UINT message, WPARAM wParam, LPARAM lParam) {
   CWnd* target = peer.Target();

@@ -55,6 +55,14 @@ void CListBoxWidget::mousePressEvent(QMouseEvent* event) {
   QListView::mousePressEvent(event);
 }
 
+void CListBoxWidget::keyPressEvent(QKeyEvent* event) {
+  if (!selectionModel()->hasSelection() && currentIndex().isValid()) {
+    QScopedValueRollback<bool> programmatic(m_bProgrammaticChange, true);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+  }
+  QListView::keyPressEvent(event);
+}
+
 void CListBoxWidget::OnSelectionChanged() {
   if (m_bProgrammaticChange || !(Item().style & LBS_NOTIFY)) return;
   NotifyDialog(LBN_SELCHANGE);

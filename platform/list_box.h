@@ -36,6 +36,8 @@ public:
 protected:
   // A click below the last line leaves the selection as it is.
   void mousePressEvent(QMouseEvent* event) override;
+  // Without a selection the keys start from no line, so Home or Down selects the first.
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   LRESULT SelectedLine() const;
