@@ -1,0 +1,193 @@
+// The keyboard: Enter, Escape and the close box end the program or press the
+// focused button, the label mnemonics move to their fields, F1 shows the help,
+// and the offset fields let through only a signed whole number while typed.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "platform/messages.h"
+#include "ui/resources/help_text.h"
+#include "ui/resources/resource_ids.h"
+#include "window_test_support.h"
+
+namespace {
+
+const PictureBytes COLOUR_FILL_END = {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF};
+
+class CModalKeyTest : public CMainDialogTest {
+protected:
+  CModalKeyTest() { m_bCreateModeless = false; }
+};
+
+struct EndingCase {
+  int nFocusId;  // 0: leave the focus where start-up put it
+  Qt::Key key;
+  INT_PTR nResult;
+};
+
+TEST_F(CModalKeyTest, EnterInAFieldOrTheListQuitsAndEscapeCancels) {
+  const EndingCase cases[] = {
+      {IDC_X_OFFSET, Qt::Key_Return, IDOK},   {IDC_MAX_REPETITIONS, Qt::Key_Enter, IDOK},
+      {IDC_COMMAND_LIST, Qt::Key_Return, IDOK}, {IDC_HEX_CODE, Qt::Key_Return, IDOK},
+      {IDOK, Qt::Key_Return, IDOK},           {0, Qt::Key_Escape, IDCANCEL},
+      {IDC_Y_OFFSET, Qt::Key_Escape, IDCANCEL},
+  };
+  const auto path = WritePicture("picture.001", COLOUR_FILL_END);
+  for (const EndingCase& test : cases) {
+    SCOPED_TRACE(test.nFocusId);
+    const INT_PTR nResult = RunModal([&] {
+      m_pDlg->OpenPicture(path.string());
+      SelectLineByKeys(1);  // enables the fields
+      QWidget* target = test.nFocusId == 0 ? QApplication::focusWidget() : FocusControl(test.nFocusId);
+      QTest::keyClick(target, test.key);
+    });
+    EXPECT_EQ(nResult, test.nResult);
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_EQ(ReadPicture(path), COLOUR_FILL_END) << "saved on the way out";
+  }
+}
+
+TEST_F(CModalKeyTest, CloseBoxCancelsWithoutAsking) {
+  const INT_PTR nResult = RunModal([&] { m_window->close(); });
+  EXPECT_EQ(nResult, IDCANCEL);
+  EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(CModalKeyTest, EnterOnOpenOrRepeatPressesThatButton) {
+  const auto path = WritePicture("picture.002", COLOUR_FILL_END);
+  const INT_PTR nResult = RunModal([&] {
+    m_chooserAnswer = path.string();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the focus starts on Open
+    EXPECT_EQ(m_chooserRequests.size(), 1u);
+    EXPECT_EQ(GetListLines().size(), 3u);
+
+    SelectLineByKeys(1);
+    SetText(IDC_X_OFFSET, "1");
+    SetText(IDC_MAX_X, "11");
+    QTest::keyClick(FocusControl(IDC_REPEAT), Qt::Key_Return);
+    EXPECT_EQ(GetText(IDC_INFORMATION),
+              "1 repetitions of the operation were created. Modified picture resource was saved to disk.");
+    QTest::keyClick(FocusControl(IDC_X_OFFSET), Qt::Key_Return);
+  });
+  EXPECT_EQ(nResult, IDOK);
+  EXPECT_EQ(ReadPicture(path).size(), 9u);
+}
+
+struct MnemonicCase {
+  Qt::Key key;
+  int nFocusId;
+};
+
+using CMnemonicTest = CMainDialogTest;
+
+TEST_F(CMnemonicTest, EachLabelMnemonicMovesTheFocusToItsField) {
+  const MnemonicCase cases[] = {
+      {Qt::Key_X, IDC_X_OFFSET}, {Qt::Key_Y, IDC_Y_OFFSET}, {Qt::Key_F, IDC_MIN_X},
+      {Qt::Key_R, IDC_MAX_X},    {Qt::Key_A, IDC_MIN_Y},    {Qt::Key_B, IDC_MAX_Y},
+      {Qt::Key_M, IDC_MAX_REPETITIONS},
+  };
+  m_pDlg->OpenPicture(WritePicture("picture.003", COLOUR_FILL_END).string());
+  SelectLineByKeys(1);
+  for (const MnemonicCase& test : cases) {
+    SCOPED_TRACE(test.nFocusId);
+    FocusControl(IDC_COMMAND_LIST);
+    QTest::keyClick(QApplication::focusWidget(), test.key, Qt::AltModifier);
+    EXPECT_EQ(GetFocusId(), test.nFocusId);
+  }
+}
+
+TEST_F(CMnemonicTest, OpenMnemonicPressesOpen) {
+  m_chooserAnswer.reset();
+  FocusControl(IDC_COMMAND_LIST);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+  EXPECT_EQ(m_chooserRequests.size(), 1u);
+}
+
+TEST_F(CMnemonicTest, F1ShowsHowToRepeatACommand) {
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0], QUORVEL_HELP_TEXT);
+}
+
+enum class Caret { AtStart, AfterFirst, AtEnd, AllSelected };
+
+struct TypingCase {
+  const char* initial;
+  Caret caret;
+  const char* typed;  // '\b' is Backspace
+  const char* expected;
+};
+
+using CSignedFieldTest = CMainDialogTest;
+
+TEST_F(CSignedFieldTest, OffsetFieldsTakeDigitsBackspaceAndOneLeadingMinus) {
+  const TypingCase cases[] = {
+      {"", Caret::AtEnd, "-", "-"},
+      {"", Caret::AtEnd, "-12", "-12"},
+      {"12", Caret::AtStart, "-", "-12"},
+      {"12", Caret::AfterFirst, "-", "12"},
+      {"12", Caret::AtEnd, "-", "12"},
+      {"-12", Caret::AtStart, "-", "-12"},          // a second minus
+      {"-12", Caret::AllSelected, "-", "-12"},      // the text still begins with one
+      {"-12", Caret::AllSelected, "5", "5"},
+      {"12", Caret::AllSelected, "-", "-"},
+      {"-12", Caret::AtStart, "5", "5-12"},         // digits go anywhere
+      {"-12", Caret::AtEnd, "\b\b\b", ""},          // backspace takes the minus too
+      {"7", Caret::AtEnd, "a+ .xZ", "7"},
+      {"0", Caret::AtEnd, "--9", "09"},
+  };
+  m_pDlg->OpenPicture(WritePicture("picture.004", COLOUR_FILL_END).string());
+  SelectLineByKeys(1);
+  for (const int nFieldId : {IDC_X_OFFSET, IDC_Y_OFFSET}) {
+    for (const TypingCase& test : cases) {
+      SCOPED_TRACE(std::string(test.initial) + " + " + test.typed);
+      SetText(nFieldId, test.initial);
+      QWidget* field = FocusControl(nFieldId);
+      QTest::keyClick(field, Qt::Key_End);
+      if (test.caret == Caret::AtStart || test.caret == Caret::AfterFirst) QTest::keyClick(field, Qt::Key_Home);
+      if (test.caret == Caret::AfterFirst) QTest::keyClick(field, Qt::Key_Right);
+      if (test.caret == Caret::AllSelected) QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+      QTest::keyClicks(field, test.typed);
+      EXPECT_EQ(GetText(nFieldId), test.expected);
+    }
+  }
+}
+
+TEST_F(CSignedFieldTest, EditingShortcutsDoNothingInTheOffsetFields) {
+  m_pDlg->OpenPicture(WritePicture("picture.005", COLOUR_FILL_END).string());
+  SelectLineByKeys(1);
+  QGuiApplication::clipboard()->setText("34");
+  SetText(IDC_X_OFFSET, "12");
+  QWidget* field = FocusControl(IDC_X_OFFSET);
+  QTest::keyClick(field, Qt::Key_End);
+  QTest::keyClick(field, Qt::Key_Home, Qt::ShiftModifier);
+  for (const Qt::Key key : {Qt::Key_V, Qt::Key_X, Qt::Key_Z}) {
+    QTest::keyClick(field, key, Qt::ControlModifier);
+    EXPECT_EQ(GetText(IDC_X_OFFSET), "12") << key;
+  }
+}
+
+TEST_F(CSignedFieldTest, ProgramTextIsNotFilteredAndOtherFieldsKeepTheirOwnRules) {
+  m_pDlg->OpenPicture(WritePicture("picture.006", COLOUR_FILL_END).string());
+  SelectLineByKeys(1);
+  SetText(IDC_X_OFFSET, "a-b");
+  EXPECT_EQ(GetText(IDC_X_OFFSET), "a-b");
+  SetText(IDC_MAX_REPETITIONS, "");
+  QTest::keyClicks(FocusControl(IDC_MAX_REPETITIONS), "-a1");
+  EXPECT_EQ(GetText(IDC_MAX_REPETITIONS), "-a1");
+  SetText(IDC_MIN_X, "");
+  QTest::keyClicks(FocusControl(IDC_MIN_X), "a-1");
+  EXPECT_EQ(GetText(IDC_MIN_X), "1");
+}
+
+TEST(SignedEditRule, StaticMemberGivesTheWindowFreeDecision) {
+  EXPECT_TRUE(CSignedEdit::IsAcceptedChar('-', "", 0));
+  EXPECT_FALSE(CSignedEdit::IsAcceptedChar('-', "-1", 0));
+  EXPECT_FALSE(CSignedEdit::IsAcceptedChar('-', "1", 1));
+  EXPECT_TRUE(CSignedEdit::IsAcceptedChar('7', "-1", 0));
+  EXPECT_TRUE(CSignedEdit::IsAcceptedChar(8, "", 0));
+  EXPECT_FALSE(CSignedEdit::IsAcceptedChar(22, "", 0));
+}
+
+}  // namespace

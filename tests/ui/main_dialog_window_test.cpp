@@ -1,0 +1,248 @@
+// The main dialog at start, opening a picture, selecting each kind of command,
+// the system menu with the About box, and the icon.
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/menu.h"
+#include "platform/messages.h"
+#include "ui/dialog_rules.h"
+#include "ui/resources/resource_ids.h"
+#include "window_test_support.h"
+
+namespace {
+
+constexpr int OTHER_CONTROLS[] = {IDC_OPEN, IDC_COMMAND_LIST, IDC_HEX_CODE, IDC_INFORMATION, IDOK};
+
+const char* const REPEATABLE_TEXT =
+    "To repeat the selected command, fill out the information to the right of the command list box and click "
+    "Repeat.";
+const char* const NO_SELECTION_TEXT = "To repeat a command, you must first select the command you wish to repeat.";
+
+using CStartTest = CMainDialogTest;
+
+TEST_F(CStartTest, FocusIsOnOpenWithAnEmptyListTheStartTextsAndTheDefaults) {
+  EXPECT_EQ(GetFocusId(), IDC_OPEN);
+  EXPECT_EQ(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT), 0);
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
+  EXPECT_EQ(GetText(IDC_INFORMATION), "Click Open to open an AGI picture file.");
+  const ControlText defaults[] = {
+      {IDC_X_OFFSET, "0"}, {IDC_Y_OFFSET, "0"}, {IDC_MIN_X, "0"},           {IDC_MAX_X, "159"},
+      {IDC_MIN_Y, "0"},    {IDC_MAX_Y, "167"},  {IDC_MAX_REPETITIONS, "1000"},
+  };
+  for (const ControlText& field : defaults) EXPECT_EQ(GetText(field.nControlId), field.text) << field.nControlId;
+  for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
+  for (int nId : OTHER_CONTROLS) EXPECT_TRUE(IsEnabled(nId)) << nId;
+  EXPECT_TRUE(m_pDlg->GetFilePath().empty());
+}
+
+TEST_F(CStartTest, WindowCarriesTheIconAndGivesItWhileDragged) {
+  EXPECT_NE(m_pDlg->GetIcon(), nullptr);
+  EXPECT_FALSE(m_window->windowIcon().isNull());
+  EXPECT_EQ(m_pDlg->SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(m_pDlg->GetIcon()));
+}
+
+using CSystemMenuTest = CMainDialogTest;
+
+TEST_F(CSystemMenuTest, EndsWithASeparatorAndTheAboutItem) {
+  CMenu* pMenu = m_pDlg->GetSystemMenu(FALSE);
+  ASSERT_NE(pMenu, nullptr);
+  const int nCount = pMenu->GetMenuItemCount();
+  ASSERT_GE(nCount, 2);
+  EXPECT_EQ(pMenu->GetMenuState(nCount - 2), MF_SEPARATOR);
+  EXPECT_EQ(pMenu->GetMenuState(nCount - 1), MF_STRING);
+  EXPECT_EQ(pMenu->GetMenuItemID(nCount - 1), IDM_ABOUTBOX);
+  EXPECT_EQ(pMenu->GetMenuItemText(nCount - 1), "&About Quorvel...");
+}
+
+// Runs a system command; while the About box is up, checks it and closes it
+// with the given key (Escape or Enter on its OK button).
+struct AboutBoxCase {
+  UINT nCommand;
+  Qt::Key closeKey;
+};
+
+TEST_F(CSystemMenuTest, AboutCommandShowsTheAboutBoxWhichClosesBackToTheDialog) {
+  const AboutBoxCase cases[] = {
+      {IDM_ABOUTBOX, Qt::Key_Escape},
+      {IDM_ABOUTBOX, Qt::Key_Return},
+      {IDM_ABOUTBOX | 0x0003, Qt::Key_Escape},  // the low four bits are the window system's
+  };
+  for (const AboutBoxCase& test : cases) {
+    SCOPED_TRACE(test.nCommand);
+    bool bSeen = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* about = WaitForActiveWindow("About Quorvel");
+      if (about == nullptr) return;
+      bSeen = true;
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : about, test.closeKey);
+    });
+    m_pDlg->SendMessage(WM_SYSCOMMAND, test.nCommand, 0);
+    EXPECT_TRUE(bSeen) << "no About box";
+    EXPECT_EQ(FindShownWindow("About Quorvel"), nullptr);
+    EXPECT_NE(FindShownWindow("Quorvel"), nullptr);
+  }
+}
+
+using COpenTest = CMainDialogTest;
+
+TEST_F(COpenTest, ChooserAskedForAnExistingPictureFileWithTwoFilters) {
+  m_chooserAnswer.reset();
+  ClickButton(IDC_OPEN);
+  ASSERT_EQ(m_chooserRequests.size(), 1u);
+  const FileDialogRequest& request = m_chooserRequests[0];
+  EXPECT_EQ(request.flags, 0x1004u);
+  const std::vector<std::pair<std::string, std::string>> filters = {
+      {"AGI Picture Resources (picture*.*)", "picture*.*"},
+      {"All Files (*.*)", "*.*"},
+  };
+  EXPECT_EQ(request.filters, filters);
+}
+
+TEST_F(COpenTest, AcceptedChooserListsTheCommandsWithNoLineSelected) {
+  const auto path = WritePicture("picture.001", {0xF0, 0x0F, 0xF6, 0x0A, 0x10, 0x9F, 0x20, 0xFF, 0xF8, 0x01, 0xFF});
+  OpenThroughChooser(path);
+  const std::vector<std::string> lines = {"0. Change picture draw color", "2. Draw absolute line", "7. End picture"};
+  EXPECT_EQ(GetListLines(), lines);
+  EXPECT_EQ(GetSelectedLine(), -1);
+  EXPECT_EQ(m_pDlg->GetFilePath(), path.string());
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
+  EXPECT_EQ(GetText(IDC_INFORMATION), NO_SELECTION_TEXT);
+  EXPECT_EQ(GetFocusId(), IDC_OPEN);
+  for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
+  // The commands behind the first end stay in the list, unshown.
+  EXPECT_EQ(m_pDlg->GetCommandList().GetCommandCount(), 5);
+}
+
+TEST_F(COpenTest, CancelledChooserChangesNothingButTheFocus) {
+  const auto path = WritePicture("picture.002", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF});
+  m_pDlg->OpenPicture(path.string());
+  SelectLineByKeys(1);
+  SetText(IDC_X_OFFSET, "-7");
+  FocusControl(IDC_X_OFFSET);
+  const std::string hex = GetText(IDC_HEX_CODE);
+  const std::string information = GetText(IDC_INFORMATION);
+
+  m_chooserAnswer.reset();
+  ClickButton(IDC_OPEN);
+
+  EXPECT_EQ(m_chooserRequests.size(), 1u);
+  EXPECT_EQ(GetFocusId(), IDC_OPEN);
+  EXPECT_EQ(GetListLines().size(), 3u);
+  EXPECT_EQ(GetSelectedLine(), 1);
+  EXPECT_EQ(m_pDlg->GetFilePath(), path.string());
+  EXPECT_EQ(GetText(IDC_HEX_CODE), hex);
+  EXPECT_EQ(GetText(IDC_INFORMATION), information);
+  EXPECT_EQ(GetText(IDC_X_OFFSET), "-7");
+  for (int nId : REPEAT_CONTROL_IDS) EXPECT_TRUE(IsEnabled(nId)) << nId;
+}
+
+TEST_F(COpenTest, SecondOpenReplacesThePictureAndKeepsTheTypedFields) {
+  const auto first = WritePicture("picture.003", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF});
+  m_pDlg->OpenPicture(first.string());
+  SelectLineByKeys(1);
+  SetText(IDC_MAX_X, "45");
+  OpenThroughChooser(first);  // the same file again
+  EXPECT_EQ(GetListLines().size(), 3u);
+  EXPECT_EQ(GetSelectedLine(), -1);
+  for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
+
+  const auto second = WritePicture("picture.004", {0xF8, 0x01, 0x02, 0xFF});
+  OpenThroughChooser(second);
+  const std::vector<std::string> lines = {"0. Fill", "3. End picture"};
+  EXPECT_EQ(GetListLines(), lines);
+  EXPECT_EQ(m_pDlg->GetFilePath(), second.string());
+  EXPECT_EQ(GetText(IDC_MAX_X), "45");
+}
+
+TEST_F(COpenTest, UnreadableOrMalformedOrEmptyFileGivesAnEmptyListWithoutAMessage) {
+  const auto good = WritePicture("picture.005", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF});
+  const std::filesystem::path cases[] = {
+      m_folder / "picture.missing",
+      WritePicture("picture.006", {0x04, 0xF0, 0xFF}),  // begins with an argument byte
+      WritePicture("picture.007", {}),
+  };
+  for (const auto& path : cases) {
+    SCOPED_TRACE(path.string());
+    m_pDlg->OpenPicture(good.string());
+    SelectLineByKeys(1);
+    m_pDlg->OpenPicture(path.string());
+    EXPECT_TRUE(GetListLines().empty());
+    EXPECT_EQ(m_pDlg->GetFilePath(), path.string());
+    EXPECT_EQ(GetText(IDC_INFORMATION), NO_SELECTION_TEXT);
+    EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
+    for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
+  }
+  EXPECT_TRUE(m_messages.empty());
+}
+
+// A file that opens but whose read fails: the load is abandoned by a raised
+// error, which the framework reports, and no Repeat may act on what was read.
+TEST_F(COpenTest, LoadAbandonedByARaisedErrorLeavesTheDisplayEmptyAndRepeatDisabled) {
+  const auto good = WritePicture("picture.008", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF});
+  m_pDlg->OpenPicture(good.string());
+  SelectLineByKeys(1);
+  ASSERT_TRUE(IsEnabled(IDC_REPEAT));
+
+  OpenThroughChooser("/proc/self/mem");
+
+  ASSERT_EQ(m_messages.size(), 1u) << "the raised error was not reported";
+  EXPECT_NE(m_messages[0].find("/proc/self/mem"), std::string::npos) << m_messages[0];
+  EXPECT_TRUE(GetListLines().empty());
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
+  EXPECT_EQ(m_pDlg->GetFilePath(), "/proc/self/mem");
+  for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
+}
+
+struct SelectionCase {
+  int nLine;
+  const char* hex;
+  const char* information;
+  bool bEnabled;
+};
+
+using CSelectionTest = CMainDialogTest;
+
+TEST_F(CSelectionTest, EachClassOfCommandShowsItsCodeAndGuidance) {
+  // One command of each class, and an unused opcode, which counts as repeatable.
+  const auto path = WritePicture("picture.010", {0xF0, 0x0F, 0xF6, 0x0A, 0x10, 0x9F, 0x20, 0xF9, 0x05, 0xFA,
+                                                 0x01, 0x02, 0xFB, 0x00, 0xF7, 0x01, 0x02, 0x03, 0xFF});
+  m_pDlg->OpenPicture(path.string());
+  const std::vector<std::string> lines = {
+      "0. Change picture draw color", "2. Draw absolute line", "7. Change pen style", "9. Pen plot",
+      "12. Unused op code",          "14. Draw relative line", "18. End picture",
+  };
+  ASSERT_EQ(GetListLines(), lines);
+  const SelectionCase cases[] = {
+      {0, "F0 0F", "Commands that do not have x and y coordinates cannot be repeated.", false},
+      {1, "F6 0A 10 9F 20", REPEATABLE_TEXT, true},
+      {2, "F9 05", "Commands that do not have x and y coordinates cannot be repeated.", false},
+      {3, "FA 01 02", "Repeating has not yet been implemented for pen plotting.", false},
+      {4, "FB 00", REPEATABLE_TEXT, true},
+      {5, "F7 01 02 03", REPEATABLE_TEXT, true},
+      {6, "FF", "The end picture command may not be repeated.", false},
+      {1, "F6 0A 10 9F 20", REPEATABLE_TEXT, true},
+  };
+  for (const SelectionCase& test : cases) {
+    SCOPED_TRACE(test.nLine);
+    SelectLineByKeys(test.nLine);
+    EXPECT_EQ(GetText(IDC_HEX_CODE), test.hex);
+    EXPECT_EQ(GetText(IDC_INFORMATION), test.information);
+    for (int nId : REPEAT_CONTROL_IDS) EXPECT_EQ(IsEnabled(nId), test.bEnabled) << nId;
+    for (int nId : OTHER_CONTROLS) EXPECT_TRUE(IsEnabled(nId)) << nId;
+  }
+}
+
+TEST_F(CSelectionTest, RebuildKeepsTheSelectedLineAndTheTexts) {
+  const auto path = WritePicture("picture.011", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF});
+  m_pDlg->OpenPicture(path.string());
+  SelectLineByKeys(1);
+  m_pDlg->RefreshCommandList();
+  EXPECT_EQ(GetSelectedLine(), 1);
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "F8 0A 14");
+  EXPECT_EQ(GetText(IDC_INFORMATION), REPEATABLE_TEXT);
+  EXPECT_TRUE(IsEnabled(IDC_REPEAT));
+}
+
+}  // namespace

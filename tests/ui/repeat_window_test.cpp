@@ -1,0 +1,211 @@
+// The Repeat button: each validation step's message box and focus, the copies
+// with the rebuilt list, the saved file and the result text, a failed save and
+// memory running out part-way.
+
+#include <QTest>
+#include <cstdlib>
+#include <new>
+
+#include "platform/messages.h"
+#include "ui/dialog_rules.h"
+#include "ui/resources/resource_ids.h"
+#include "window_test_support.h"
+
+// A one-shot failure of the first large allocation from now on: the picture
+// grows in ever larger blocks while the dialog's own allocations stay small,
+// so memory runs out once in the middle of the copies and is there again for
+// the rebuild and the save that follow.
+namespace {
+std::size_t g_nFailFirstAllocationFrom = 0;  // 0: no failure armed
+}  // namespace
+
+void* operator new(std::size_t size) {
+  if (g_nFailFirstAllocationFrom != 0 && size >= g_nFailFirstAllocationFrom) {
+    g_nFailFirstAllocationFrom = 0;
+    throw std::bad_alloc();
+  }
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+const PictureBytes COLOUR_FILL_END = {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF};
+const char* const SAVED = " Modified picture resource was saved to disk.";
+const char* const NOT_SAVED = " An error occurred saving the modified picture. It has not been saved to disk.";
+
+class CRepeatTest : public CMainDialogTest {
+protected:
+  // Opens the picture and selects the fill at offset 2, as a user would.
+  std::filesystem::path OpenAndSelectFill(const PictureBytes& bytes = COLOUR_FILL_END) {
+    const auto path = WritePicture("picture.001", bytes);
+    m_pDlg->OpenPicture(path.string());
+    SelectLineByKeys(1);
+    return path;
+  }
+  void SetFields(const char* const (&texts)[7]) {
+    const int ids[] = {IDC_X_OFFSET, IDC_Y_OFFSET, IDC_MIN_X, IDC_MAX_X, IDC_MIN_Y, IDC_MAX_Y, IDC_MAX_REPETITIONS};
+    for (int i = 0; i < 7; ++i) SetText(ids[i], texts[i]);
+  }
+};
+
+// The fields are x offset, y offset, min x, max x, min y, max y, repetitions.
+struct ValidationCase {
+  const char* fields[7];
+  const char* message;
+  int nFocusId;
+};
+
+TEST_F(CRepeatTest, FirstFaultyFieldIsReportedAndGetsTheFocusWithNothingChanged) {
+  const ValidationCase cases[] = {
+      {{"", "", "", "", "", "", ""}, "An x offset must be entered", IDC_X_OFFSET},
+      {{"160", "0", "0", "159", "0", "167", "1"}, "The x offset must be between -159 and 159", IDC_X_OFFSET},
+      {{"-160", "0", "0", "159", "0", "167", "1"}, "The x offset must be between -159 and 159", IDC_X_OFFSET},
+      {{"4294967297", "0", "0", "159", "0", "167", "1"}, "The x offset must be between -159 and 159", IDC_X_OFFSET},
+      {{"1", "", "0", "159", "0", "167", "1"}, "A y offset must be entered", IDC_Y_OFFSET},
+      {{"1", "168", "0", "159", "0", "167", "1"}, "The y offset must be between -167 and 167", IDC_Y_OFFSET},
+      {{"1", "-168", "0", "159", "0", "167", "1"}, "The y offset must be between -167 and 167", IDC_Y_OFFSET},
+      {{"0", "0", "0", "159", "0", "167", "1"}, "The x and y offsets cannot both be zero", IDC_X_OFFSET},
+      {{"-", "0", "0", "159", "0", "167", "1"}, "The x and y offsets cannot both be zero", IDC_X_OFFSET},
+      {{"1", "0", "", "159", "0", "167", "1"}, "A minimum x must be entered", IDC_MIN_X},
+      {{"1", "0", "0", "", "0", "167", "1"}, "A maximum x must be entered", IDC_MAX_X},
+      {{"1", "0", "200", "160", "0", "167", "1"}, "The maximum x may not be greater than 159", IDC_MAX_X},
+      {{"1", "0", "200", "159", "0", "167", "1"}, "The maximum x may not be smaller than the mimimum x", IDC_MAX_X},
+      {{"1", "0", "0", "159", "", "167", "1"}, "A minimum y must be entered", IDC_MIN_Y},
+      {{"1", "0", "0", "159", "0", "", "1"}, "A maximum y must be entered", IDC_MAX_Y},
+      {{"1", "0", "0", "159", "0", "168", "1"}, "The maximum y may not be greater than 167", IDC_MAX_Y},
+      {{"1", "0", "0", "159", "9", "8", "1"}, "The maximum y may not be smaller than the minimum y", IDC_MAX_Y},
+      {{"1", "0", "0", "159", "0", "167", ""}, "A maximum number of repetitions must be given", IDC_MAX_REPETITIONS},
+  };
+  const auto path = OpenAndSelectFill();
+  const std::string information = GetText(IDC_INFORMATION);
+  for (const ValidationCase& test : cases) {
+    SCOPED_TRACE(test.message);
+    m_messages.clear();
+    SetFields(test.fields);
+    ClickButton(IDC_REPEAT);
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0], test.message);
+    EXPECT_EQ(GetFocusId(), test.nFocusId);
+    EXPECT_EQ(GetListLines().size(), 3u);
+    EXPECT_EQ(GetText(IDC_INFORMATION), information);
+    EXPECT_EQ(ReadPicture(path), COLOUR_FILL_END);
+  }
+}
+
+TEST_F(CRepeatTest, FillAtTenRepeatedByTenUpToFortyFiveMakesThreeCopiesAndSavesThem) {
+  const auto path = OpenAndSelectFill();
+  SetText(IDC_X_OFFSET, "10");
+  SetText(IDC_MAX_X, "45");
+  ClickButton(IDC_REPEAT);
+
+  EXPECT_TRUE(m_messages.empty());
+  EXPECT_EQ(GetText(IDC_INFORMATION), std::string("3 repetitions of the operation were created.") + SAVED);
+  const std::vector<std::string> lines = {"0. Change picture draw color", "2. Fill", "5. Fill", "8. Fill", "11. Fill",
+                                          "14. End picture"};
+  EXPECT_EQ(GetListLines(), lines);
+  EXPECT_EQ(ReadPicture(path),
+            (PictureBytes{0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xF8, 0x14, 0x14, 0xF8, 0x1E, 0x14, 0xF8, 0x28, 0x14, 0xFF}));
+  // The copied command stays selected and described; the fields keep their texts.
+  EXPECT_EQ(GetSelectedLine(), 1);
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "F8 0A 14");
+  EXPECT_TRUE(IsEnabled(IDC_REPEAT));
+  EXPECT_EQ(GetText(IDC_X_OFFSET), "10");
+}
+
+TEST_F(CRepeatTest, SecondRequestPutsItsCopiesDirectlyBehindTheSelectedCommand) {
+  const auto path = OpenAndSelectFill();
+  SetFields({"10", "0", "0", "159", "0", "167", "1"});
+  ClickButton(IDC_REPEAT);
+  SetFields({"0", "5", "0", "159", "0", "167", "1"});
+  ClickButton(IDC_REPEAT);
+  EXPECT_EQ(ReadPicture(path),
+            (PictureBytes{0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xF8, 0x0A, 0x19, 0xF8, 0x14, 0x14, 0xFF}));
+  EXPECT_EQ(GetText(IDC_INFORMATION), std::string("1 repetitions of the operation were created.") + SAVED);
+}
+
+struct ResultCase {
+  const char* repetitions;
+  const char* information;
+  std::size_t nFileSize;
+};
+
+TEST_F(CRepeatTest, NoCopyStillSavesAndSaysSo) {
+  const ResultCase cases[] = {
+      {"0", "0 repetitions of the operation were created.", 6},
+      {"-5", "0 repetitions of the operation were created.", 6},
+      {"abc", "0 repetitions of the operation were created.", 6},
+      {"1", "1 repetitions of the operation were created.", 9},
+  };
+  for (const ResultCase& test : cases) {
+    SCOPED_TRACE(test.repetitions);
+    const auto path = OpenAndSelectFill();
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type{});
+    SetFields({"1", "1", "0", "159", "0", "167", test.repetitions});
+    ClickButton(IDC_REPEAT);
+    EXPECT_EQ(GetText(IDC_INFORMATION), std::string(test.information) + SAVED);
+    EXPECT_EQ(ReadPicture(path).size(), test.nFileSize);
+    EXPECT_NE(std::filesystem::last_write_time(path), std::filesystem::file_time_type{}) << "not written again";
+  }
+}
+
+TEST_F(CRepeatTest, FailedSaveKeepsTheCopiesInTheListAndTheFileAsItWas) {
+  const auto path = OpenAndSelectFill();
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+  SetText(IDC_X_OFFSET, "10");
+  SetText(IDC_MAX_X, "45");
+  ClickButton(IDC_REPEAT);
+
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0], "Unable to open file for writing");
+  EXPECT_EQ(GetText(IDC_INFORMATION), std::string("3 repetitions of the operation were created.") + NOT_SAVED);
+  EXPECT_EQ(GetListLines().size(), 6u);
+  EXPECT_EQ(ReadPicture(path), COLOUR_FILL_END);
+
+  // Once the file can be written again, the next request saves the earlier copies too.
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  SetText(IDC_MAX_REPETITIONS, "0");
+  ClickButton(IDC_REPEAT);
+  EXPECT_EQ(ReadPicture(path).size(), 15u);
+}
+
+TEST_F(CRepeatTest, MemoryRunningOutKeepsTheCopiesMadeSavesThemAndTellsTheUser) {
+  // x + 128 twice is x again, so only the maximum ends this request.
+  const auto path = OpenAndSelectFill();
+  SetFields({"128", "0", "0", "159", "0", "167", "1000000"});
+  QWidget* repeat = FocusControl(IDC_REPEAT);
+  g_nFailFirstAllocationFrom = 256 * 1024;
+  QTest::mouseClick(repeat, Qt::LeftButton);
+  ASSERT_EQ(g_nFailFirstAllocationFrom, 0u) << "memory never ran out";
+
+  const int nCopies = m_pDlg->GetCommandList().GetCommandCount() - 3;
+  EXPECT_GT(nCopies, 0);
+  EXPECT_LT(nCopies, 1000000);
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0], "Quorvel ran out of memory after " + std::to_string(nCopies) +
+                               " repetitions. The repetitions made so far are kept.");
+  EXPECT_EQ(GetText(IDC_INFORMATION),
+            std::to_string(nCopies) + " repetitions of the operation were created." + SAVED);
+  EXPECT_EQ(GetListLines().size(), static_cast<std::size_t>(nCopies) + 3);
+  EXPECT_EQ(ReadPicture(path).size(), 6u + 3u * static_cast<std::size_t>(nCopies));
+}
+
+TEST_F(CRepeatTest, HugeRequestRunsToItsMaximumAndListsEveryCopy) {
+  const auto path = OpenAndSelectFill();
+  SetFields({"128", "0", "0", "159", "0", "167", "200000"});
+  ClickButton(IDC_REPEAT);
+  EXPECT_EQ(GetText(IDC_INFORMATION), std::string("200000 repetitions of the operation were created.") + SAVED);
+  EXPECT_EQ(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT), 200003);
+  const PictureBytes bytes = ReadPicture(path);
+  ASSERT_EQ(bytes.size(), 6u + 3u * 200000u);
+  // Copies alternate between x 138 and x 10; the end moved behind them all.
+  EXPECT_EQ((PictureBytes(bytes.begin() + 5, bytes.begin() + 11)), (PictureBytes{0xF8, 138, 0x14, 0xF8, 10, 0x14}));
+  EXPECT_EQ(bytes.back(), 0xFF);
+}
+
+}  // namespace

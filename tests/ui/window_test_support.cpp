@@ -1,0 +1,157 @@
+#include "window_test_support.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "platform/messages.h"
+#include "ui/resources/resource_ids.h"
+
+QWidget* FindShownWindow(const QString& title) {
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (widget->isVisible() && widget->windowTitle() == title) return widget;
+  }
+  return nullptr;
+}
+
+QWidget* WaitForActiveWindow(const QString& title) {
+  QWidget* window = nullptr;
+  const bool found = QTest::qWaitFor([&] {
+    window = FindShownWindow(title);
+    return window != nullptr && window->isActiveWindow();
+  });
+  return found ? window : nullptr;
+}
+
+void CMainDialogTest::SetUp() {
+  static int nFolder = 0;
+  m_folder = std::filesystem::temp_directory_path() /
+             ("quorvel-window-test-" + std::to_string(::getpid()) + "-" + std::to_string(++nFolder));
+  std::filesystem::create_directories(m_folder);
+
+  m_previousPresenter = AfxSetMessageBoxPresenter([this](const std::string& text, UINT) {
+    m_messages.push_back(text);
+    return IDOK;
+  });
+  m_previousAnswer = AfxSetFileDialogAnswer([this](const FileDialogRequest& request) {
+    m_chooserRequests.push_back(request);
+    return m_chooserAnswer;
+  });
+
+  if (!m_bCreateModeless) return;
+  m_dlg = std::make_unique<CTestQuorvelDlg>();
+  m_pDlg = m_dlg.get();
+  ASSERT_TRUE(m_dlg->Create(IDD_MAIN_DIALOG));
+  m_window = AfxGetWidget(m_pDlg);
+  ASSERT_NE(m_window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_window)) << "the main dialog did not become active";
+}
+
+INT_PTR CMainDialogTest::RunModal(const std::function<void()>& steps) {
+  CTestQuorvelDlg dlg;
+  m_pDlg = &dlg;
+  QTimer start;
+  start.setSingleShot(true);
+  QObject::connect(&start, &QTimer::timeout, [&] {
+    m_window = AfxGetWidget(&dlg);
+    if (m_window != nullptr && QTest::qWaitForWindowActive(m_window)) steps();
+    else ADD_FAILURE() << "the modal dialog did not become active";
+  });
+  start.start(0);
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    ADD_FAILURE() << "the dialog was still open";
+    dlg.EndDialog(-1);
+  });
+  watchdog.start(10000);
+  const INT_PTR nResult = dlg.DoModal();
+  m_pDlg = m_dlg.get();
+  m_window = nullptr;
+  return nResult;
+}
+
+void CMainDialogTest::TearDown() {
+  m_dlg.reset();
+  QTest::qWait(1);
+  AfxSetFileDialogAnswer(m_previousAnswer);
+  AfxSetMessageBoxPresenter(m_previousPresenter);
+  std::error_code error;
+  std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, error);
+  std::filesystem::remove_all(m_folder, error);
+}
+
+std::filesystem::path CMainDialogTest::WritePicture(const std::string& name, const PictureBytes& bytes) const {
+  const std::filesystem::path path = m_folder / name;
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return path;
+}
+
+PictureBytes CMainDialogTest::ReadPicture(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return PictureBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+QWidget* CMainDialogTest::FocusControl(int nControlId) {
+  m_pDlg->GetDlgItem(nControlId)->SetFocus();
+  QWidget* widget = GetWidget(nControlId);
+  EXPECT_EQ(GetFocusId(), nControlId) << "control " << nControlId << " did not take the focus";
+  return widget;
+}
+
+QWidget* CMainDialogTest::GetWidget(int nControlId) const { return AfxGetWidget(m_pDlg->GetDlgItem(nControlId)); }
+
+int CMainDialogTest::GetFocusId() const {
+  CWnd* pFocus = CWnd::GetFocus();
+  return pFocus == nullptr ? 0 : pFocus->GetDlgCtrlID();
+}
+
+CString CMainDialogTest::GetText(int nControlId) const {
+  CString text;
+  m_pDlg->GetDlgItem(nControlId)->GetWindowText(text);
+  return text;
+}
+
+void CMainDialogTest::SetText(int nControlId, const char* text) { m_pDlg->GetDlgItem(nControlId)->SetWindowText(text); }
+
+bool CMainDialogTest::IsEnabled(int nControlId) const { return m_pDlg->GetDlgItem(nControlId)->IsWindowEnabled(); }
+
+std::vector<std::string> CMainDialogTest::GetListLines() {
+  auto* view = qobject_cast<QAbstractItemView*>(GetWidget(IDC_COMMAND_LIST));
+  std::vector<std::string> lines;
+  if (view != nullptr) {
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+      lines.push_back(view->model()->index(row, 0).data().toString().toStdString());
+    }
+  }
+  EXPECT_EQ(static_cast<LRESULT>(lines.size()), m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT));
+  return lines;
+}
+
+int CMainDialogTest::GetSelectedLine() {
+  return static_cast<int>(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCURSEL));
+}
+
+void CMainDialogTest::ClickButton(int nControlId) {
+  QWidget* button = FocusControl(nControlId);
+  ASSERT_NE(button, nullptr);
+  QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void CMainDialogTest::SelectLineByKeys(int nLine) {
+  QWidget* list = FocusControl(IDC_COMMAND_LIST);
+  ASSERT_NE(list, nullptr);
+  QTest::keyClick(list, Qt::Key_Home);
+  for (int i = 0; i < nLine; ++i) QTest::keyClick(list, Qt::Key_Down);
+  ASSERT_EQ(GetSelectedLine(), nLine);
+}
+
+void CMainDialogTest::OpenThroughChooser(const std::filesystem::path& path) {
+  m_chooserAnswer = path.string();
+  ClickButton(IDC_OPEN);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// What the window tests share: a QApplication under the offscreen platform, an
+// application object with Quorvel's resources, the main dialog created
+// without a modal loop, a recorder of message boxes and chooser requests, and
+// tiny picture files in a folder of the test's own.
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+#include "platform/test_seams.h"
+#include "ui/quorvel_dlg.h"
+
+using PictureBytes = std::vector<std::uint8_t>;
+
+// The dialog with its protected parts in reach of the tests.
+class CTestQuorvelDlg : public CQuorvelDlg {
+public:
+  using CQuorvelDlg::EnableRepeatControls;
+  using CQuorvelDlg::RefreshCommandList;
+};
+
+// The top-level window with this title that is showing, or nullptr.
+QWidget* FindShownWindow(const QString& title);
+// Waits (at most a few seconds) for a window with this title to become active.
+QWidget* WaitForActiveWindow(const QString& title);
+
+class CMainDialogTest : public ::testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::filesystem::path WritePicture(const std::string& name, const PictureBytes& bytes) const;
+  static PictureBytes ReadPicture(const std::filesystem::path& path);
+
+  // The widget of a control of the main dialog; gives it the keyboard focus.
+  QWidget* FocusControl(int nControlId);
+  QWidget* GetWidget(int nControlId) const;
+  int GetFocusId() const;
+  CString GetText(int nControlId) const;
+  void SetText(int nControlId, const char* text);
+  bool IsEnabled(int nControlId) const;
+  std::vector<std::string> GetListLines();
+  int GetSelectedLine();
+
+  void ClickButton(int nControlId);
+  // As a user does it: Home, then Down to the line.
+  void SelectLineByKeys(int nLine);
+  // Opens through the chooser, answered with this path.
+  void OpenThroughChooser(const std::filesystem::path& path);
+
+  // Runs a new main dialog modally; steps run once it is active, and a
+  // watchdog ends it should the steps not. Gives the DoModal result.
+  INT_PTR RunModal(const std::function<void()>& steps);
+
+  // Set in a derived constructor to leave out the modeless dialog.
+  bool m_bCreateModeless = true;
+  std::filesystem::path m_folder;
+  std::unique_ptr<CTestQuorvelDlg> m_dlg;
+  // The dialog the helpers act on: m_dlg, or the one RunModal runs.
+  CTestQuorvelDlg* m_pDlg = nullptr;
+  QWidget* m_window = nullptr;
+  std::vector<std::string> m_messages;
+  std::vector<FileDialogRequest> m_chooserRequests;
+  std::optional<std::string> m_chooserAnswer;
+
+private:
+  MessageBoxPresenter m_previousPresenter;
+  FileDialogAnswer m_previousAnswer;
+};
