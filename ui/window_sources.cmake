@@ -25,10 +25,6 @@ foreach(size 16 32)
 endforeach()
 add_custom_target(quorvel_icons ALL DEPENDS ${QUORVEL_ICON_PNGS})
 
-if(NOT TARGET quorvel_platform OR NOT TARGET quorvel_platform_main)
-  return()
-endif()
-
 # The dialogs, in a library of their own so that the window tests link them.
 add_library(quorvel_ui STATIC
   about_dlg.cpp
