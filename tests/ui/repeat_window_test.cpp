@@ -208,4 +208,26 @@ TEST_F(CRepeatTest, HugeRequestRunsToItsMaximumAndListsEveryCopy) {
   EXPECT_EQ(bytes.back(), 0xFF);
 }
 
+// The copies fit but their lines do not: the list shows the first commands,
+// says so, and the picture is still saved whole.
+TEST_F(CRepeatTest, MemoryRunningOutWhileListingShowsTheFirstLinesAndStillSaves) {
+  const auto path = OpenAndSelectFill();
+  SetFields({"128", "0", "0", "159", "0", "167", "200000"});
+  QWidget* repeat = FocusControl(IDC_REPEAT);
+  // Larger than any block of commands, smaller than the list's lines.
+  g_nFailFirstAllocationFrom = 2 * 1024 * 1024;
+  QTest::mouseClick(repeat, Qt::LeftButton);
+  ASSERT_EQ(g_nFailFirstAllocationFrom, 0u) << "memory never ran out";
+
+  const LRESULT nLines = m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT);
+  EXPECT_GT(nLines, 0);
+  EXPECT_LT(nLines, 200003);
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0], "Quorvel ran out of memory while listing the commands. Only the first " +
+                               std::to_string(nLines) + " are listed.");
+  EXPECT_EQ(GetText(IDC_INFORMATION), std::string("200000 repetitions of the operation were created.") + SAVED);
+  EXPECT_EQ(ReadPicture(path).size(), 6u + 3u * 200000u);
+  EXPECT_EQ(GetSelectedLine(), 1);
+}
+
 }  // namespace
