@@ -20,11 +20,6 @@ CCommandArena::~CCommandArena() {
   ReleaseAll();
 }
 
-void* CCommandArena::Allocate() {
-  if (m_nUsedInLast == m_nSlotsInLast) AddBlock();
-  return static_cast<std::byte*>(m_blocks.back()) + m_nSlotSize * m_nUsedInLast++;
-}
-
 void CCommandArena::ReleaseLast() {
   if (m_nUsedInLast > 0) --m_nUsedInLast;
 }

@@ -14,7 +14,10 @@ public:
   ~CCommandArena();
 
   // Room for one command; raises CMemoryException.
-  void* Allocate();
+  void* Allocate() {
+    if (m_nUsedInLast == m_nSlotsInLast) AddBlock();
+    return static_cast<std::byte*>(m_blocks.back()) + m_nSlotSize * m_nUsedInLast++;
+  }
   // Gives back the room that the latest Allocate handed out.
   void ReleaseLast();
   void ReleaseAll();

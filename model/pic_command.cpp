@@ -33,39 +33,15 @@ CPicArgument CPicArgument::GetNext() const {
   return CPicArgument(m_pByte + 1, m_pEnd);
 }
 
-CPicCommand::CPicCommand() = default;
-
-CPicCommand::CPicCommand(const CPicCommand& source) : m_opcode(source.m_opcode) {
-  if (source.IsSpilled()) {
-    std::uint8_t* pSpill = AllocateBytes(SpillCapacityFor(source.m_nArgumentCount));
-    std::memcpy(pSpill, source.GetSpill(), static_cast<std::size_t>(source.m_nArgumentCount));
-    SetSpill(pSpill);
-  } else {
-    std::memcpy(m_arguments, source.m_arguments, sizeof m_arguments);
-  }
+void CPicCommand::CopySpilledArguments(const CPicCommand& source) {
+  std::uint8_t* pSpill = AllocateBytes(SpillCapacityFor(source.m_nArgumentCount));
+  std::memcpy(pSpill, source.GetSpill(), static_cast<std::size_t>(source.m_nArgumentCount));
+  SetSpill(pSpill);
   m_nArgumentCount = source.m_nArgumentCount;
 }
 
 CPicCommand::~CPicCommand() {
   if (IsSpilled()) delete[] GetSpill();
-}
-
-std::uint8_t* CPicCommand::GetSpill() const {
-  std::uint8_t* pSpill = nullptr;
-  std::memcpy(&pSpill, m_arguments + SPILL_POINTER_AT, sizeof pSpill);
-  return pSpill;
-}
-
-void CPicCommand::SetSpill(std::uint8_t* pSpill) {
-  std::memcpy(m_arguments + SPILL_POINTER_AT, &pSpill, sizeof pSpill);
-}
-
-std::uint8_t* CPicCommand::GetArgumentBytes() {
-  return IsSpilled() ? GetSpill() : m_arguments;
-}
-
-const std::uint8_t* CPicCommand::GetArgumentBytes() const {
-  return IsSpilled() ? GetSpill() : m_arguments;
 }
 
 void CPicCommand::SpillArguments(std::int32_t nCapacity) {
@@ -89,8 +65,7 @@ void CPicCommand::AddArgument(std::uint8_t value) {
   m_nArgumentCount = nNewCount;
 }
 
-void CPicCommand::AddArguments(const std::uint8_t* pValues, std::int32_t nCount) {
-  if (nCount <= 0) return;
+void CPicCommand::AddSpilledArguments(const std::uint8_t* pValues, std::int32_t nCount) {
   if (nCount > std::numeric_limits<std::int32_t>::max() - m_nArgumentCount) AfxThrowMemoryException();
   const std::int32_t nNewCount = m_nArgumentCount + nCount;
   if (nNewCount > INLINE_CAPACITY &&
@@ -103,18 +78,6 @@ void CPicCommand::AddArguments(const std::uint8_t* pValues, std::int32_t nCount)
   m_nArgumentCount = nNewCount;
 }
 
-std::uint8_t CPicCommand::GetOpcode() const {
-  return m_opcode;
-}
-
-void CPicCommand::SetOpcode(std::uint8_t opcode) {
-  m_opcode = opcode;
-}
-
-std::int32_t CPicCommand::GetArgumentCount() const {
-  return m_nArgumentCount;
-}
-
 std::uint8_t CPicCommand::GetArgument(std::int32_t index) const {
   if (index < 0 || index >= m_nArgumentCount) return 0;
   return GetArgumentBytes()[index];
@@ -125,24 +88,8 @@ void CPicCommand::SetArgument(std::int32_t index, std::uint8_t value) {
   GetArgumentBytes()[index] = value;
 }
 
-std::span<const std::uint8_t> CPicCommand::GetArguments() const {
-  return {GetArgumentBytes(), static_cast<std::size_t>(m_nArgumentCount)};
-}
-
-std::span<std::uint8_t> CPicCommand::GetArguments() {
-  return {GetArgumentBytes(), static_cast<std::size_t>(m_nArgumentCount)};
-}
-
 CPicArgument CPicCommand::GetFirstArgument() const {
   if (m_nArgumentCount == 0) return {};
   const std::uint8_t* pBytes = GetArgumentBytes();
   return CPicArgument(pBytes, pBytes + m_nArgumentCount);
-}
-
-std::int32_t CPicCommand::GetOffset() const {
-  return m_nOffset;
-}
-
-const CPicCommand* CPicCommand::GetNext() const {
-  return m_pNext;
 }

@@ -4,6 +4,7 @@
 // linked by CPicCommandList; other code only reads them.
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 class CPicCommandList;
@@ -32,29 +33,38 @@ private:
 
 class CPicCommand {
 public:
-  CPicCommand();
+  CPicCommand() = default;
   // Same opcode and argument bytes in storage of its own; offset 0, no successor.
   // Raises CMemoryException.
-  CPicCommand(const CPicCommand& source);
+  CPicCommand(const CPicCommand& source) : m_opcode(source.m_opcode) {
+    if (source.IsSpilled()) {
+      CopySpilledArguments(source);
+    } else {
+      std::memcpy(m_arguments, source.m_arguments, sizeof m_arguments);
+      m_nArgumentCount = source.m_nArgumentCount;
+    }
+  }
   CPicCommand& operator=(const CPicCommand&) = delete;
   virtual ~CPicCommand();
 
   // Raises CMemoryException.
   void AddArgument(std::uint8_t value);
 
-  std::uint8_t GetOpcode() const;
-  void SetOpcode(std::uint8_t opcode);
-  std::int32_t GetArgumentCount() const;
+  std::uint8_t GetOpcode() const { return m_opcode; }
+  void SetOpcode(std::uint8_t opcode) { m_opcode = opcode; }
+  std::int32_t GetArgumentCount() const { return m_nArgumentCount; }
   // Zero-based; the index must be below GetArgumentCount(). Outside it, the
   // getter gives 0 and the setter changes nothing.
   std::uint8_t GetArgument(std::int32_t index) const;
   void SetArgument(std::int32_t index, std::uint8_t value);
-  std::span<const std::uint8_t> GetArguments() const;
-  std::span<std::uint8_t> GetArguments();
+  std::span<const std::uint8_t> GetArguments() const {
+    return {GetArgumentBytes(), static_cast<std::size_t>(m_nArgumentCount)};
+  }
+  std::span<std::uint8_t> GetArguments() { return {GetArgumentBytes(), static_cast<std::size_t>(m_nArgumentCount)}; }
   // Invalid when the command has no arguments.
   CPicArgument GetFirstArgument() const;
-  std::int32_t GetOffset() const;
-  const CPicCommand* GetNext() const;
+  std::int32_t GetOffset() const { return m_nOffset; }
+  const CPicCommand* GetNext() const { return m_pNext; }
 
   // The rest is the list's business; see pic_command_list.h.
 private:
@@ -66,13 +76,38 @@ private:
   static constexpr std::int32_t SPILL_POINTER_AT = INLINE_CAPACITY - static_cast<std::int32_t>(sizeof(void*));
 
   bool IsSpilled() const { return m_nArgumentCount > INLINE_CAPACITY; }
-  std::uint8_t* GetSpill() const;
-  void SetSpill(std::uint8_t* pSpill);
-  std::uint8_t* GetArgumentBytes();
-  const std::uint8_t* GetArgumentBytes() const;
+  std::uint8_t* GetSpill() const {
+    std::uint8_t* pSpill = nullptr;
+    std::memcpy(&pSpill, m_arguments + SPILL_POINTER_AT, sizeof pSpill);
+    return pSpill;
+  }
+  void SetSpill(std::uint8_t* pSpill) { std::memcpy(m_arguments + SPILL_POINTER_AT, &pSpill, sizeof pSpill); }
+  std::uint8_t* GetArgumentBytes() { return IsSpilled() ? GetSpill() : m_arguments; }
+  const std::uint8_t* GetArgumentBytes() const { return IsSpilled() ? GetSpill() : m_arguments; }
   void SpillArguments(std::int32_t nCapacity);
+  void CopySpilledArguments(const CPicCommand& source);
   // The same as AddArgument for each byte in turn.
-  void AddArguments(const std::uint8_t* pValues, std::int32_t nCount);
+  void AddArguments(const std::uint8_t* pValues, std::int32_t nCount) {
+    if (nCount > INLINE_CAPACITY - m_nArgumentCount) return AddSpilledArguments(pValues, nCount);
+    // Short runs are the common case; a plain loop beats a call to memcpy here.
+    for (std::int32_t i = 0; i < nCount; ++i) m_arguments[m_nArgumentCount + i] = pValues[i];
+    m_nArgumentCount += nCount;
+  }
+  void AddSpilledArguments(const std::uint8_t* pValues, std::int32_t nCount);
+  // AddArguments for the first run of a command; pPadded must have
+  // INLINE_CAPACITY readable bytes, whatever nCount is.
+  void AddFirstArguments(const std::uint8_t* pPadded, std::int32_t nCount) {
+    if (m_nArgumentCount != 0 || nCount > INLINE_CAPACITY) return AddArguments(pPadded, nCount);
+    std::memcpy(m_arguments, pPadded, INLINE_CAPACITY);
+    m_nArgumentCount = nCount;
+  }
+  // Copies the command's bytes, opcode first, to pOut, which must have room for
+  // 1 + INLINE_CAPACITY bytes even when the command is shorter.
+  void CopyBytesTo(std::uint8_t* pOut) const {
+    pOut[0] = m_opcode;
+    std::memcpy(pOut + 1, GetArgumentBytes(), IsSpilled() ? static_cast<std::size_t>(m_nArgumentCount)
+                                                          : static_cast<std::size_t>(INLINE_CAPACITY));
+  }
 
   CPicCommand* m_pNext = nullptr;
   std::int32_t m_nOffset = 0;

@@ -78,23 +78,6 @@ void CPicCommandList::SettleOffsetsThrough(std::int32_t nIndex) {
   }
 }
 
-CPicCommand* CPicCommandList::AppendCommand(std::uint8_t opcode) {
-  CPicCommand* pCommand = new (m_arena.Allocate()) CPicCommand;
-  SettleOffsets();
-  pCommand->m_opcode = opcode;
-  pCommand->m_nOffset = static_cast<std::int32_t>(m_nByteSize);
-  (m_pLast ? m_pLast->m_pNext : m_pFirst) = pCommand;
-  m_pLast = pCommand;
-  ++m_nCount;
-  ++m_nByteSize;
-  return pCommand;
-}
-
-void CPicCommandList::AppendArguments(CPicCommand& command, const std::uint8_t* pValues, std::int32_t nCount) {
-  command.AddArguments(pValues, nCount);
-  m_nByteSize += nCount;
-}
-
 CPicCommand* CPicCommandList::MakeCopy(const CPicCommand& source) {
   void* pRoom = m_arena.Allocate();
   try {

@@ -3,6 +3,7 @@
 // picture file and inserts shifted copies of drawing commands.
 
 #include <cstdint>
+#include <new>
 #include <string>
 
 #include "model/command_arena.h"
@@ -46,8 +47,23 @@ public:
                      std::int32_t nMaxY);
 
 private:
-  CPicCommand* AppendCommand(std::uint8_t opcode);
-  void AppendArguments(CPicCommand& command, const std::uint8_t* pValues, std::int32_t nCount);
+  // Loading appends, always to a list that Clear has just emptied, so no
+  // offset is out of date. Raises CMemoryException.
+  CPicCommand* AppendCommand(std::uint8_t opcode) {
+    CPicCommand* pCommand = new (m_arena.Allocate()) CPicCommand;
+    pCommand->m_opcode = opcode;
+    pCommand->m_nOffset = static_cast<std::int32_t>(m_nByteSize);
+    (m_pLast ? m_pLast->m_pNext : m_pFirst) = pCommand;
+    m_pLast = pCommand;
+    ++m_nCount;
+    ++m_nByteSize;
+    return pCommand;
+  }
+  // pPadded has CPicCommand::INLINE_CAPACITY readable bytes even when nCount is smaller.
+  void AppendArguments(CPicCommand& command, const std::uint8_t* pPadded, std::int32_t nCount) {
+    command.AddFirstArguments(pPadded, nCount);
+    m_nByteSize += nCount;
+  }
   // The copy is made in the list's own storage, and dropped again when refused.
   CPicCommand* MakeCopy(const CPicCommand& source);
   void DropCopy(CPicCommand* pCopy);

@@ -1,5 +1,4 @@
 #include <cerrno>
-#include <cstring>
 
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
@@ -20,7 +19,8 @@ bool CPicCommandList::LoadFromFile(std::string path) {
   Clear();
   CFile file;
   if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive)) return false;
-  BYTE chunk[CHUNK_SIZE];
+  // The padding lets short runs be copied with a fixed length.
+  BYTE chunk[CHUNK_SIZE + CPicCommand::INLINE_CAPACITY] = {};
   CPicCommand* pCurrent = nullptr;
   for (UINT nRead; (nRead = file.Read(chunk, CHUNK_SIZE)) != 0;) {
     // The file may have grown since it was opened.
@@ -51,12 +51,12 @@ bool CPicCommandList::SaveToFile(std::string path) {
     AfxMessageBox("Unable to open file for writing", MB_OK);
     return false;
   }
-  // Commands are gathered into small chunks; a command too long for one goes on its own.
-  BYTE chunk[CHUNK_SIZE];
+  // Commands are gathered into small chunks; a command too long for one goes
+  // on its own. The padding lets short commands be copied with a fixed length.
+  BYTE chunk[CHUNK_SIZE + CPicCommand::INLINE_CAPACITY];
   UINT nUsed = 0;
   for (const CPicCommand* pCommand = m_pFirst; pCommand; pCommand = pCommand->m_pNext) {
-    const auto arguments = pCommand->GetArguments();
-    const std::size_t nSize = 1 + arguments.size();
+    const std::size_t nSize = 1 + static_cast<std::size_t>(pCommand->GetArgumentCount());
     if (nUsed + nSize > CHUNK_SIZE) {
       file.Write(chunk, nUsed);
       nUsed = 0;
@@ -64,11 +64,10 @@ bool CPicCommandList::SaveToFile(std::string path) {
     if (nSize > CHUNK_SIZE) {
       const BYTE opcode = pCommand->GetOpcode();
       file.Write(&opcode, 1);
-      file.Write(arguments.data(), static_cast<UINT>(arguments.size()));
+      file.Write(pCommand->GetArguments().data(), static_cast<UINT>(nSize - 1));
       continue;
     }
-    chunk[nUsed] = pCommand->GetOpcode();
-    std::memcpy(chunk + nUsed + 1, arguments.data(), arguments.size());
+    pCommand->CopyBytesTo(chunk + nUsed);
     nUsed += static_cast<UINT>(nSize);
   }
   if (nUsed > 0) file.Write(chunk, nUsed);

@@ -1,7 +1,9 @@
 // Speed and memory of the picture model. The targets are ratios between
 // benchmarks of one run; the summary after the table prints them.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -25,6 +27,13 @@ long ReadStatusKilobytes(const char* field) {
     if (line.rfind(prefix, 0) == 0) return std::stol(line.substr(prefix.size()));
   }
   return -1;
+}
+
+bool SyncFolder(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY);
+  const bool bSynced = fd >= 0 && fsync(fd) == 0;
+  if (fd >= 0) close(fd);
+  return bSynced;
 }
 
 // Starts the peak resident size afresh from the current one (Linux).
@@ -73,6 +82,58 @@ void BM_PlainCopy(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_PlainCopy)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
+// The same copy made durable the way a save is: a new file, flushed to the
+// disk, renamed over the old one, and the folder synced.
+void BM_PlainCopyDurable(benchmark::State& state) {
+  const auto nSize = static_cast<std::size_t>(state.range(0));
+  const std::string source = GetBenchFolder().Write("mixed-source", MakeMixedPicture(nSize));
+  const std::string target = GetBenchFolder().PathOf("plain-copy");
+  const std::string temporary = GetBenchFolder().PathOf(".plain-copy.new");
+  std::unique_ptr<char[]> buffer(new char[COPY_BUFFER]);
+  for (auto _ : state) {
+    std::FILE* in = std::fopen(source.c_str(), "rb");
+    std::FILE* out = std::fopen(temporary.c_str(), "wbx");
+    if (!in || !out) state.SkipWithError("cannot open the copy");
+    std::setvbuf(in, nullptr, _IOFBF, COPY_BUFFER);
+    std::setvbuf(out, nullptr, _IOFBF, COPY_BUFFER);
+    for (std::size_t n; (n = std::fread(buffer.get(), 1, COPY_BUFFER, in)) > 0;) std::fwrite(buffer.get(), 1, n, out);
+    std::fclose(in);
+    if (std::fflush(out) != 0 || fsync(fileno(out)) != 0 || std::fclose(out) != 0 ||
+        std::rename(temporary.c_str(), target.c_str()) != 0 || !SyncFolder(GetBenchFolder().PathOf("."))) {
+      state.SkipWithError("durable copy failed");
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_PlainCopyDurable)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state) {
+  const auto nSize = static_cast<std::size_t>(state.range(0));
+  const std::string source = GetBenchFolder().Write("mixed-source", MakeMixedPicture(nSize));
+  CPicCommandList list;
+  for (auto _ : state) {
+    if (!list.LoadFromFile(source)) state.SkipWithError("load failed");
+    state.PauseTiming();
+    list.Clear();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_Load)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+
+void BM_Save(benchmark::State& state) {
+  const auto nSize = static_cast<std::size_t>(state.range(0));
+  const std::string source = GetBenchFolder().Write("mixed-source", MakeMixedPicture(nSize));
+  const std::string target = GetBenchFolder().PathOf("model-copy");
+  CPicCommandList list;
+  if (!list.LoadFromFile(source)) state.SkipWithError("load failed");
+  for (auto _ : state) {
+    if (!list.SaveToFile(target)) state.SkipWithError("save failed");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_Save)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
 
 // Loading and saving the same bytes; the save replaces its file durably.
 void BM_LoadAndSave(benchmark::State& state) {

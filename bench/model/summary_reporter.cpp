@@ -14,6 +14,8 @@ struct Target {
 
 const Target RATIO_TARGETS[] = {
     {"load + save of 64 MiB / plain buffered copy", "BM_LoadAndSave/67108864", "BM_PlainCopy/67108864", 3.0},
+    {"load + save of 64 MiB / the copy made durable", "BM_LoadAndSave/67108864", "BM_PlainCopyDurable/67108864",
+     3.0},
     {"repeat 10^6 fills / repeat 10^5 fills", "BM_RepeatFill/1000000", "BM_RepeatFill/100000", 15.0},
     {"repeat 10^6 fills / load 10^6 fills", "BM_RepeatFill/1000000", "BM_LoadFills/1000000", 3.0},
 };
@@ -49,20 +51,20 @@ bool CSummaryReporter::PrintSummary() const {
     const double numerator = TimeOf(target.numerator);
     const double denominator = TimeOf(target.denominator);
     if (std::isnan(numerator) || std::isnan(denominator)) {
-      std::printf("  %-46s not measured (filtered out)\n", target.what);
+      std::printf("  %-48s not measured (filtered out)\n", target.what);
       continue;
     }
     const double ratio = numerator / denominator;
     const bool bMet = ratio <= target.limit;
     bAllMet = bAllMet && bMet;
-    std::printf("  %-46s %8.2f ms / %8.2f ms = %5.2f (at most %.0f) %s\n", target.what, numerator, denominator,
+    std::printf("  %-48s %8.2f ms / %8.2f ms = %5.2f (at most %.0f) %s\n", target.what, numerator, denominator,
                 ratio, target.limit, bMet ? "met" : "MISSED");
   }
   const double bytesPerCommand = CounterOf("BM_LoadedModelMemory/1000000/iterations:1", "rss_bytes_per_command");
   if (!std::isnan(bytesPerCommand)) {
     const bool bMet = bytesPerCommand <= 64.0;
     bAllMet = bAllMet && bMet;
-    std::printf("  %-46s %8.1f bytes (at most 64) %s\n", "peak RSS per loaded 3-byte command", bytesPerCommand,
+    std::printf("  %-48s %8.1f bytes (at most 64) %s\n", "peak RSS per loaded 3-byte command", bytesPerCommand,
                 bMet ? "met" : "MISSED");
   }
   std::fflush(stdout);

@@ -1,0 +1,108 @@
+// Loads arbitrary bytes as a picture and runs arbitrary repeat requests on it,
+// broken preconditions included, comparing the list with the plain model after
+// every step. The tail of the input drives the requests, the rest is the picture.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "fuzz_checks.h"
+#include "model/pic_command_list.h"
+#include "platform/message_box.h"
+#include "tests/model/reference_picture.h"
+
+namespace {
+
+struct Request {
+  std::int32_t nSource, nInsert, nXOffset, nYOffset, nMinX, nMaxX, nMinY, nMaxY;
+  std::uint8_t nChain;   // copies made the dialog's way, each from the one before
+  std::int32_t nLookup;  // an index looked up afterwards
+};
+
+// Mostly values near the picture, now and then anything at all.
+std::int32_t ConsumeIndex(FuzzedDataProvider& provider, std::int32_t nCount) {
+  if (provider.ConsumeIntegralInRange<int>(0, 7) == 0) return provider.ConsumeIntegral<std::int32_t>();
+  return provider.ConsumeIntegralInRange<std::int32_t>(-2, nCount + 2);
+}
+
+std::int32_t ConsumeBound(FuzzedDataProvider& provider, std::int32_t nLow, std::int32_t nHigh) {
+  if (provider.ConsumeIntegralInRange<int>(0, 7) == 0) return provider.ConsumeIntegral<std::int32_t>();
+  return provider.ConsumeIntegralInRange<std::int32_t>(nLow, nHigh);
+}
+
+Request ConsumeRequest(FuzzedDataProvider& provider, std::int32_t nCount) {
+  Request request{};
+  request.nSource = ConsumeIndex(provider, nCount);
+  const bool bBehindSource = provider.ConsumeBool() && request.nSource < INT32_MAX;
+  request.nInsert = bBehindSource ? request.nSource + 1 : ConsumeIndex(provider, nCount);
+  request.nXOffset = provider.ConsumeIntegral<std::int32_t>();
+  request.nYOffset = provider.ConsumeIntegral<std::int32_t>();
+  request.nMinX = ConsumeBound(provider, -5, 100);
+  request.nMaxX = ConsumeBound(provider, 50, 165);
+  request.nMinY = ConsumeBound(provider, -5, 100);
+  request.nMaxY = ConsumeBound(provider, 50, 170);
+  request.nChain = provider.ConsumeIntegralInRange<std::uint8_t>(1, 40);
+  request.nLookup = ConsumeIndex(provider, nCount);
+  return request;
+}
+
+void RunRequest(CPicCommandList& list, ReferencePicture& reference, const Request& r) {
+  for (std::int32_t k = 0; k < r.nChain; ++k) {
+    // Indices are kept in 64 bits so that a far-out index cannot overflow here.
+    const std::int64_t nSource = std::int64_t{r.nSource} + k, nInsert = std::int64_t{r.nInsert} + k;
+    if (nSource > INT32_MAX || nInsert > INT32_MAX) break;
+    const auto s = static_cast<std::int32_t>(nSource), i = static_cast<std::int32_t>(nInsert);
+    const bool bExpected = reference.Repeat(s, i, r.nXOffset, r.nYOffset, r.nMinX, r.nMaxX, r.nMinY, r.nMaxY);
+    FUZZ_CHECK(list.RepeatCommand(s, i, r.nXOffset, r.nYOffset, r.nMinX, r.nMaxX, r.nMinY, r.nMaxY) == bExpected);
+    if (!bExpected) break;
+  }
+  const CPicCommand* pCommand = list.GetCommandAt(r.nLookup);
+  const auto nCount = static_cast<std::int32_t>(reference.commands.size());
+  if (nCount == 0 || r.nLookup >= nCount) {
+    FUZZ_CHECK(pCommand == nullptr);
+  } else {
+    FUZZ_CHECK(pCommand != nullptr);
+    FUZZ_CHECK(pCommand->GetOffset() == reference.Offsets()[static_cast<std::size_t>(r.nLookup < 0 ? 0 : r.nLookup)]);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const MessageBoxPresenter s_previous = AfxSetMessageBoxPresenter([](const std::string& text, UINT) -> int {
+    FailCheck(text.c_str(), __FILE__, __LINE__);
+  });
+  // The last byte counts the requests, the bytes before it describe them, and
+  // everything in front of those is the picture.
+  const int nRequests = size == 0 ? 0 : data[size - 1] % 7;
+  const std::size_t nRequestBytes = std::min<std::size_t>(size - (size > 0), std::size_t(nRequests) * 40);
+  const std::size_t nPictureSize = size - (size > 0) - nRequestBytes;
+  const Bytes picture(data, data + nPictureSize);
+  const Bytes requestBytes(data + nPictureSize, data + nPictureSize + nRequestBytes);
+
+  const std::string path = GetScratchFolder() + "/picture";
+  WriteScratchFile(path, picture);
+  CPicCommandList list;
+  const bool bLoaded = list.LoadFromFile(path);
+  const std::optional<ReferencePicture> framed = ReferencePicture::Frame(picture);
+  FUZZ_CHECK(bLoaded == framed.has_value());
+  if (!bLoaded) {
+    FUZZ_CHECK(list.GetCommandCount() == 0 && list.GetCommandAt(0) == nullptr);
+    return 0;
+  }
+  ReferencePicture reference = *framed;
+  CheckListMatches(list, reference);
+  const std::string copy = GetScratchFolder() + "/copy";
+  FUZZ_CHECK(list.SaveToFile(copy));
+  FUZZ_CHECK(ReadScratchFile(copy) == picture);
+
+  FuzzedDataProvider requests(requestBytes.data(), requestBytes.size());
+  for (int n = 0; n < nRequests; ++n) {
+    RunRequest(list, reference, ConsumeRequest(requests, list.GetCommandCount()));
+  }
+  CheckListMatches(list, reference);
+  FUZZ_CHECK(list.SaveToFile(copy));
+  FUZZ_CHECK(ReadScratchFile(copy) == reference.Stream());
+  return 0;
+}
