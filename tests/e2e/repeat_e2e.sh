@@ -69,6 +69,14 @@ focused_window_is_not_main() {
   [ "$(xdotool getwindowfocus)" != "$main" ]
 }
 
+focused_window_is_main() {
+  [ "$(xdotool getwindowfocus)" = "$main" ]
+}
+
+picture_size_is() {
+  [ "$(stat -c %s "$picture")" -eq "$1" ]
+}
+
 # The centre of Open (241, 23, 50, 14).
 click_at_units 266 30
 wait_for 20 "the file chooser" focused_window_is_not_main
@@ -79,7 +87,7 @@ xdotool type --delay 20 "$picture"
 xdotool key --delay 50 Return
 wait_for 20 "the file chooser to close" bash -c "! xdotool getwindowname $chooser"
 xdotool windowfocus --sync "$main"
-sleep 0.3
+wait_for 10 "the focus back on the main window" focused_window_is_main
 
 # The first line of the list (7, 51, 142, 178), then Down to the fill at offset 2.
 xdotool mousemove --window "$main" $((40 * win_width / 298)) $((51 * win_height / 236 + 6)) click 1
@@ -94,7 +102,8 @@ xdotool type --delay 50 "45"
 
 # The centre of Repeat (241, 215, 50, 14).
 click_at_units 266 222
-sleep 0.5
+wait_for 20 "the picture to be rewritten" picture_size_is 15
+sleep 0.3  # let the Information text be painted before the screenshot
 
 import -window "$main" "$screenshot" || fail "no screenshot of the main window"
 echo "screenshot: $screenshot"
