@@ -1,6 +1,11 @@
 #pragma once
 // The open picture: its commands in stream order. It reads and writes the
 // picture file and inserts shifted copies of drawing commands.
+//
+// Insertions renumber the offsets behind a copy only when they are next
+// needed: RewindCursor, NextCommand and GetCommandAt bring every offset up to
+// date first, so a request of many copies costs time linear in their number.
+// Read offsets from commands obtained after the last insertion.
 
 #include <cstdint>
 #include <new>
@@ -23,7 +28,8 @@ public:
   // contents are gone either way. Raises CFileException or CMemoryException.
   bool LoadFromFile(std::string path);
   // Replaces the file with every command of the list. False, after the message
-  // box "Unable to open file for writing", when it cannot be written.
+  // box "Unable to open file for writing", when it cannot be written. The old
+  // file stays whole until the new one is complete. Raises CFileException.
   bool SaveToFile(std::string path);
 
   void RewindCursor();

@@ -109,6 +109,14 @@ int CreateSiblingFile(const std::string& target, std::string& tempPath) {
   return -1;
 }
 
+// The new file should belong to whoever owned the old one. Only root may give
+// a file away, so for anyone else a differing owner or group stays ours: the
+// picture is still saved, with the old permission bits.
+void KeepOwnership(int fd, const struct stat& old) {
+  if (old.st_uid == geteuid() && old.st_gid == getegid()) return;
+  if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+}
+
 bool LockExclusively(int fd) {
   return flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
@@ -210,7 +218,10 @@ bool CFile::OpenForReplacing(State& state, bool exclusive) {
     state.tempPath.clear();
     return false;
   }
-  if (exists && fchmod(state.fd, status.st_mode & 07777) != 0) return false;
+  if (exists) {
+    KeepOwnership(state.fd, status);
+    if (fchmod(state.fd, status.st_mode & 07777) != 0) return false;
+  }
   return !exclusive || LockExclusively(state.fd);
 }
 
