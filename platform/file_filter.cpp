@@ -63,6 +63,7 @@ std::vector<std::pair<std::string, std::string>> ParseFileFilter(std::string_vie
   }
   for (std::size_t i = 0; i + 1 < fields.size(); i += 2) {
     if (fields[i].empty()) break;  // the "||" that ends the string
+    if (fields[i + 1].empty()) continue;
     entries.emplace_back(std::string(fields[i]), std::string(fields[i + 1]));
   }
   return entries;

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -97,6 +98,26 @@ TEST_F(ByteFileTest, AbandonedWriteLeavesTheOldFileAndNoOther) {
     ASSERT_TRUE(file.Open(m_folder.PathOf("new").c_str(), REPLACE_EXCLUSIVE));
   }
   EXPECT_EQ(m_folder.ListNames(), std::vector<std::string>{"picture"});
+}
+
+// The process dies between writing and committing: the old file is whole and
+// the picture's path holds nothing else. Only the unfinished new file remains.
+TEST_F(ByteFileTest, KilledWriterLeavesTheOldFileWhole) {
+  const std::string path = m_folder.Write("picture", {1, 2, 3});
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    CFile file;
+    if (!file.Open(path.c_str(), REPLACE_EXCLUSIVE)) _exit(1);
+    const Bytes bytes = CountingBytes(300000);
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    raise(SIGKILL);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(ReadFileBytes(path), (Bytes{1, 2, 3}));
+  EXPECT_TRUE(CFile().Open(path.c_str(), READ_EXCLUSIVE));  // the dead writer's lock is gone
 }
 
 TEST_F(ByteFileTest, RefusesWhatCannotBeOpened) {
