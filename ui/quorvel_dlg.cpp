@@ -36,8 +36,8 @@ const CMessageMap* CQuorvelDlg::GetMessageMap() const {
   return &map;
 }
 
+// The bindings only, in member order: nothing here can refuse Quit.
 void CQuorvelDlg::DoDataExchange(CDataExchange* pDX) {
-  CDialog::DoDataExchange(pDX);
   DDX_Control(pDX, IDC_Y_OFFSET, m_yOffsetEdit);
   DDX_Control(pDX, IDC_X_OFFSET, m_xOffsetEdit);
   DDX_Control(pDX, IDC_OPEN, m_openButton);

@@ -14,4 +14,4 @@ inline constexpr const char* QUORVEL_HELP_TEXT =
     "one would leave the rectangle or the maximum is reached, and the picture "
     "is saved to its file straight away.\n"
     "\n"
-    "Enter or Quit ends Quorvel; every repeat has already been saved.";
+    "Quit or Escape ends Quorvel; each Repeat has already saved the picture.";
