@@ -2,6 +2,7 @@
 // the system menu with the About box, and the icon.
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 
@@ -41,6 +42,25 @@ TEST_F(CStartTest, WindowCarriesTheIconAndGivesItWhileDragged) {
   EXPECT_NE(m_pDlg->GetIcon(), nullptr);
   EXPECT_FALSE(m_window->windowIcon().isNull());
   EXPECT_EQ(m_pDlg->SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(m_pDlg->GetIcon()));
+}
+
+// While minimized, the dialog paints its 32-pixel icon centred in the client
+// area: a step's brown body at the icon's centre, the sky at its corner.
+TEST_F(CStartTest, MinimizedWindowPaintsItsIconCentred) {
+  m_window->showMinimized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return m_pDlg->IsIconic() != FALSE; }));
+  CRect rect;
+  m_pDlg->GetClientRect(&rect);
+  const int x = (rect.Width() - 32 + 1) / 2;
+  const int y = (rect.Height() - 32 + 1) / 2;
+  // The dialog's own painting only: offscreen, the children stay visible.
+  QImage image(m_window->size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  m_window->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+  EXPECT_EQ(image.pixel(x + 16, y + 16) & 0xFFFFFF, 0xAA5500u);
+  EXPECT_EQ(image.pixel(x + 1, y + 1) & 0xFFFFFF, 0x55FFFFu);
+  EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, 0x000000u);
+  m_window->showNormal();
 }
 
 using CSystemMenuTest = CMainDialogTest;
