@@ -14,6 +14,8 @@ public:
 
   const DialogItemTemplate& Item() const { return m_item; }
   virtual ControlRole Role() const = 0;
+  // Puts the control at its template rectangle, converted to pixels.
+  virtual void PlaceAt(int x, int y, int width, int height) { Peer().m_pWidget->setGeometry(x, y, width, height); }
   // Selects the whole text, as the dialog manager does when an edit is reached by the keyboard.
   virtual void SelectAllText() {}
 

@@ -50,8 +50,7 @@ void CDialogWindow::CreateControls(const DialogTemplate& dialog) {
     QWidget* widget = CreateControlWidget(item, this);
     if (widget == nullptr) continue;
     const PixelRect place = DialogRectToPixels(item.x, item.y, item.cx, item.cy, m_baseUnits);
-    widget->move(place.x, place.y);
-    if (AsControlWidget(widget)->Role() != ControlRole::Icon) widget->resize(place.width, place.height);
+    AsControlWidget(widget)->PlaceAt(place.x, place.y, place.width, place.height);
     widget->setEnabled(!(item.style & WS_DISABLED));
     widget->setVisible(item.style & WS_VISIBLE);
     widget->installEventFilter(this);

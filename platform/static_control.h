@@ -17,13 +17,16 @@ public:
   LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   CString GetText() const override { return m_text; }
   void SetText(const CString& text) override;
+  void PlaceAt(int x, int y, int width, int height) override;
 
 protected:
   void paintEvent(QPaintEvent* event) override;
 
 private:
   int TextFlags() const;
+  void FitOneLineText();
 
   CString m_text;
   const CIconHandle* m_pIcon = nullptr;
+  int m_nTemplateWidth = 0;
 };

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -185,6 +186,18 @@ TEST_F(CEditTest, DisabledLabelsAndFieldsKeepTheirTextAndLookDisabled) {
     EXPECT_EQ(control->EnableWindow(TRUE), TRUE);  // it was disabled
     EXPECT_EQ(Snapshot(widget), enabledLook);
   }
+}
+
+TEST_F(CEditTest, AOneLineLabelGrowsToShowItsWholeTextWhereItStands) {
+  QWidget* label = ControlWidget(*m_dlg, IDC_NAME_LABEL);
+  const QRect before = label->geometry();
+  m_dlg->GetDlgItem(IDC_NAME_LABEL)->SetWindowText("&Name of the thing under test:");
+  const int textWidth = QFontMetrics(label->font()).size(Qt::TextShowMnemonic, "&Name of the thing under test:").width();
+  EXPECT_GE(label->width(), textWidth);
+  EXPECT_EQ(label->pos(), before.topLeft());
+  EXPECT_EQ(label->height(), before.height());
+  m_dlg->GetDlgItem(IDC_NAME_LABEL)->SetWindowText("&N:");
+  EXPECT_EQ(label->geometry(), before) << "never narrower than its template";
 }
 
 using CBindingTest = CFormTest;
