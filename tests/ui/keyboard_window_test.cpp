@@ -97,11 +97,26 @@ TEST_F(CMnemonicTest, EachLabelMnemonicMovesTheFocusToItsField) {
   }
 }
 
-TEST_F(CMnemonicTest, OpenMnemonicPressesOpen) {
+TEST_F(CMnemonicTest, ButtonMnemonicsPressOpenAndRepeat) {
   m_chooserAnswer.reset();
   FocusControl(IDC_COMMAND_LIST);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
   EXPECT_EQ(m_chooserRequests.size(), 1u);
+
+  const auto path = WritePicture("picture.007", COLOUR_FILL_END);
+  m_pDlg->OpenPicture(path.string());
+  SelectLineByKeys(1);
+  SetText(IDC_Y_OFFSET, "1");
+  SetText(IDC_MAX_REPETITIONS, "2");
+  QTest::keyClick(FocusControl(IDC_MAX_REPETITIONS), Qt::Key_P, Qt::AltModifier);
+  EXPECT_EQ(GetText(IDC_INFORMATION),
+            "2 repetitions of the operation were created. Modified picture resource was saved to disk.");
+  EXPECT_EQ(ReadPicture(path).size(), 12u);
+}
+
+TEST_F(CModalKeyTest, QuitMnemonicEndsTheProgram) {
+  const INT_PTR nResult = RunModal([&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::AltModifier); });
+  EXPECT_EQ(nResult, IDOK);
 }
 
 TEST_F(CMnemonicTest, F1ShowsHowToRepeatACommand) {
