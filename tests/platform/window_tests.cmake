@@ -5,6 +5,7 @@ target_link_libraries(quorvel_platform_rules_tests PRIVATE quorvel_platform_core
 gtest_discover_tests(quorvel_platform_rules_tests)
 
 add_executable(quorvel_platform_window_tests
+  char_keys_test.cpp
   controls_window_test.cpp
   dialog_keyboard_window_test.cpp
   dispatch_window_test.cpp
