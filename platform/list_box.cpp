@@ -7,12 +7,6 @@
 #include "platform/messages.h"
 #include "platform/styles.h"
 
-namespace {
-
-constexpr LRESULT LB_ERRSPACE = -2;
-
-}  // namespace
-
 int CListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 
 QVariant CListBoxModel::data(const QModelIndex& index, int role) const {

@@ -22,6 +22,7 @@ constexpr UINT LB_SETCURSEL = 0x0186;
 constexpr UINT LB_GETCURSEL = 0x0188;
 constexpr UINT LB_GETCOUNT = 0x018B;
 constexpr LRESULT LB_ERR = -1;
+constexpr LRESULT LB_ERRSPACE = -2;  // no room for another line
 
 // Notification codes, carried by WM_COMMAND with the control's id.
 constexpr UINT BN_CLICKED = 0;

@@ -37,7 +37,6 @@ void CWndPeer::Attach(CWnd& wnd) {
 
 void CWndPeer::Detach(CWnd& wnd) {
   if (m_pAttached == &wnd) m_pAttached = nullptr;
-  if (m_pStandIn.get() == &wnd) m_pStandIn.release();
   wnd.m_pPeer = nullptr;
 }
 
