@@ -77,7 +77,9 @@ Bytes ReadScratchFile(const std::string& path) {
   FUZZ_CHECK(file != nullptr);
   Bytes bytes;
   std::uint8_t buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) bytes.insert(bytes.end(), buffer, buffer + n);
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
+    bytes.insert(bytes.end(), buffer, buffer + n);
+  }
   std::fclose(file);
   return bytes;
 }

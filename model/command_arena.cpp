@@ -11,33 +11,42 @@ namespace {
 // number of blocks of a huge one low.
 constexpr std::size_t FIRST_BLOCK_SLOTS = 64;
 constexpr std::size_t LARGEST_BLOCK_SLOTS = 16384;
+constexpr std::size_t KEPT_BYTES = 64u << 20;
 
 }  // namespace
 
 CCommandArena::CCommandArena(std::size_t nSlotSize) : m_nSlotSize(nSlotSize) {}
 
 CCommandArena::~CCommandArena() {
-  ReleaseAll();
-}
-
-void CCommandArena::ReleaseLast() {
-  if (m_nUsedInLast > 0) --m_nUsedInLast;
+  for (const Block& block : m_blocks) ::operator delete(block.pStorage);
 }
 
 void CCommandArena::ReleaseAll() {
-  for (void* pBlock : m_blocks) ::operator delete(pBlock);
-  m_blocks.clear();
-  m_nSlotsInLast = m_nUsedInLast = 0;
+  std::size_t nKept = 0;
+  std::size_t nKeptBytes = 0;
+  while (nKept < m_blocks.size() && nKeptBytes + m_blocks[nKept].nSlots * m_nSlotSize <= KEPT_BYTES) {
+    nKeptBytes += m_blocks[nKept++].nSlots * m_nSlotSize;
+  }
+  for (std::size_t i = nKept; i < m_blocks.size(); ++i) ::operator delete(m_blocks[i].pStorage);
+  m_blocks.resize(nKept);
+  m_nBlocksInUse = 0;
+  m_pBlock = nullptr;
+  m_nSlotsInBlock = m_nUsedInBlock = 0;
 }
 
-void CCommandArena::AddBlock() {
-  const std::size_t nSlots = m_blocks.empty() ? FIRST_BLOCK_SLOTS : std::min(m_nSlotsInLast * 2, LARGEST_BLOCK_SLOTS);
-  try {
-    m_blocks.reserve(m_blocks.size() + 1);
-    m_blocks.push_back(::operator new(nSlots * m_nSlotSize));
-  } catch (const std::bad_alloc&) {
-    AfxThrowMemoryException();
+void CCommandArena::MoveToNextBlock() {
+  if (m_nBlocksInUse == m_blocks.size()) {
+    const std::size_t nSlots =
+        m_blocks.empty() ? FIRST_BLOCK_SLOTS : std::min(m_blocks.back().nSlots * 2, LARGEST_BLOCK_SLOTS);
+    try {
+      m_blocks.reserve(m_blocks.size() + 1);
+      m_blocks.push_back({static_cast<std::byte*>(::operator new(nSlots * m_nSlotSize)), nSlots});
+    } catch (const std::bad_alloc&) {
+      AfxThrowMemoryException();
+    }
   }
-  m_nSlotsInLast = nSlots;
-  m_nUsedInLast = 0;
+  const Block& block = m_blocks[m_nBlocksInUse++];
+  m_pBlock = block.pStorage;
+  m_nSlotsInBlock = block.nSlots;
+  m_nUsedInBlock = 0;
 }

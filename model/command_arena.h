@@ -15,18 +15,28 @@ public:
 
   // Room for one command; raises CMemoryException.
   void* Allocate() {
-    if (m_nUsedInLast == m_nSlotsInLast) AddBlock();
-    return static_cast<std::byte*>(m_blocks.back()) + m_nSlotSize * m_nUsedInLast++;
+    if (m_nUsedInBlock == m_nSlotsInBlock) MoveToNextBlock();
+    return m_pBlock + m_nSlotSize * m_nUsedInBlock++;
   }
   // Gives back the room that the latest Allocate handed out.
-  void ReleaseLast();
+  void ReleaseLast() {
+    if (m_nUsedInBlock > 0) --m_nUsedInBlock;
+  }
+  // Gives back all room. Blocks up to a modest total are kept for the next
+  // picture, as a cleared vector keeps its capacity.
   void ReleaseAll();
 
 private:
-  void AddBlock();
+  struct Block {
+    std::byte* pStorage;
+    std::size_t nSlots;
+  };
+  void MoveToNextBlock();
 
   std::size_t m_nSlotSize;
-  std::vector<void*> m_blocks;
-  std::size_t m_nSlotsInLast = 0;
-  std::size_t m_nUsedInLast = 0;
+  std::vector<Block> m_blocks;
+  std::size_t m_nBlocksInUse = 0;
+  std::byte* m_pBlock = nullptr;  // the last block in use
+  std::size_t m_nSlotsInBlock = 0;
+  std::size_t m_nUsedInBlock = 0;
 };

@@ -33,6 +33,10 @@ CPicArgument CPicArgument::GetNext() const {
   return CPicArgument(m_pByte + 1, m_pEnd);
 }
 
+void CPicCommand::GiveSpillLike(const CPicCommand& source) {
+  SetSpill(AllocateBytes(SpillCapacityFor(source.m_nArgumentCount)));
+}
+
 void CPicCommand::CopySpilledArguments(const CPicCommand& source) {
   std::uint8_t* pSpill = AllocateBytes(SpillCapacityFor(source.m_nArgumentCount));
   std::memcpy(pSpill, source.GetSpill(), static_cast<std::size_t>(source.m_nArgumentCount));

@@ -86,10 +86,17 @@ private:
   const std::uint8_t* GetArgumentBytes() const { return IsSpilled() ? GetSpill() : m_arguments; }
   void SpillArguments(std::int32_t nCapacity);
   void CopySpilledArguments(const CPicCommand& source);
+  // The source's opcode and argument count, with storage of its own whose
+  // bytes the creator writes. Raises CMemoryException.
+  struct ShapeOnly {};
+  CPicCommand(ShapeOnly, const CPicCommand& source) : m_opcode(source.m_opcode) {
+    if (source.IsSpilled()) GiveSpillLike(source);
+    m_nArgumentCount = source.m_nArgumentCount;
+  }
+  void GiveSpillLike(const CPicCommand& source);
   // The same as AddArgument for each byte in turn.
   void AddArguments(const std::uint8_t* pValues, std::int32_t nCount) {
     if (nCount > INLINE_CAPACITY - m_nArgumentCount) return AddSpilledArguments(pValues, nCount);
-    // Short runs are the common case; a plain loop beats a call to memcpy here.
     for (std::int32_t i = 0; i < nCount; ++i) m_arguments[m_nArgumentCount + i] = pValues[i];
     m_nArgumentCount += nCount;
   }

@@ -51,7 +51,7 @@ std::int64_t CPicCommandList::GetByteSize() const {
   return m_nByteSize;
 }
 
-CPicCommand* CPicCommandList::LocateCommand(std::int32_t nIndex) {
+CPicCommand* CPicCommandList::WalkToCommand(std::int32_t nIndex) {
   if (nIndex == m_nCount - 1) return m_pLast;
   CPicCommand* pCommand = m_pFirst;
   std::int32_t nAt = 0;
@@ -69,51 +69,11 @@ void CPicCommandList::SettleOffsets() {
   SettleOffsetsThrough(m_nCount - 1);
 }
 
-void CPicCommandList::SettleOffsetsThrough(std::int32_t nIndex) {
+void CPicCommandList::SettleStaleOffsetsThrough(std::int32_t nIndex) {
   while (m_pStaleFrom && m_nStaleIndex <= nIndex) {
     m_pStaleFrom->m_nOffset = m_nStaleOffset;
     m_nStaleOffset += 1 + m_pStaleFrom->m_nArgumentCount;
     m_pStaleFrom = m_pStaleFrom->m_pNext;
     ++m_nStaleIndex;
   }
-}
-
-CPicCommand* CPicCommandList::MakeCopy(const CPicCommand& source) {
-  void* pRoom = m_arena.Allocate();
-  try {
-    return new (pRoom) CPicCommand(source);
-  } catch (...) {
-    m_arena.ReleaseLast();
-    throw;
-  }
-}
-
-void CPicCommandList::DropCopy(CPicCommand* pCopy) {
-  pCopy->~CPicCommand();
-  m_arena.ReleaseLast();
-}
-
-void CPicCommandList::InsertCommand(CPicCommand* pCommand, std::int32_t nInsertIndex) {
-  if (nInsertIndex == 0) {
-    pCommand->m_nOffset = 0;
-    pCommand->m_pNext = m_pFirst;
-    m_pFirst = pCommand;
-    if (!m_pLast) m_pLast = pCommand;
-  } else {
-    CPicCommand* pBefore = LocateCommand(nInsertIndex - 1);
-    // Only the stretch up to the new command's predecessor needs true offsets now.
-    SettleOffsetsThrough(nInsertIndex - 1);
-    pCommand->m_nOffset = pBefore->m_nOffset + 1 + pBefore->m_nArgumentCount;
-    pCommand->m_pNext = pBefore->m_pNext;
-    pBefore->m_pNext = pCommand;
-    if (pBefore == m_pLast) m_pLast = pCommand;
-  }
-  // Every offset behind the new command is now out of date, those already
-  // stale included; one walk settles them when they are next needed.
-  m_pStaleFrom = pCommand->m_pNext;
-  m_nStaleIndex = nInsertIndex + 1;
-  m_nStaleOffset = pCommand->m_nOffset + 1 + pCommand->m_nArgumentCount;
-  if (m_pFinger && m_nFingerIndex >= nInsertIndex) ++m_nFingerIndex;
-  ++m_nCount;
-  m_nByteSize += 1 + pCommand->m_nArgumentCount;
 }

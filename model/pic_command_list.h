@@ -73,14 +73,22 @@ private:
   // The copy is made in the list's own storage, and dropped again when refused.
   CPicCommand* MakeCopy(const CPicCommand& source);
   void DropCopy(CPicCommand* pCopy);
-  void InsertCommand(CPicCommand* pCommand, std::int32_t nInsertIndex);
+  // pKnownBefore, when given, is the command at nInsertIndex - 1.
+  void InsertCommand(CPicCommand* pCommand, std::int32_t nInsertIndex, CPicCommand* pKnownBefore);
   // Follows links from the finger when it stands at or before nIndex, else
   // from the first command; 0 <= nIndex < the count.
-  CPicCommand* LocateCommand(std::int32_t nIndex);
+  CPicCommand* LocateCommand(std::int32_t nIndex) {
+    if (m_pFinger && m_nFingerIndex == nIndex) return m_pFinger;
+    return WalkToCommand(nIndex);
+  }
+  CPicCommand* WalkToCommand(std::int32_t nIndex);
   // Insertions leave the offsets behind the newest copy for later; anything
   // that hands out commands brings them up to date first.
   void SettleOffsets();
-  void SettleOffsetsThrough(std::int32_t nIndex);
+  void SettleOffsetsThrough(std::int32_t nIndex) {
+    if (m_pStaleFrom && m_nStaleIndex <= nIndex) SettleStaleOffsetsThrough(nIndex);
+  }
+  void SettleStaleOffsetsThrough(std::int32_t nIndex);
 
   CCommandArena m_arena{sizeof(CPicCommand)};
   CPicCommand* m_pFirst = nullptr;

@@ -1,9 +1,13 @@
 #pragma once
 // Which commands can be copied with their points moved, and how each
 // coordinate of a copy is moved and tested against the caller's rectangle.
+// Kept inline: a repeat request runs them once per copy, a million times over.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "model/opcodes.h"
 
 struct RepeatShift {
   std::int32_t nXOffset;
@@ -15,10 +19,92 @@ struct RepeatShift {
 };
 
 // The coordinate-carrying drawing commands, 0xF4–0xF8.
-bool IsRepeatableOpcode(std::uint8_t opcode);
-bool AcceptsArgumentCount(std::uint8_t opcode, std::int32_t nCount);
+constexpr bool IsRepeatableOpcode(std::uint8_t opcode) {
+  return opcode >= OP_DRAW_Y_CORNER && opcode <= OP_FILL;
+}
+
+constexpr bool AcceptsArgumentCount(std::uint8_t opcode, std::int32_t nCount) {
+  switch (opcode) {
+    case OP_DRAW_Y_CORNER:
+    case OP_DRAW_X_CORNER:
+      return nCount >= 2;
+    case OP_DRAW_ABSOLUTE_LINE:
+      return nCount >= 4 && nCount % 2 == 0;
+    case OP_DRAW_RELATIVE_LINE:
+      return nCount >= 3;
+    case OP_FILL:
+      return nCount >= 2 && nCount % 2 == 0;
+    default:
+      return false;
+  }
+}
+
 // (c + offset) modulo 256: only the offset's low 8 bits count.
-std::uint8_t ShiftCoordinate(std::uint8_t coordinate, std::int32_t nOffset);
-// Moves every point of a repeatable command's arguments in place and tests it;
-// false at the first point outside the rectangle, leaving them partly moved.
-bool ShiftAndTestPoints(std::uint8_t opcode, std::span<std::uint8_t> arguments, const RepeatShift& shift);
+constexpr std::uint8_t ShiftCoordinate(std::uint8_t coordinate, std::int32_t nOffset) {
+  return static_cast<std::uint8_t>(coordinate + static_cast<std::uint8_t>(nOffset & 0xFF));
+}
+
+namespace repetition_detail {
+
+constexpr bool IsInside(std::uint8_t coordinate, std::int32_t nMin, std::int32_t nMax) {
+  return coordinate >= nMin && coordinate <= nMax;
+}
+
+inline bool MoveX(std::uint8_t from, std::uint8_t& to, const RepeatShift& shift) {
+  to = ShiftCoordinate(from, shift.nXOffset);
+  return IsInside(to, shift.nMinX, shift.nMaxX);
+}
+
+inline bool MoveY(std::uint8_t from, std::uint8_t& to, const RepeatShift& shift) {
+  to = ShiftCoordinate(from, shift.nYOffset);
+  return IsInside(to, shift.nMinY, shift.nMaxY);
+}
+
+// From nFirst on, the arguments are pairs of the two roles, the first of each
+// pair an x when bXFirst; a last single argument takes the first role. They
+// are tested in argument order, though only the result could tell.
+inline bool MovePairs(std::span<const std::uint8_t> from, std::span<std::uint8_t> to, std::size_t nFirst,
+                      bool bXFirst, const RepeatShift& shift) {
+  std::size_t i = nFirst;
+  for (; i + 1 < from.size(); i += 2) {
+    const bool bInside = bXFirst ? MoveX(from[i], to[i], shift) && MoveY(from[i + 1], to[i + 1], shift)
+                                 : MoveY(from[i], to[i], shift) && MoveX(from[i + 1], to[i + 1], shift);
+    if (!bInside) return false;
+  }
+  if (i == from.size()) return true;
+  return bXFirst ? MoveX(from[i], to[i], shift) : MoveY(from[i], to[i], shift);
+}
+
+// Bits 6–4 hold the size of the x step and bit 7 its sign; bits 2–0 and 3 the same for y.
+constexpr std::int32_t StepOf(std::uint8_t step, int nSizeShift) {
+  const std::int32_t nSize = (step >> nSizeShift) & 0x07;
+  return (step >> (nSizeShift + 3)) & 0x01 ? -nSize : nSize;
+}
+
+// The start point moves and the steps stay, so the whole line moves; every
+// vertex that the steps reach from the new start is tested.
+bool MoveRelativeLine(std::span<const std::uint8_t> from, std::span<std::uint8_t> to, const RepeatShift& shift);
+
+}  // namespace repetition_detail
+
+// Writes to `to` the arguments `from` of a command with every point moved, and
+// tests each point; false for a command that is no drawing command or has a
+// count it does not accept, and at the first point outside the rectangle,
+// leaving `to` partly written. `to` holds as many bytes as `from`.
+inline bool ShiftAndTestPoints(std::uint8_t opcode, std::span<const std::uint8_t> from, std::span<std::uint8_t> to,
+                               const RepeatShift& shift) {
+  using namespace repetition_detail;
+  if (!IsRepeatableOpcode(opcode) || !AcceptsArgumentCount(opcode, static_cast<std::int32_t>(from.size())) ||
+      to.size() != from.size()) {
+    return false;
+  }
+  switch (opcode) {
+    case OP_DRAW_RELATIVE_LINE:
+      return MoveRelativeLine(from, to, shift);
+    case OP_DRAW_Y_CORNER:
+      // x, y, then y and x alternately.
+      return MoveX(from[0], to[0], shift) && MoveY(from[1], to[1], shift) && MovePairs(from, to, 2, false, shift);
+    default:
+      return MovePairs(from, to, 0, true, shift);
+  }
+}

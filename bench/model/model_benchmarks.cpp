@@ -170,20 +170,19 @@ void BM_RepeatFill(benchmark::State& state) {
   const auto nCopies = static_cast<std::int32_t>(state.range(0));
   const std::string path = GetBenchFolder().Write("fill-picture", MakeFillPicture(64 * 1024));
   const RepeatParameters params = {128, 0, 0, 159, 0, 167, nCopies};
+  // One list for every round, as in BM_LoadFills, so both meet the heap alike.
+  CPicCommandList list;
   for (auto _ : state) {
     state.PauseTiming();
-    auto pList = std::make_unique<CPicCommandList>();
-    if (!pList->LoadFromFile(path)) state.SkipWithError("load failed");
-    const std::int32_t nBefore = pList->GetCommandCount();
+    if (!list.LoadFromFile(path)) state.SkipWithError("load failed");
+    const std::int32_t nBefore = list.GetCommandCount();
     state.ResumeTiming();
-    const int nMade = CreateRepetitions(*pList, 1, params);
-    benchmark::DoNotOptimize(pList->GetCommandAt(0));
+    const int nMade = CreateRepetitions(list, 1, params);
+    benchmark::DoNotOptimize(list.GetCommandAt(0));
     state.PauseTiming();
-    if (nMade != nCopies || pList->GetCommandAt(nBefore + nCopies - 1)->GetOffset() !=
-                                pList->GetByteSize() - 1) {
+    if (nMade != nCopies || list.GetCommandAt(nBefore + nCopies - 1)->GetOffset() != list.GetByteSize() - 1) {
       state.SkipWithError("wrong number of copies or offsets");
     }
-    pList.reset();
     state.ResumeTiming();
   }
 }

@@ -24,7 +24,9 @@ Bytes CountingBytes(std::size_t nSize) {
 Bytes ReadWhole(CFile& file, UINT nChunk) {
   Bytes bytes;
   Bytes chunk(nChunk);
-  for (UINT nRead; (nRead = file.Read(chunk.data(), nChunk)) != 0;) bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + nRead);
+  for (UINT nRead; (nRead = file.Read(chunk.data(), nChunk)) != 0;) {
+    bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + nRead);
+  }
   return bytes;
 }
 
