@@ -30,9 +30,12 @@ QString ApplicationName() {
 int ShowWindowMessageBox(const std::string& text, UINT nType) {
   const QMessageBox::Icon icon =
       (nType & MB_ICONMASK) == MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::Warning;
-  QMessageBox box(icon, ApplicationName(), QString::fromStdString(text), QMessageBox::Ok, ActiveWindow());
-  box.setWindowModality(box.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  const QPointer<QWidget> owner = ActiveWindow();
+  QMessageBox box(icon, ApplicationName(), QString::fromStdString(text), QMessageBox::Ok, owner);
+  box.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   box.exec();
+  // The owner takes the keyboard back, also where no window manager hands it back.
+  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
   return IDOK;
 }
 
