@@ -84,8 +84,9 @@ std::vector<DialogControlState> CDialogWindow::ControlStates() const {
   for (const Control& control : m_controls) {
     const DialogItemTemplate& item = control.control->Item();
     const ControlRole role = control.control->Role();
-    const bool bHasMnemonic = role != ControlRole::Edit && role != ControlRole::ListBox && !(
-        role == ControlRole::Label && (item.style & SS_NOPREFIX));
+    // An edit's or a list's text is content; SS_NOPREFIX shows '&' as it is.
+    const bool bNoPrefix = role == ControlRole::Label && (item.style & SS_NOPREFIX);
+    const bool bHasMnemonic = role != ControlRole::Edit && role != ControlRole::ListBox && !bNoPrefix;
     states.push_back({item.id, role, (item.style & WS_TABSTOP) != 0, (item.style & WS_GROUP) != 0,
                       control.widget->isEnabled(), !control.widget->isHidden(),
                       bHasMnemonic ? MnemonicOf(control.control->GetText()) : '\0'});

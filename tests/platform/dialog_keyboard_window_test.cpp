@@ -130,6 +130,7 @@ TEST_F(CKeyboardTest, LabelMnemonicsMoveToTheNextControlAndButtonMnemonicsPress)
       {IDC_NAME, Qt::Key_T, Qt::AltModifier, IDC_NAME, 0, 1},    // a button without a tab stop too
       {IDC_NAME, Qt::Key_Q, Qt::AltModifier, IDC_NAME, 0, 0},    // the quiet label is disabled
       {IDC_NAME, Qt::Key_Z, Qt::AltModifier, IDC_NAME, 0, 0},    // no such mnemonic
+      {IDC_NAME, Qt::Key_L, Qt::AltModifier, IDC_NAME, 0, 0},    // "&L" of an SS_NOPREFIX label is no mnemonic
       {IDOK, Qt::Key_A, Qt::NoModifier, IDOK, 1, 0},             // a plain letter on a button
       {IDOK, Qt::Key_D, Qt::NoModifier, IDC_DIGITS, 0, 0},
       {IDC_NAME, Qt::Key_A, Qt::NoModifier, IDC_NAME, 0, 0},     // a plain letter in an edit is typed

@@ -305,7 +305,7 @@ TEST(DialogUnits, TheDialogAndItsControlsStandWhereTheirUnitsSay) {
   QWidget* window = AfxGetWidget(&dlg);
   ASSERT_NE(window, nullptr);
   const DialogBaseUnits base = DialogBaseUnitsOf(window->font());
-  EXPECT_EQ(window->size(), QSize(MulDiv(211, base.baseX, 4), MulDiv(131, base.baseY, 8)));
+  EXPECT_EQ(window->size(), QSize(MulDiv(211, base.baseX, 4), MulDiv(137, base.baseY, 8)));
   QWidget* apply = ControlWidget(dlg, IDC_APPLY);  // 120, 5, 50, 14
   EXPECT_EQ(apply->geometry(), QRect(MulDiv(120, base.baseX, 4), MulDiv(5, base.baseY, 8), MulDiv(50, base.baseX, 4),
                                      MulDiv(14, base.baseY, 8)));

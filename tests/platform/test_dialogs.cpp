@@ -21,7 +21,8 @@ constexpr DWORD LABEL = CHILD | SS_LEFT | WS_GROUP;
 constexpr DWORD ENTRY = CHILD | WS_BORDER | ES_AUTOHSCROLL | WS_TABSTOP;
 
 // Template order is tab order: name, digits, lines, Apply, (Other is no tab
-// stop), the disabled note, OK, Cancel, quiet, filtered.
+// stop), the disabled note, OK, Cancel, quiet, filtered. The literal label's
+// "&L" is no mnemonic; if it were, it would reach the filtered field.
 constexpr DialogItemTemplate FORM_ITEMS[] = {
     {IDC_NAME_LABEL, ControlClass::Static, "&Name:", LABEL, 0, 7, 7, 40, 8},
     {IDC_NAME, ControlClass::Edit, "", ENTRY, 0, 50, 5, 60, 14},
@@ -37,6 +38,7 @@ constexpr DialogItemTemplate FORM_ITEMS[] = {
     {IDCANCEL, ControlClass::Button, "Cancel", CHILD | BS_PUSHBUTTON | WS_TABSTOP, 0, 120, 59, 50, 14},
     {IDC_QUIET_LABEL, ControlClass::Static, "&Quiet:", LABEL | WS_DISABLED, 0, 120, 79, 30, 8},
     {IDC_QUIET, ControlClass::Edit, "", ENTRY, 0, 150, 77, 30, 14},
+    {IDC_LITERAL, ControlClass::Static, "Salt && &Lime", LABEL | SS_NOPREFIX, 0, 7, 127, 60, 8},
     {IDC_FILTERED, ControlClass::Edit, "", ENTRY | WS_GROUP, 0, 120, 95, 60, 14},
     {IDC_ICON, ControlClass::Static, "", CHILD | SS_ICON, 0, 185, 5, 20, 20, IDR_TEST_ICON},
 };
@@ -46,7 +48,7 @@ constexpr DialogTemplate FORM_TEMPLATE = {
     .caption = "Form Test",
     .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
     .exStyle = WS_EX_APPWINDOW,
-    .x = 0, .y = 0, .cx = 211, .cy = 131,
+    .x = 0, .y = 0, .cx = 211, .cy = 137,
     .typeface = "MS Sans Serif", .pointSize = 8, .weight = 0, .italic = 0, .charset = 1, .helpId = 0,
     .items = FORM_ITEMS,
 };

@@ -30,6 +30,7 @@ enum FormId : int {
   IDC_QUIET = 109,
   IDC_FILTERED = 110,
   IDC_ICON = 111,
+  IDC_LITERAL = 112,
 };
 
 constexpr UINT IDD_FORM = 1;
