@@ -6,7 +6,10 @@
 #include "platform/dispatch.h"
 #include "platform/wnd_peer.h"
 
-CWndPeer::CWndPeer(QWidget* widget, CPeerWidget* owner, int id) : m_pWidget(widget), m_pOwner(owner), m_nId(id) {}
+CWndPeer::CWndPeer(QWidget* widget, CPeerWidget* owner, int id) : m_pWidget(widget), m_pOwner(owner), m_nId(id) {
+  // Room for a few nested messages up front, so that dispatching allocates nothing later.
+  m_messages.reserve(8);
+}
 
 CWndPeer::~CWndPeer() {
   if (m_pAttached != nullptr) m_pAttached->m_pPeer = nullptr;
