@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QRegularExpression>
-#include <QString>
-
+#include "file_match_cases.h"
 #include "platform/file_filter.h"
 
 namespace {
@@ -28,57 +26,10 @@ TEST(ParseFileFilter, GivesTheEntriesInOrder) {
   for (const Case& test : cases) EXPECT_EQ(ParseFileFilter(test.filter), test.expected) << test.filter;
 }
 
-struct MatchCase {
-  const char* name;
-  const char* pattern;
-  bool matches;
-};
-
-// As on the original platform: any letter case, and "*.*" (any trailing ".*")
-// also matches a name without a dot.
-const MatchCase MATCH_CASES[] = {
-    {"picture.001", "picture*.*", true},
-    {"PICTURE.001", "picture*.*", true},
-    {"Picture.A", "picture*.*", true},
-    {"picture", "picture*.*", true},
-    {"pictures", "picture*.*", true},
-    {"pic.001", "picture*.*", false},
-    {"view.001", "picture*.*", false},
-    {"README", "*.*", true},
-    {"a.b.c", "*.*", true},
-    {".hidden", "*.*", true},
-    {"notes.TXT", "*.txt", true},
-    {"notes.txt.bak", "*.txt", false},
-    {"notes", "*.txt", false},
-    {"a1", "a?", true},
-    {"a", "a?", false},
-    {"log.7", "*.txt;log.?", true},  // one entry, two patterns
-    {"pic", "pic.*", true},
-    {"picture", "pic.*", false},
-};
-
 TEST(MatchesFilePattern, MatchesAsTheOriginalChooserDoes) {
   for (const MatchCase& test : MATCH_CASES) {
     EXPECT_EQ(MatchesFilePattern(test.name, test.pattern), test.matches) << test.name << " ~ " << test.pattern;
   }
-}
-
-// The chooser on Qt matches each expanded pattern as a case-insensitive
-// wildcard; the expansion must give the same answers as the original rule.
-TEST(ExpandFilePatterns, QtWildcardsOfTheExpansionMatchTheSameNames) {
-  for (const MatchCase& test : MATCH_CASES) {
-    bool matched = false;
-    for (const std::string& pattern : ExpandFilePatterns(test.pattern)) {
-      const QRegularExpression wildcard(
-          QRegularExpression::wildcardToRegularExpression(QString::fromStdString(pattern)),
-          QRegularExpression::CaseInsensitiveOption);
-      matched = matched || wildcard.match(QString::fromUtf8(test.name)).hasMatch();
-    }
-    EXPECT_EQ(matched, test.matches) << test.name << " ~ " << test.pattern;
-  }
-  EXPECT_EQ(ExpandFilePatterns("*.*"), std::vector<std::string>{"*"});
-  EXPECT_EQ(ExpandFilePatterns("picture*.*"), (std::vector<std::string>{"picture*.*", "picture*"}));
-  EXPECT_EQ(ExpandFilePatterns(" *.txt ; *.log"), (std::vector<std::string>{"*.txt", "*.log"}));
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
-# The window layer's own tests: the window-free rules, and under Qt's
-# offscreen platform the layer driven with QTest on test templates of its own.
-add_executable(quorvel_platform_rules_tests dialog_rules_test.cpp file_filter_test.cpp)
-target_link_libraries(quorvel_platform_rules_tests PRIVATE quorvel_platform_core Qt6::Core GTest::gtest_main)
-gtest_discover_tests(quorvel_platform_rules_tests)
-
+# The window layer under Qt's offscreen platform, driven with QTest on test
+# templates of its own.
 add_executable(quorvel_platform_window_tests
   char_keys_test.cpp
   controls_window_test.cpp
+  file_filter_qt_test.cpp
   dialog_keyboard_window_test.cpp
   dispatch_window_test.cpp
   system_window_test.cpp
