@@ -1,4 +1,8 @@
+#include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
@@ -12,6 +16,27 @@ namespace {
 // Small chunks keep the framing loop tight; CFile buffers the file itself.
 constexpr UINT CHUNK_SIZE = 16 * 1024;
 
+// The position of the first opcode byte from nFrom on, or nEnd when there is
+// none. Eight bytes are tested at a time, so up to seven past nEnd are read.
+UINT FindOpcodeByte(const BYTE* pBytes, UINT nFrom, UINT nEnd) {
+  constexpr std::uint64_t LOW_NIBBLES = 0x0F0F0F0F0F0F0F0Full;
+  constexpr std::uint64_t ONES = 0x0101010101010101ull;
+  constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ull;
+  for (UINT i = nFrom; i < nEnd; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, pBytes + i, sizeof word);
+    // A byte of 0xF0 or more turns into a zero byte here; the lowest zero byte is found exactly.
+    const std::uint64_t notOpcode = ~(word | LOW_NIBBLES);
+    const std::uint64_t zeroBytes = (notOpcode - ONES) & ~notOpcode & HIGH_BITS;
+    if (zeroBytes != 0) {
+      const int nBit = std::endian::native == std::endian::little ? std::countr_zero(zeroBytes)
+                                                                  : std::countl_zero(zeroBytes);
+      return std::min(nEnd, i + static_cast<UINT>(nBit / 8));
+    }
+  }
+  return nEnd;
+}
+
 }  // namespace
 
 bool CPicCommandList::LoadFromFile(std::string path) {
@@ -19,7 +44,7 @@ bool CPicCommandList::LoadFromFile(std::string path) {
   Clear();
   CFile file;
   if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive)) return false;
-  // The padding lets short runs be copied with a fixed length.
+  // The padding lets the search read ahead and short runs be copied with a fixed length.
   BYTE chunk[CHUNK_SIZE + CPicCommand::INLINE_CAPACITY] = {};
   CPicCommand* pCurrent = nullptr;
   for (UINT nRead; (nRead = file.Read(chunk, CHUNK_SIZE)) != 0;) {
@@ -35,8 +60,7 @@ bool CPicCommandList::LoadFromFile(std::string path) {
         return false;
       }
       // A run of argument bytes joins the current command at once.
-      UINT nEnd = i;
-      while (nEnd < nRead && chunk[nEnd] < OP_FIRST) ++nEnd;
+      const UINT nEnd = FindOpcodeByte(chunk, i, nRead);
       AppendArguments(*pCurrent, chunk + i, static_cast<std::int32_t>(nEnd - i));
       i = nEnd;
     }
