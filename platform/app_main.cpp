@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/dispatch.h"
+#include "platform/memory_ceiling.h"
 #include "platform/test_seams.h"
 #include "platform/win_app.h"
 
@@ -20,6 +21,9 @@ std::string ProgramName(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Without a ceiling a huge repeat request wakes the system's out-of-memory
+  // killer before any allocation fails, and the program dies without a word.
+  if (!LimitDataToPhysicalMemory()) std::perror("quorvel: cannot limit data memory");
   QApplication qtApp(argc, argv);
   // Dialogs run loops of their own; closing one must not end the program.
   QApplication::setQuitOnLastWindowClosed(false);
