@@ -64,13 +64,17 @@ namespace {
 
 // A fill at (10, 20) between a colour and an absolute line: offsets 0, 2, 5, 10.
 const PictureBytes FOUR_COMMANDS = {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xF6, 0x01, 0x02, 0x03, 0x04, 0xFF};
-const RepeatParameters TEN_TO_THE_RIGHT = {10, 0, 0, 45, 0, 167, 1000};
+// An x offset of 128 takes the fill to x 138 and back to 10, never outside the
+// rectangle, so only the maximum stops the loop: enough copies that the model
+// has to find room for more commands several times during one request.
+constexpr int MAX_COPIES = 1000;
+const RepeatParameters BACK_AND_FORTH = {128, 0, 0, 159, 0, 167, MAX_COPIES};
 
-// The list after the first nCopies of the three copies at x 20, 30 and 40.
+// The list after the first nCopies copies, at x 138, 10, 138, ...
 PictureBytes BytesAfterCopies(int nCopies) {
   PictureBytes bytes = {0xF0, 0x04, 0xF8, 0x0A, 0x14};
   for (int k = 1; k <= nCopies; ++k) {
-    bytes.insert(bytes.end(), {0xF8, static_cast<std::uint8_t>(10 + 10 * k), 0x14});
+    bytes.insert(bytes.end(), {0xF8, static_cast<std::uint8_t>(10 + 128 * k), 0x14});
   }
   bytes.insert(bytes.end(), {0xF6, 0x01, 0x02, 0x03, 0x04, 0xFF});
   return bytes;
@@ -85,6 +89,11 @@ std::vector<std::int32_t> OffsetsAfterCopies(int nCopies) {
   return offsets;
 }
 
+// The number of fill copies behind the source, read from the list's bytes.
+int CountCopies(const PictureBytes& bytes) {
+  return static_cast<int>((bytes.size() - FOUR_COMMANDS.size()) / 3);
+}
+
 TEST(CreateRepetitionsCatchingOutOfMemory, KeepsAndCountsTheCopiesMadeBeforeMemoryRanOut) {
   // Every allocation budget from none upward, until the request runs to its end.
   bool bSawPartialRequest = false;
@@ -94,14 +103,14 @@ TEST(CreateRepetitionsCatchingOutOfMemory, KeepsAndCountsTheCopiesMadeBeforeMemo
     RepetitionOutcome outcome{};
     {
       const CAllocationLimit limit(nAllowed);
-      outcome = CreateRepetitionsCatchingOutOfMemory(list, 1, TEN_TO_THE_RIGHT);
+      outcome = CreateRepetitionsCatchingOutOfMemory(list, 1, BACK_AND_FORTH);
     }
     ASSERT_GE(outcome.nCount, 0);
-    ASSERT_LE(outcome.nCount, 3);
-    EXPECT_EQ(GetListBytes(list), BytesAfterCopies(outcome.nCount)) << "allowed " << nAllowed;
-    EXPECT_EQ(GetListOffsets(list), OffsetsAfterCopies(outcome.nCount)) << "allowed " << nAllowed;
+    ASSERT_LE(outcome.nCount, MAX_COPIES);
+    ASSERT_EQ(GetListBytes(list), BytesAfterCopies(outcome.nCount)) << "allowed " << nAllowed;
+    ASSERT_EQ(GetListOffsets(list), OffsetsAfterCopies(outcome.nCount)) << "allowed " << nAllowed;
     if (!outcome.bOutOfMemory) {
-      EXPECT_EQ(outcome.nCount, 3);
+      EXPECT_EQ(outcome.nCount, MAX_COPIES);
       EXPECT_TRUE(bSawPartialRequest) << "memory never ran out between two copies";
       return;
     }
@@ -110,20 +119,24 @@ TEST(CreateRepetitionsCatchingOutOfMemory, KeepsAndCountsTheCopiesMadeBeforeMemo
   FAIL() << "the request never finished";
 }
 
-TEST(CreateRepetitions, LetsExhaustedMemoryThrough) {
+TEST(CreateRepetitions, LetsExhaustedMemoryThroughWithTheListWellFormed) {
   CPicCommandList list;
   ASSERT_TRUE(LoadPictureBytes(list, FOUR_COMMANDS));
   bool bThrew = false;
   {
     const CAllocationLimit limit(0);
     try {
-      CreateRepetitions(list, 1, TEN_TO_THE_RIGHT);
+      CreateRepetitions(list, 1, BACK_AND_FORTH);
     } catch (...) {
       bThrew = true;
     }
   }
   EXPECT_TRUE(bThrew);
-  EXPECT_EQ(GetListBytes(list), FOUR_COMMANDS);
+  const PictureBytes bytes = GetListBytes(list);
+  const int nCopies = CountCopies(bytes);
+  EXPECT_LT(nCopies, MAX_COPIES);
+  EXPECT_EQ(bytes, BytesAfterCopies(nCopies));
+  EXPECT_EQ(GetListOffsets(list), OffsetsAfterCopies(nCopies));
 }
 
 }  // namespace
