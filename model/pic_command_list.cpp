@@ -38,7 +38,7 @@ const CPicCommand* CPicCommandList::NextCommand() {
 }
 
 const CPicCommand* CPicCommandList::GetCommandAt(std::int32_t nIndex) {
-  if (nIndex >= m_nCount) return nullptr;
+  if (m_nCount == 0 || nIndex >= m_nCount) return nullptr;
   SettleOffsets();
   return LocateCommand(nIndex < 0 ? 0 : nIndex);
 }
