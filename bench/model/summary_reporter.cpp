@@ -32,13 +32,26 @@ void CSummaryReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);
 }
 
+namespace {
+
+// A run's name may carry options after the arguments ("/min_time:1.000").
+template <typename Map>
+typename Map::const_iterator FindRun(const Map& runs, const std::string& name) {
+  for (auto it = runs.begin(); it != runs.end(); ++it) {
+    if (it->first == name || it->first.rfind(name + "/", 0) == 0) return it;
+  }
+  return runs.end();
+}
+
+}  // namespace
+
 double CSummaryReporter::TimeOf(const std::string& name) const {
-  const auto found = m_milliseconds.find(name);
+  const auto found = FindRun(m_milliseconds, name);
   return found == m_milliseconds.end() ? NAN : found->second;
 }
 
 double CSummaryReporter::CounterOf(const std::string& name, const std::string& counter) const {
-  const auto found = m_counters.find(name);
+  const auto found = FindRun(m_counters, name);
   if (found == m_counters.end()) return NAN;
   const auto value = found->second.find(counter);
   return value == found->second.end() ? NAN : value->second;
@@ -60,7 +73,7 @@ bool CSummaryReporter::PrintSummary() const {
     std::printf("  %-48s %8.2f ms / %8.2f ms = %5.2f (at most %.0f) %s\n", target.what, numerator, denominator,
                 ratio, target.limit, bMet ? "met" : "MISSED");
   }
-  const double bytesPerCommand = CounterOf("BM_LoadedModelMemory/1000000/iterations:1", "rss_bytes_per_command");
+  const double bytesPerCommand = CounterOf("BM_LoadedModelMemory/1000000", "rss_bytes_per_command");
   if (!std::isnan(bytesPerCommand)) {
     const bool bMet = bytesPerCommand <= 64.0;
     bAllMet = bAllMet && bMet;
