@@ -154,6 +154,7 @@ BENCHMARK(BM_LoadAndSave)->Arg(64 << 20)->MinTime(1.0)->Unit(benchmark::kMillise
 void BM_LoadFills(benchmark::State& state) {
   const std::string path = GetBenchFolder().Write("fills", MakeFills(static_cast<std::size_t>(state.range(0))));
   CPicCommandList list;
+  if (!list.LoadFromFile(path)) state.SkipWithError("load failed");
   for (auto _ : state) {
     if (!list.LoadFromFile(path)) state.SkipWithError("load failed");
     state.PauseTiming();
@@ -170,8 +171,11 @@ void BM_RepeatFill(benchmark::State& state) {
   const auto nCopies = static_cast<std::int32_t>(state.range(0));
   const std::string path = GetBenchFolder().Write("fill-picture", MakeFillPicture(64 * 1024));
   const RepeatParameters params = {128, 0, 0, 159, 0, 167, nCopies};
-  // One list for every round, as in BM_LoadFills, so both meet the heap alike.
+  // One list for every round, warmed up once, as in BM_LoadFills, so that both
+  // measure the model rather than the first touch of fresh memory.
   CPicCommandList list;
+  if (!list.LoadFromFile(path)) state.SkipWithError("load failed");
+  CreateRepetitions(list, 1, params);
   for (auto _ : state) {
     state.PauseTiming();
     if (!list.LoadFromFile(path)) state.SkipWithError("load failed");
