@@ -4,11 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <map>
 #include <string>
 
 class CSummaryReporter : public benchmark::ConsoleReporter {
 public:
+  // Colours only on a terminal, so logs stay plain text.
+  CSummaryReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override;
   // Prints one line per target; gives false when a measured target is missed.
   bool PrintSummary() const;

@@ -5,6 +5,7 @@
 //   QT_QPA_PLATFORM=offscreen quorvel_bench_platform
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <cstdio>
@@ -95,6 +96,8 @@ BENCHMARK(BM_RebuildListBox)->Unit(benchmark::kMillisecond);
 // Keeps each benchmark's time per iteration to print the ratio after the run.
 class CRatioReporter : public benchmark::ConsoleReporter {
 public:
+  // Colours only on a terminal, so logs stay plain text.
+  CRatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
