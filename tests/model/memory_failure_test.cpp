@@ -1,53 +1,10 @@
-// Replaces the global allocation functions of this test program so that the
-// n-th allocation after arming fails, as exhausted memory would.
+// Makes memory run out at every allocation of a load, a copy and a save in turn.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <new>
 
 #include "model/pic_command_list.h"
 #include "platform/exceptions.h"
 #include "tests/model/model_test_support.h"
-
-namespace {
-
-long g_nAllocationsLeft = -1;  // -1: never fail
-
-void* AllocateOrFail(std::size_t nSize) {
-  if (g_nAllocationsLeft == 0) throw std::bad_alloc();
-  if (g_nAllocationsLeft > 0) --g_nAllocationsLeft;
-  if (void* p = std::malloc(nSize == 0 ? 1 : nSize)) return p;
-  throw std::bad_alloc();
-}
-
-class CFailingAllocation {
-public:
-  explicit CFailingAllocation(long nAllowed) { g_nAllocationsLeft = nAllowed; }
-  ~CFailingAllocation() { g_nAllocationsLeft = -1; }
-  CFailingAllocation(const CFailingAllocation&) = delete;
-  CFailingAllocation& operator=(const CFailingAllocation&) = delete;
-};
-
-}  // namespace
-
-void* operator new(std::size_t nSize) {
-  return AllocateOrFail(nSize);
-}
-void* operator new[](std::size_t nSize) {
-  return AllocateOrFail(nSize);
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "tests/support/allocation_limit.h"
 
 namespace {
 
@@ -73,7 +30,7 @@ TEST(MemoryFailure, LoadKeepsTheCommandsFramedSoFar) {
     ASSERT_LT(nAllowed, 10000);
     std::string argument = path;  // the caller's copy is not the model's allocation
     try {
-      CFailingAllocation failing(nAllowed);
+      const CAllocationLimit limit(nAllowed);
       bLoaded = list.LoadFromFile(std::move(argument));
     } catch (const CMemoryException&) {
       // expected until enough allocations succeed
@@ -98,7 +55,7 @@ TEST(MemoryFailure, FailedCopyLeavesTheListUnchanged) {
       ASSERT_TRUE(LoadBytes(list, folder, bytes));
       const auto before = ViewCommands(list);
       try {
-        CFailingAllocation failing(nAllowed);
+        const CAllocationLimit limit(nAllowed);
         list.RepeatCommand(nSource, nSource + 1, 0, 0, 0, 159, 0, 167);
       } catch (const CMemoryException&) {
         ++nRaised;
@@ -120,7 +77,7 @@ TEST(MemoryFailure, CopyThatNeedsNewStorageLeavesTheListUnchanged) {
   for (std::int32_t nSource = 1; nSource < 100000 && !bRaised; ++nSource) {
     const auto before = ViewCommands(list);
     try {
-      CFailingAllocation failing(0);
+      const CAllocationLimit limit(0);
       ASSERT_TRUE(list.RepeatCommand(nSource, nSource + 1, 0, 0, 0, 159, 0, 167));
     } catch (const CMemoryException&) {
       bRaised = true;
@@ -135,7 +92,7 @@ TEST(MemoryFailure, CopyThatNeedsNewStorageLeavesTheListUnchanged) {
 TEST(MemoryFailure, ExhaustedMemoryDuringAddArgumentRaises) {
   CPicCommand command;
   for (int i = 0; i < 15; ++i) command.AddArgument(1);
-  CFailingAllocation failing(0);
+  const CAllocationLimit limit(0);
   EXPECT_THROW(command.AddArgument(2), CMemoryException);
   EXPECT_EQ(command.GetArgumentCount(), 15);
 }

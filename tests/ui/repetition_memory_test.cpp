@@ -4,61 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "model/pic_command_list.h"
+#include "tests/support/allocation_limit.h"
 #include "text_test_fixture.h"
 #include "ui/repeat_request.h"
-
-namespace {
-
-// -1 lets every allocation through; otherwise the number still allowed.
-long g_nAllocationsLeft = -1;
-
-class CAllocationLimit {
-public:
-  explicit CAllocationLimit(long nAllowed) { g_nAllocationsLeft = nAllowed; }
-  CAllocationLimit(const CAllocationLimit&) = delete;
-  CAllocationLimit& operator=(const CAllocationLimit&) = delete;
-  ~CAllocationLimit() { g_nAllocationsLeft = -1; }
-};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_nAllocationsLeft == 0) {
-    throw std::bad_alloc();
-  }
-  if (g_nAllocationsLeft > 0) {
-    --g_nAllocationsLeft;
-  }
-  if (void* p = std::malloc(size == 0 ? 1 : size)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-
-void* operator new[](std::size_t size) {
-  return ::operator new(size);
-}
-
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-
-void operator delete[](void* p) noexcept {
-  std::free(p);
-}
-
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-
-void operator delete[](void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
