@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "platform/accelerator_keys.h"
 #include "platform/control_widget.h"
 #include "platform/dialog_window.h"
 #include "platform/dispatch.h"
@@ -80,8 +81,23 @@ bool CDialogWindow::HandleDialogKey(QKeyEvent* event) {
     default:
       break;
   }
+  if (HandleAccelerator(event)) return true;
   if (HandleArrowInGroup(event)) return true;
   return HandleMnemonic(event);
+}
+
+bool CDialogWindow::HandleAccelerator(QKeyEvent* event) {
+  const std::span<const ACCEL> table = Peer().Target()->GetAccelerators();
+  if (table.empty()) return false;
+  const AcceleratorKey pressed = AcceleratorKeyOf(*event);
+  if (pressed.key == 0) return false;
+  const int focused = FocusedControlIndex();
+  const bool bEditHasFocus =
+      focused >= 0 && ControlStates()[static_cast<std::size_t>(focused)].role == ControlRole::Edit;
+  const WORD command = FindAcceleratorCommand(table, pressed.key, pressed.modifiers, bEditHasFocus);
+  if (command == 0) return false;
+  SendCommand(command, 0);
+  return true;
 }
 
 bool CDialogWindow::HandleArrowInGroup(QKeyEvent* event) {

@@ -62,6 +62,7 @@ private:
   bool HandleDialogKey(QKeyEvent* event);
   bool HandleMnemonic(QKeyEvent* event);
   bool HandleArrowInGroup(QKeyEvent* event);
+  bool HandleAccelerator(QKeyEvent* event);
   void PressCommand(int nID);
   void SendCommand(int nID, UINT notifyCode);
   void SendSystemCommand(UINT nID);

@@ -1,6 +1,7 @@
 # The window layer on Qt 6 Widgets, and the program's main in a library of its
 # own so that tests can link the layer without it.
 add_library(quorvel_platform STATIC
+  accelerator_keys.cpp
   button.cpp
   char_keys.cpp
   control_widget.cpp

@@ -3,6 +3,9 @@
 // or a control of a dialog's template); its operations act on that window and
 // the messages for it go through the object's message map.
 
+#include <span>
+
+#include "platform/accelerators.h"
 #include "platform/message_map.h"
 #include "platform/types.h"
 
@@ -36,6 +39,10 @@ public:
   void GetClientRect(CRect* lpRect) const;
   CMenu* GetSystemMenu(BOOL bRevert) const;
   BOOL IsAttached() const;
+  // The keys of the table send their commands to this window as WM_COMMAND;
+  // the table must outlive the window.
+  void SetAccelerators(std::span<const ACCEL> table) { m_accelerators = table; }
+  std::span<const ACCEL> GetAccelerators() const { return m_accelerators; }
 
 protected:
   // Default processing of the message now being dispatched, with its parameters unchanged.
@@ -44,4 +51,5 @@ protected:
 private:
   friend struct CWndPeer;
   CWndPeer* m_pPeer = nullptr;
+  std::span<const ACCEL> m_accelerators;
 };

@@ -194,4 +194,35 @@ TEST_F(CKeyboardTest, F1ReachesTheApplicationsHelpThroughItsMessageMap) {
   EXPECT_TRUE(m_window->isVisible());
 }
 
+constexpr ACCEL FORM_ACCELERATORS[] = {
+    {FCONTROL | FNOTINEDIT, 'Z', IDC_OTHER},
+    {0, VK_F2, IDC_APPLY},
+};
+
+TEST_F(CKeyboardTest, AcceleratorsSendTheirCommandsExceptEditOnlyOnesInAField) {
+  m_dlg->SetAccelerators(FORM_ACCELERATORS);
+  struct Case {
+    int nFocusId;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int nOther, nApplied;
+  };
+  const Case cases[] = {
+      {IDC_LINES, Qt::Key_Z, Qt::ControlModifier, 1, 0},
+      {IDC_APPLY, Qt::Key_Z, Qt::ControlModifier, 1, 0},
+      {IDC_NAME, Qt::Key_Z, Qt::ControlModifier, 0, 0},  // the field keeps it
+      {IDC_NAME, Qt::Key_F2, Qt::NoModifier, 0, 1},
+      {IDC_LINES, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 0, 0},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << "focus " << test.nFocusId << " key " << test.key);
+    m_dlg->m_nOther = 0;
+    m_dlg->m_nApplied = 0;
+    QTest::keyClick(Focus(test.nFocusId), test.key, test.modifiers);
+    EXPECT_EQ(m_dlg->m_nOther, test.nOther);
+    EXPECT_EQ(m_dlg->m_nApplied, test.nApplied);
+    EXPECT_TRUE(m_window->isVisible());
+  }
+}
+
 }  // namespace
