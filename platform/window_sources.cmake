@@ -12,7 +12,9 @@ add_library(quorvel_platform STATIC
   dispatch.cpp
   edit.cpp
   file_dialog.cpp
+  frame_wnd.cpp
   icon.cpp
+  image_view.cpp
   list_box.cpp
   menu.cpp
   paint.cpp
