@@ -44,7 +44,9 @@ void ComposeScaledImage(const IndexedImage& image, const ImageMarks& marks, bool
       std::copy_n(pRow, nScaledWidth, pRow + static_cast<std::size_t>(nCopy) * static_cast<std::size_t>(nScaledWidth));
     }
   }
-  if (marks.outline) DrawOutline(*marks.outline, marks.outlineColour, scale, nScaledWidth, nScaledHeight, out);
+  for (const ImageRect& outline : marks.outlines) {
+    DrawOutline(outline, marks.outlineColour, scale, nScaledWidth, nScaledHeight, out);
+  }
 }
 
 std::optional<ImagePoint> ImagePointAt(const IndexedImage& image, ImageScale scale, int x, int y) {

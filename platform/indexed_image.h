@@ -1,7 +1,7 @@
 #pragma once
 // An image of palette indices and the rules for showing it enlarged: every
 // image pixel becomes a block of scale-x by scale-y screen pixels of its
-// palette colour (no smoothing), marked pixels and a rectangle outline drawn
+// palette colour (no smoothing), marked pixels and rectangle outlines drawn
 // over it. Window-free, so the layer's image view and its tests share it.
 
 #include <array>
@@ -29,8 +29,8 @@ struct ImageMarks {
   // Nonzero for a marked pixel; empty for none. Marked pixels are shown in
   // the inverse of their colour, which contrasts with any colour.
   std::vector<std::uint8_t> mask;
-  // Drawn one screen pixel wide along the rectangle's outer image pixels.
-  std::optional<ImageRect> outline;
+  // Each drawn one screen pixel wide along the rectangle's outer image pixels.
+  std::vector<ImageRect> outlines;
   std::uint32_t outlineColour = 0xFF00FF;
 };
 
@@ -43,7 +43,7 @@ constexpr std::uint32_t InvertedColour(std::uint32_t colour) { return ~colour & 
 
 // Writes the image at the scale as 0xRRGGBB values, row-major, into out,
 // which holds width * scale.x * height * scale.y values. The marks are drawn
-// only when bShowMarks; the outline always.
+// only when bShowMarks; the outlines always.
 void ComposeScaledImage(const IndexedImage& image, const ImageMarks& marks, bool bShowMarks, ImageScale scale,
                         std::span<std::uint32_t> out);
 

@@ -8,6 +8,7 @@
 #include "platform/win_app.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_rules.h"
+#include "ui/resources/accelerator_tables.h"
 #include "ui/resources/resource_ids.h"
 
 namespace {
@@ -32,6 +33,14 @@ const CMessageMap* CQuorvelDlg::GetMessageMap() const {
           OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_OPEN, &CQuorvelDlg::OnOpen),
           OnNotify<CQuorvelDlg>(LBN_SELCHANGE, IDC_COMMAND_LIST, &CQuorvelDlg::OnSelchangeCommandList),
           OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_REPEAT, &CQuorvelDlg::OnRepeat),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_X_OFFSET, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_Y_OFFSET, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MIN_X, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_X, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MIN_Y, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_Y, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_REPETITIONS, &CQuorvelDlg::OnRepeatFieldChange),
+          OnCommand<CQuorvelDlg>(ID_VIEW_PICTURE_WINDOW, &CQuorvelDlg::OnShowPictureWindow),
       });
   return &map;
 }
@@ -69,6 +78,8 @@ BOOL CQuorvelDlg::OnInitDialog() {
   for (const ControlText& start : START_TEXTS) GetDlgItem(start.nControlId)->SetWindowText(start.text);
   EnableRepeatControls(FALSE);
   for (const ControlText& field : FIELD_DEFAULTS) GetDlgItem(field.nControlId)->SetWindowText(field.text);
+  SetAccelerators(MAIN_DIALOG_ACCELERATORS);
+  m_pictureFrame.CreateBeside(*this);
 
   // TRUE leaves the focus to the window system: the first tab stop, Open.
   return TRUE;
@@ -125,4 +136,5 @@ void CQuorvelDlg::OpenPicture(const CString& path) {
   EnableRepeatControls(FALSE);
   m_commandList.LoadFromFile(m_filePath);
   RefreshCommandList();
+  m_pictureFrame.OnPictureOpened();
 }

@@ -8,6 +8,8 @@
 #include "model/pic_command_list.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "ui/picture_frame.h"
+#include "ui/repeat_request.h"
 #include "ui/signed_edit.h"
 
 class CQuorvelDlg : public CDialog {
@@ -23,6 +25,14 @@ public:
   const CString& GetFilePath() const { return m_filePath; }
   HICON GetIcon() const { return m_icon; }
 
+  // What the picture window reads: the list it draws, the selected line (-1
+  // for none) and the repeat fields; and a line selected as a click on it does.
+  CPicCommandList& GetCommandListForDrawing() { return m_commandList; }
+  int GetSelectedLine();
+  RepeatFieldTexts ReadRepeatFields() const;
+  void SelectLineAsClicked(int nLine);
+  CPictureFrame& GetPictureFrame() { return m_pictureFrame; }
+
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
   BOOL OnInitDialog() override;
@@ -33,6 +43,8 @@ protected:
   void OnOpen();
   void OnSelchangeCommandList();
   void OnRepeat();
+  void OnRepeatFieldChange();
+  void OnShowPictureWindow();
 
   void RefreshCommandList();
   void EnableRepeatControls(BOOL bEnable);
@@ -63,4 +75,5 @@ private:
   HICON m_icon;
   CPicCommandList m_commandList;
   CString m_filePath;
+  CPictureFrame m_pictureFrame{*this};
 };

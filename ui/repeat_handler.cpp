@@ -22,16 +22,7 @@ std::string FormatOutOfMemoryNotice(int nCount) {
 }  // namespace
 
 void CQuorvelDlg::OnRepeat() {
-  RepeatFieldTexts texts;
-  m_xOffsetEdit.GetWindowText(texts.strXOffset);
-  m_yOffsetEdit.GetWindowText(texts.strYOffset);
-  m_minXEdit.GetWindowText(texts.strMinX);
-  m_maxXEdit.GetWindowText(texts.strMaxX);
-  m_minYEdit.GetWindowText(texts.strMinY);
-  m_maxYEdit.GetWindowText(texts.strMaxY);
-  m_maxRepetitionsEdit.GetWindowText(texts.strMaxRepetitions);
-
-  const RepeatValidation validation = ValidateRepeatFields(texts);
+  const RepeatValidation validation = ValidateRepeatFields(ReadRepeatFields());
   if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
     AfxMessageBox(pFailure->message.c_str(), MB_OK);
     GetDlgItem(pFailure->nControlId)->SetFocus();
@@ -44,6 +35,7 @@ void CQuorvelDlg::OnRepeat() {
   RefreshCommandList();
   const bool bSaved = m_commandList.SaveToFile(m_filePath);
   m_informationEdit.SetWindowText(FormatRepeatResult(outcome.nCount, bSaved).c_str());
+  m_pictureFrame.OnPictureChanged();
   // The copies made before memory ran out are in the list and, saved or not,
   // the Information field already says how many; this says why it stopped.
   if (outcome.bOutOfMemory) AfxMessageBox(FormatOutOfMemoryNotice(outcome.nCount).c_str(), MB_OK);

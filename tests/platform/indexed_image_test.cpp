@@ -56,7 +56,7 @@ TEST(ComposeScaledImage, OutlineRunsAlongTheRectanglesOuterScreenPixels) {
   image.height = 3;
   image.indices.assign(9, 0);
   ImageMarks marks;
-  marks.outline = ImageRect{1, 1, 2, 2};
+  marks.outlines = {ImageRect{1, 1, 2, 2}};
   marks.outlineColour = 0xAB;
   const std::vector<std::uint32_t> out = Compose(image, marks, false, {1, 1});
   const std::vector<std::uint32_t> expected = {0x10, 0x10, 0x10, 0x10, 0xAB, 0xAB, 0x10, 0xAB, 0xAB};
