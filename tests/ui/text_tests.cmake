@@ -2,6 +2,8 @@
 add_executable(quorvel_ui_text_tests
   command_text_test.cpp
   repeat_fields_test.cpp
+  picture_texts_test.cpp
+  preview_request_test.cpp
   repetition_loop_test.cpp
   repetition_memory_test.cpp
   signed_char_rule_test.cpp
