@@ -2,6 +2,7 @@
 // The Qt window of a CFrameWnd: a menu bar built from a CMenu, one client
 // view, a status bar of labels, the accelerators and the timers.
 
+#include <QPointer>
 #include <QWidget>
 #include <map>
 #include <vector>
@@ -33,10 +34,14 @@ public:
   QLabel* StatusPart(int nPart) const;
   void StartTimer(UINT_PTR nIDEvent, int nElapse);
   bool StopTimer(UINT_PTR nIDEvent);
+  // Shows the window and, should the window system activate it all the same,
+  // hands the activation straight back to the window that had it.
+  void ShowWithoutActivation();
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
 
 private:
   void AddMenuItems(const CMenu& menu, QMenu* target);
@@ -49,6 +54,7 @@ private:
   const CMenu* m_pMenu = nullptr;
   std::map<UINT, QAction*> m_actions;
   std::map<UINT_PTR, QTimer*> m_timers;
+  QPointer<QWidget> m_pHandBackTo;
 };
 
 CFrameWindow* FrameWindowOf(const CWnd* pWnd);

@@ -20,8 +20,10 @@
 namespace {
 
 constexpr int PLACE_BESIDE_GAP = 8;
+// An activation this soon after showing came from the show, not from the user.
+constexpr int SHOW_ACTIVATION_MS = 500;
 
-void ShowBesideWhenPlaced(QPointer<QWidget> window, QPointer<QWidget> other) {
+void ShowBesideWhenPlaced(QPointer<CFrameWindow> window, QPointer<QWidget> other) {
   if (window == nullptr || other == nullptr) return;
   if (!other->isVisible()) {
     QTimer::singleShot(0, window, [window, other] { ShowBesideWhenPlaced(window, other); });
@@ -29,8 +31,7 @@ void ShowBesideWhenPlaced(QPointer<QWidget> window, QPointer<QWidget> other) {
   }
   const QRect frame = other->frameGeometry();
   window->move(frame.right() + 1 + PLACE_BESIDE_GAP, frame.top());
-  window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-  window->show();
+  window->ShowWithoutActivation();
 }
 
 }  // namespace
@@ -155,6 +156,27 @@ bool CFrameWindow::StopTimer(UINT_PTR nIDEvent) {
   return true;
 }
 
+void CFrameWindow::ShowWithoutActivation() {
+  // The owner may be shown but not active yet; it is the one to keep the keyboard then.
+  QWidget* active = QApplication::activeWindow();
+  if (active == nullptr && parentWidget() != nullptr) active = parentWidget()->window();
+  m_pHandBackTo = active != this ? active : nullptr;
+  setAttribute(Qt::WA_ShowWithoutActivating, true);
+  show();
+  QTimer::singleShot(SHOW_ACTIVATION_MS, this, [this] { m_pHandBackTo = nullptr; });
+}
+
+bool CFrameWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && m_pHandBackTo != nullptr) {
+    QWidget* previous = m_pHandBackTo;
+    m_pHandBackTo = nullptr;
+    if (previous->isVisible()) previous->activateWindow();
+  } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+    m_pHandBackTo = nullptr;
+  }
+  return QWidget::event(event);
+}
+
 void CFrameWindow::keyPressEvent(QKeyEvent* event) {
   const std::span<const ACCEL> table = Peer().Target()->GetAccelerators();
   const AcceleratorKey pressed = AcceleratorKeyOf(*event);
@@ -255,8 +277,7 @@ BOOL CFrameWnd::ShowWindow(int nCmdShow) {
       window->hide();
       break;
     case SW_SHOWNOACTIVATE:
-      window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-      window->show();
+      window->ShowWithoutActivation();
       break;
     default:
       window->setAttribute(Qt::WA_ShowWithoutActivating, false);
