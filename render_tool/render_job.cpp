@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -55,6 +57,23 @@ std::string DescribeUnreadablePicture(const std::string& path) {
   return "it cannot be opened, or it is no picture (a picture begins with a command byte F0-FF)";
 }
 
+bool IsSameFile(const std::string& first, const std::string& second) {
+  std::error_code error;
+  return !first.empty() && !second.empty() && std::filesystem::equivalent(first, second, error);
+}
+
+// The command line already refuses equal names; this catches the same file
+// under another name or through a link, which would be lost or overwritten.
+bool CheckOutputsAreDistinct(const RenderOptions& options, std::string& error) {
+  for (const std::string* pOutput : {&options.visualPath, &options.priorityPath}) {
+    if (IsSameFile(*pOutput, options.picturePath)) return Fail(error, *pOutput + " is the picture itself");
+  }
+  if (IsSameFile(options.visualPath, options.priorityPath)) {
+    return Fail(error, options.visualPath + " and " + options.priorityPath + " are the same file");
+  }
+  return true;
+}
+
 // A message box during loading is how the model reports a problem to its
 // user, so it counts as a failure here too.
 bool LoadPicture(const std::string& path, CPicCommandList& list, std::string& error) {
@@ -97,6 +116,7 @@ bool EncodeOutput(const std::string& path, const std::array<std::uint8_t, SCREEN
 }  // namespace
 
 bool RenderPictureFiles(const RenderOptions& options, std::string& error) {
+  if (!CheckOutputsAreDistinct(options, error)) return false;
   CPicCommandList list;
   if (!LoadPicture(options.picturePath, list, error)) return false;
   const auto pScreens = std::make_unique<PictureScreens>();

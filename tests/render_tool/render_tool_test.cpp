@@ -190,6 +190,8 @@ TEST_F(RenderToolTest, FailuresSayWhyInOneLineAndWriteNothing) {
   const std::string readOnly = m_folder.Write("read-only.png", {'o', 'l', 'd'});
   ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
   fs::create_directory(m_folder.PathOf("folder"));
+  fs::create_symlink(picture, m_folder.PathOf("link.png"));
+  fs::create_symlink(readOnly, m_folder.PathOf("other-link.png"));
   const std::string visual = m_folder.PathOf("v.png");
   const std::string priority = m_folder.PathOf("p.png");
   const struct {
@@ -209,6 +211,10 @@ TEST_F(RenderToolTest, FailuresSayWhyInOneLineAndWriteNothing) {
       {"output read-only", {picture, "--visual", readOnly}, 1, "read-only"},
       {"second output unwritable", {picture, "--visual", visual, "--priority", readOnly}, 1, "read-only"},
       {"first output unwritable", {picture, "--visual", readOnly, "--priority", priority}, 1, "read-only"},
+      {"the picture by another name", {picture, "--visual", m_folder.PathOf("./picture")}, 1, "the picture itself"},
+      {"the picture through a link", {picture, "--priority", m_folder.PathOf("link.png")}, 1, "the picture itself"},
+      {"one file for both outputs",
+       {picture, "--visual", readOnly, "--priority", m_folder.PathOf("other-link.png")}, 1, "are the same file"},
   };
   const std::vector<std::string> before = m_folder.ListNames();
   for (const auto& c : cases) {
@@ -223,6 +229,7 @@ TEST_F(RenderToolTest, FailuresSayWhyInOneLineAndWriteNothing) {
     EXPECT_EQ(result.standardError.back(), '\n');
     EXPECT_EQ(m_folder.ListNames(), before);
     EXPECT_EQ(ReadFileBytes(readOnly), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(ReadFileBytes(picture), TWO_LINES);
     EXPECT_TRUE(fs::is_empty(m_folder.PathOf("folder")));
   }
 }
