@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the built program into a scratch prefix and checks that the desktop
-# finds it there: the program, its desktop entry and both icon sizes.
+# Installs the built programs into a scratch prefix and checks that the desktop
+# finds Quorvel there (the program, its desktop entry and both icon sizes) and
+# that quorvel-render runs from there without a display.
 #   install_test.sh BUILD_DIR
 set -euo pipefail
 
@@ -27,4 +28,15 @@ for size in 16 32; do
   dims=$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //; s/ $//')
   [ "$dims" = "0 0 0 $size 0 0 0 $size" ] || fail "the ${size}x${size} icon is [$dims]"
 done
-echo "installed: bin/quorvel, its desktop entry and the 16 and 32 pixel icons"
+
+render="$prefix/bin/quorvel-render"
+[ -x "$render" ] || fail "no program at bin/quorvel-render"
+usage=$(env -u DISPLAY -u WAYLAND_DISPLAY "$render" --help) || fail "quorvel-render --help fails"
+grep -q '^Usage: quorvel-render PICTURE' <<<"$usage" || fail "quorvel-render --help gives no usage"
+# A line of colour 1 along the top row; a PNG's width and height stand at bytes 16-23.
+printf '\xf0\x01\xf6\x00\x00\x9f\x00\xff' >"$prefix/picture"
+env -u DISPLAY -u WAYLAND_DISPLAY "$render" "$prefix/picture" --visual "$prefix/visual.png" --scale 2 ||
+  fail "quorvel-render cannot draw a picture"
+dims=$(od -An -tu1 -j16 -N8 "$prefix/visual.png" | tr -s ' ' | sed 's/^ //; s/ $//')
+[ "$dims" = "0 0 2 128 0 0 1 80" ] || fail "the 640 x 336 image is [$dims]"
+echo "installed: bin/quorvel, its desktop entry, the 16 and 32 pixel icons and bin/quorvel-render"
