@@ -35,8 +35,8 @@ public:
   void Recompose() {
     const ImageScale scale = m_view.GetScale();
     const IndexedImage& image = m_view.GetImage();
-    const int width = image.width * scale.x;
-    const int height = image.height * scale.y;
+    const int width = image.nWidth * scale.x;
+    const int height = image.nHeight * scale.y;
     if (m_picture.width() != width || m_picture.height() != height) {
       m_picture = width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage();
       setFixedSize(std::max(width, 1), std::max(height, 1));
@@ -44,7 +44,7 @@ public:
     if (m_picture.isNull()) return;
     // Format_RGB32 rows are 32-bit aligned, so a row is exactly width values.
     auto* pixels = reinterpret_cast<std::uint32_t*>(m_picture.bits());
-    ComposeScaledImage(image, m_view.GetMarks(), m_view.AreMarksShown(), scale,
+    ComposeScaledImage(image, m_view.GetPalette(), m_view.GetMarks(), m_view.AreMarksShown(), scale,
                        {pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)});
     for (std::size_t i = 0, n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height); i < n; ++i) {
       pixels[i] |= 0xFF000000u;
@@ -100,8 +100,9 @@ BOOL CImageView::Create(CFrameWnd& frame) {
   return TRUE;
 }
 
-void CImageView::SetImage(IndexedImage image) {
+void CImageView::SetImage(IndexedImage image, std::span<const std::uint32_t> palette) {
   m_image = std::move(image);
+  m_palette.assign(palette.begin(), palette.end());
   Repaint();
 }
 
@@ -122,9 +123,9 @@ void CImageView::ShowMarks(bool bShow) {
 }
 
 std::vector<std::uint32_t> CImageView::ComposeImage() const {
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(m_image.width * m_scale.x) *
-                                 static_cast<std::size_t>(m_image.height * m_scale.y));
-  ComposeScaledImage(m_image, m_marks, m_bShowMarks, m_scale, out);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(m_image.nWidth * m_scale.x) *
+                                 static_cast<std::size_t>(m_image.nHeight * m_scale.y));
+  ComposeScaledImage(m_image, m_palette, m_marks, m_bShowMarks, m_scale, out);
   return out;
 }
 

@@ -4,7 +4,10 @@
 // moves and left presses reach the view's message map as WM_MOUSEMOVE and
 // WM_LBUTTONDOWN with client coordinates. The view never takes the focus.
 
-#include "platform/indexed_image.h"
+#include <span>
+#include <vector>
+
+#include "platform/scaled_image.h"
 #include "platform/wnd.h"
 
 class CFrameWnd;
@@ -19,12 +22,13 @@ public:
   BOOL Create(CFrameWnd& frame);
 
   // The view takes the size of the image at its scale.
-  void SetImage(IndexedImage image);
+  void SetImage(IndexedImage image, std::span<const std::uint32_t> palette);
   void SetScale(ImageScale scale);
   void SetMarks(ImageMarks marks);
   void ShowMarks(bool bShow);
 
   const IndexedImage& GetImage() const { return m_image; }
+  std::span<const std::uint32_t> GetPalette() const { return m_palette; }
   ImageScale GetScale() const { return m_scale; }
   const ImageMarks& GetMarks() const { return m_marks; }
   bool AreMarksShown() const { return m_bShowMarks; }
@@ -35,6 +39,7 @@ private:
   void Repaint();
 
   IndexedImage m_image;
+  std::vector<std::uint32_t> m_palette;
   ImageScale m_scale{};
   ImageMarks m_marks;
   bool m_bShowMarks = true;

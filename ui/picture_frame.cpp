@@ -121,7 +121,7 @@ void CPictureFrame::Refresh() {
 void CPictureFrame::ShowScene() {
   if (!IsAttached()) return;
   m_view.SetScale(PictureScaleOf(m_nZoom));
-  m_view.SetImage(PictureImageOf(m_pScene->screens, m_screens));
+  m_view.SetImage(PictureImageOf(m_pScene->screens, m_screens), AGI_PALETTE);
   const std::optional<RepeatParameters> outline = m_preview ? m_request : std::nullopt;
   m_view.SetMarks(PictureMarksOf(*m_pScene, m_screens, outline));
   const bool bAnyMarked = m_nSelected >= 0;

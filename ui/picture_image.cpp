@@ -22,17 +22,16 @@ ImageScale PictureScaleOf(int nZoom) { return {2 * nZoom, nZoom}; }
 
 IndexedImage PictureImageOf(const PictureScreens& screens, PictureScreenChoice choice) {
   IndexedImage image;
-  image.width = SCREEN_WIDTH * ScreenCount(choice);
-  image.height = SCREEN_HEIGHT;
-  image.palette = AGI_PALETTE;
+  image.nWidth = SCREEN_WIDTH * ScreenCount(choice);
+  image.nHeight = SCREEN_HEIGHT;
   if (choice != PictureScreenChoice::Both) {
     const auto& screen = choice == PictureScreenChoice::Visual ? screens.visual : screens.priority;
     image.indices.assign(screen.begin(), screen.end());
     return image;
   }
-  image.indices.resize(static_cast<std::size_t>(image.width) * SCREEN_HEIGHT);
+  image.indices.resize(static_cast<std::size_t>(image.nWidth) * SCREEN_HEIGHT);
   for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-    auto* pRow = image.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+    auto* pRow = image.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.nWidth);
     std::copy_n(screens.visual.data() + y * SCREEN_WIDTH, SCREEN_WIDTH, pRow);
     std::copy_n(screens.priority.data() + y * SCREEN_WIDTH, SCREEN_WIDTH, pRow + SCREEN_WIDTH);
   }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/picture_scene.h"
-#include "platform/indexed_image.h"
+#include "platform/scaled_image.h"
 #include "ui/repeat_request.h"
 
 class CPicCommandList;
@@ -23,7 +23,7 @@ std::string FormatPictureWindowTitle(const std::string& filePath);
 // Each AGI pixel twice as wide as high, times the zoom.
 ImageScale PictureScaleOf(int nZoom);
 
-// The visual screen, the priority screen, or both side by side (visual left), in the AGI palette.
+// The visual screen, the priority screen, or both side by side (visual left); the indices are AGI colours.
 IndexedImage PictureImageOf(const PictureScreens& screens, PictureScreenChoice choice);
 
 // The scene's marked pixels on every screen shown, and the request's rectangle outlined on each.

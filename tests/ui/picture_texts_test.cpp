@@ -96,12 +96,11 @@ TEST_F(PictureImageTest, ScreensSideBySideVisualLeft) {
   };
   for (const auto& test : cases) {
     const IndexedImage image = PictureImageOf(m_pScene->screens, test.choice);
-    ASSERT_EQ(image.width, test.nWidth);
-    ASSERT_EQ(image.height, SCREEN_HEIGHT);
-    EXPECT_EQ(image.palette, AGI_PALETTE);
-    EXPECT_EQ(image.indices[static_cast<std::size_t>(1 * image.width + 2)], test.atPixel);
+    ASSERT_EQ(image.nWidth, test.nWidth);
+    ASSERT_EQ(image.nHeight, SCREEN_HEIGHT);
+    EXPECT_EQ(image.indices[static_cast<std::size_t>(1 * image.nWidth + 2)], test.atPixel);
     if (test.nPriorityColumn >= 0) {
-      EXPECT_EQ(image.indices[static_cast<std::size_t>(1 * image.width + test.nPriorityColumn)], 9);
+      EXPECT_EQ(image.indices[static_cast<std::size_t>(1 * image.nWidth + test.nPriorityColumn)], 9);
     }
   }
 }

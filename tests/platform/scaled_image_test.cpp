@@ -5,23 +5,19 @@
 
 #include <vector>
 
-#include "platform/indexed_image.h"
+#include "platform/scaled_image.h"
 
 namespace {
 
-// 2 x 2 pixels: indices 0 1 / 2 3, palette colours 0x10 * (index + 1).
-IndexedImage SmallImage() {
-  IndexedImage image;
-  image.width = 2;
-  image.height = 2;
-  image.indices = {0, 1, 2, 3};
-  for (int i = 0; i < 16; ++i) image.palette[static_cast<std::size_t>(i)] = 0x10u * static_cast<std::uint32_t>(i + 1);
-  return image;
-}
+// Palette colours 0x10 * (index + 1) for indices 0-3.
+const std::uint32_t PALETTE[] = {0x10, 0x20, 0x30, 0x40};
+
+// 2 x 2 pixels: indices 0 1 / 2 3.
+IndexedImage SmallImage() { return {2, 2, {0, 1, 2, 3}}; }
 
 std::vector<std::uint32_t> Compose(const IndexedImage& image, const ImageMarks& marks, bool bShow, ImageScale scale) {
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(image.width * scale.x * image.height * scale.y), 0xDEAD);
-  ComposeScaledImage(image, marks, bShow, scale, out);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(image.nWidth * scale.x * image.nHeight * scale.y), 0xDEAD);
+  ComposeScaledImage(image, PALETTE, marks, bShow, scale, out);
   return out;
 }
 
@@ -51,10 +47,7 @@ TEST(ComposeScaledImage, MarkedPixelsAreInvertedOnlyWhileTheMarksShow) {
 }
 
 TEST(ComposeScaledImage, OutlineRunsAlongTheRectanglesOuterScreenPixels) {
-  IndexedImage image = SmallImage();
-  image.width = 3;
-  image.height = 3;
-  image.indices.assign(9, 0);
+  const IndexedImage image = {3, 3, std::vector<std::uint8_t>(9, 0)};
   ImageMarks marks;
   marks.outlines = {ImageRect{1, 1, 2, 2}};
   marks.outlineColour = 0xAB;
@@ -65,8 +58,13 @@ TEST(ComposeScaledImage, OutlineRunsAlongTheRectanglesOuterScreenPixels) {
 
 TEST(ComposeScaledImage, TooSmallOutputIsLeftAlone) {
   std::vector<std::uint32_t> out(3, 7);
-  ComposeScaledImage(SmallImage(), {}, true, {1, 1}, out);
+  ComposeScaledImage(SmallImage(), PALETTE, {}, true, {1, 1}, out);
   EXPECT_EQ(out, (std::vector<std::uint32_t>{7, 7, 7}));
+}
+
+TEST(ComposeScaledImage, AnIndexBeyondThePaletteIsBlack) {
+  const IndexedImage image = {2, 1, {3, 9}};
+  EXPECT_EQ(Compose(image, {}, true, {1, 1}), (std::vector<std::uint32_t>{0x40, 0}));
 }
 
 TEST(ImagePointAt, DividesByTheScaleAndRefusesPointsOutside) {

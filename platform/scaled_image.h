@@ -1,21 +1,15 @@
 #pragma once
-// An image of palette indices and the rules for showing it enlarged: every
-// image pixel becomes a block of scale-x by scale-y screen pixels of its
-// palette colour (no smoothing), marked pixels and rectangle outlines drawn
-// over it. Window-free, so the layer's image view and its tests share it.
+// Showing an indexed image enlarged: every image pixel becomes a block of
+// scale-x by scale-y screen pixels of its palette colour (no smoothing), with
+// marked pixels and rectangle outlines drawn over it. Window-free, so the
+// layer's image view and its tests share it.
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
 
-struct IndexedImage {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint8_t> indices;  // row-major, width * height, each below 16
-  std::array<std::uint32_t, 16> palette{};  // 0xRRGGBB
-};
+#include "platform/indexed_png.h"
 
 // Inclusive bounds in image pixels.
 struct ImageRect {
@@ -41,11 +35,12 @@ struct ImageScale {
 
 constexpr std::uint32_t InvertedColour(std::uint32_t colour) { return ~colour & 0xFFFFFF; }
 
-// Writes the image at the scale as 0xRRGGBB values, row-major, into out,
-// which holds width * scale.x * height * scale.y values. The marks are drawn
-// only when bShowMarks; the outlines always.
-void ComposeScaledImage(const IndexedImage& image, const ImageMarks& marks, bool bShowMarks, ImageScale scale,
-                        std::span<std::uint32_t> out);
+// Writes the image at the scale as 0xRRGGBB values of the palette (black for
+// an index beyond it), row-major, into out, which holds nWidth * scale.x *
+// nHeight * scale.y values. The marks are drawn only when bShowMarks; the
+// outlines always.
+void ComposeScaledImage(const IndexedImage& image, std::span<const std::uint32_t> palette, const ImageMarks& marks,
+                        bool bShowMarks, ImageScale scale, std::span<std::uint32_t> out);
 
 struct ImagePoint {
   int x;

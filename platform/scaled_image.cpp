@@ -1,4 +1,4 @@
-#include "platform/indexed_image.h"
+#include "platform/scaled_image.h"
 
 #include <algorithm>
 
@@ -23,20 +23,21 @@ void DrawOutline(const ImageRect& rect, std::uint32_t colour, ImageScale scale, 
 
 }  // namespace
 
-void ComposeScaledImage(const IndexedImage& image, const ImageMarks& marks, bool bShowMarks, ImageScale scale,
-                        std::span<std::uint32_t> out) {
-  const int nScaledWidth = image.width * scale.x;
-  const int nScaledHeight = image.height * scale.y;
+void ComposeScaledImage(const IndexedImage& image, std::span<const std::uint32_t> palette, const ImageMarks& marks,
+                        bool bShowMarks, ImageScale scale, std::span<std::uint32_t> out) {
+  const int nScaledWidth = image.nWidth * scale.x;
+  const int nScaledHeight = image.nHeight * scale.y;
   if (nScaledWidth <= 0 || nScaledHeight <= 0 ||
       out.size() < static_cast<std::size_t>(nScaledWidth) * static_cast<std::size_t>(nScaledHeight)) {
     return;
   }
   const bool bMarking = bShowMarks && marks.mask.size() == image.indices.size();
-  for (int y = 0; y < image.height; ++y) {
+  for (int y = 0; y < image.nHeight; ++y) {
     std::uint32_t* pRow = out.data() + static_cast<std::size_t>(y * scale.y) * static_cast<std::size_t>(nScaledWidth);
-    for (int x = 0; x < image.width; ++x) {
-      const std::size_t nPixel = static_cast<std::size_t>(y * image.width + x);
-      std::uint32_t colour = image.palette[image.indices[nPixel] & 0x0F];
+    for (int x = 0; x < image.nWidth; ++x) {
+      const std::size_t nPixel = static_cast<std::size_t>(y * image.nWidth + x);
+      const std::uint8_t index = image.indices[nPixel];
+      std::uint32_t colour = index < palette.size() ? palette[index] : 0;
       if (bMarking && marks.mask[nPixel] != 0) colour = InvertedColour(colour);
       std::fill_n(pRow + x * scale.x, scale.x, colour);
     }
@@ -53,6 +54,6 @@ std::optional<ImagePoint> ImagePointAt(const IndexedImage& image, ImageScale sca
   if (x < 0 || y < 0 || scale.x <= 0 || scale.y <= 0) return std::nullopt;
   const int nImageX = x / scale.x;
   const int nImageY = y / scale.y;
-  if (nImageX >= image.width || nImageY >= image.height) return std::nullopt;
+  if (nImageX >= image.nWidth || nImageY >= image.nHeight) return std::nullopt;
   return ImagePoint{nImageX, nImageY};
 }
