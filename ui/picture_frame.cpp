@@ -5,6 +5,9 @@
 #include <filesystem>
 
 #include "model/opcodes.h"
+#include "platform/file_dialog.h"
+#include "platform/indexed_png.h"
+#include "platform/message_box.h"
 #include "platform/messages.h"
 #include "platform/win_app.h"
 #include "ui/quorvel_dlg.h"
@@ -15,6 +18,7 @@
 namespace {
 
 constexpr std::array<int, 4> STATUS_PART_WIDTHS = {180, 250, 210, 0};
+constexpr const char* EXPORT_IMAGE_FILTER = "PNG Images (*.png)|*.png|All Files (*.*)|*.*||";
 
 }  // namespace
 
@@ -207,7 +211,17 @@ void CPictureFrame::OnShowPictureWindow() { ShowWithoutFocus(); }
 
 void CPictureFrame::OnClosePicture() { ShowWindow(SW_HIDE); }
 
-void CPictureFrame::OnExportImage() {}
+void CPictureFrame::OnExportImage() {
+  CFileDialog dlgFile(FALSE, "png", ExportImageNameFor(m_dlg.GetFilePath()).c_str(), OFN_HIDEREADONLY,
+                      EXPORT_IMAGE_FILTER, this);
+  if (dlgFile.DoModal() != IDOK) return;
+  const ImageScale scale = PictureScaleOf(m_nZoom);
+  const IndexedImage image = ScaleIndexedImage(PictureImageOf(m_pScene->screens, m_screens), scale.x, scale.y);
+  std::string error;
+  if (!WriteIndexedPng(WithPngExtension(dlgFile.GetPathName()), image, AGI_PALETTE, &error)) {
+    AfxMessageBox(("Unable to export the image: " + error).c_str(), MB_OK);
+  }
+}
 
 void CPictureFrame::OnEditUndo() { m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(ID_EDIT_UNDO, 0)); }
 

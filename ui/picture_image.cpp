@@ -18,6 +18,15 @@ std::string FormatPictureWindowTitle(const std::string& filePath) {
   return std::string(PICTURE_WINDOW_TITLE) + " - " + std::filesystem::path(filePath).filename().string();
 }
 
+std::string ExportImageNameFor(const std::string& filePath) {
+  const std::string name = std::filesystem::path(filePath).filename().string();
+  return (name.empty() ? std::string("picture") : name) + ".png";
+}
+
+std::string WithPngExtension(const std::string& path) {
+  return std::filesystem::path(path).has_extension() ? path : path + ".png";
+}
+
 ImageScale PictureScaleOf(int nZoom) { return {2 * nZoom, nZoom}; }
 
 IndexedImage PictureImageOf(const PictureScreens& screens, PictureScreenChoice choice) {

@@ -16,6 +16,14 @@ TEST(PictureWindowTitle, NamesTheFileOnceOneIsOpen) {
   EXPECT_EQ(FormatPictureWindowTitle("picture.12"), "Picture - picture.12");
 }
 
+TEST(ExportImageName, OffersThePictureNameAndAddsAMissingExtension) {
+  EXPECT_EQ(ExportImageNameFor("/games/kq1/picture.001"), "picture.001.png");
+  EXPECT_EQ(ExportImageNameFor(""), "picture.png");
+  EXPECT_EQ(WithPngExtension("/tmp/shot"), "/tmp/shot.png");
+  EXPECT_EQ(WithPngExtension("/tmp/shot.png"), "/tmp/shot.png");
+  EXPECT_EQ(WithPngExtension("/tmp/shot.gif"), "/tmp/shot.gif");
+}
+
 TEST(StatusTexts, CountsAndCopies) {
   const struct {
     std::int64_t nValue;

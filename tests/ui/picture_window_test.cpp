@@ -13,6 +13,7 @@
 #include "ui/command_text.h"
 #include "ui/picture_frame.h"
 #include "ui/resources/resource_ids.h"
+#include "tests/support/indexed_png_reader.h"
 #include "window_test_support.h"
 
 namespace {
@@ -269,6 +270,41 @@ TEST_F(CPictureWindowTest, ClosingHidesTheWindowAndF2InEitherWindowShowsItWithou
   EXPECT_EQ(GetText(IDC_MIN_Y), "0");
   QTest::keyClick(FrameWidget(), Qt::Key_F2);
   EXPECT_TRUE(FrameWidget()->isVisible());
+}
+
+TEST_F(CPictureWindowTest, ExportWritesTheVisibleScreensAtTheZoomThroughTheChooser) {
+  Open();
+  PictureScreens screens;
+  RenderPicture(m_pDlg->GetCommandList(), screens);
+  struct Case {
+    Qt::Key key;
+    int nWidth, nHeight;
+  };
+  const Case cases[] = {{Qt::Key_V, 640, 336}, {Qt::Key_B, 1280, 336}};
+  for (const Case& test : cases) {
+    QTest::keyClick(FrameWidget(), test.key);
+    const auto chosen = m_folder / ("export-" + std::to_string(test.nWidth));
+    m_chooserAnswer = chosen.string();
+    Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_EXPORT_IMAGE, 0));
+    IndexedPng png;
+    std::string error;
+    ASSERT_TRUE(ReadIndexedPng(chosen.string() + ".png", png, error)) << error;
+    ASSERT_EQ(png.nWidth, test.nWidth);
+    ASSERT_EQ(png.nHeight, test.nHeight);
+    ASSERT_EQ(png.palette.size(), 16u);
+    for (int y = 0; y < png.nHeight; y += 7) {
+      for (int x = 0; x < png.nWidth; x += 5) {
+        const int nPictureX = (x / 4) % SCREEN_WIDTH;
+        const auto& screen = x / 4 < SCREEN_WIDTH ? screens.visual : screens.priority;
+        ASSERT_EQ(png.indices[static_cast<std::size_t>(y * png.nWidth + x)],
+                  screen[static_cast<std::size_t>((y / 2) * SCREEN_WIDTH + nPictureX)])
+            << x << "," << y;
+      }
+    }
+  }
+  ASSERT_EQ(m_chooserRequests.size(), 2u);
+  EXPECT_EQ(m_chooserRequests[0].filters.front().second, "*.png");
+  EXPECT_TRUE(m_messages.empty());
 }
 
 TEST_F(CPictureWindowTest, FileMenuClosesAndEditMenuWaitsForItsCommands) {

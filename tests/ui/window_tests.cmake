@@ -13,7 +13,8 @@ if(TARGET quorvel_ui)
       window_test_support.cpp
       window_test_main.cpp
     )
-    target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_ui Qt6::Widgets Qt6::Test GTest::gtest)
+    target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_ui quorvel_indexed_png_reader Qt6::Widgets Qt6::Test
+                          GTest::gtest)
     gtest_discover_tests(quorvel_${suite}_window_tests
       PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
       DISCOVERY_TIMEOUT 30)
