@@ -1,11 +1,12 @@
 # Benchmarks of the picture model: loading and saving, repeating, memory per
-# command, drawing the collection. Its root holds pictures/.
+# command, drawing the collection, the picture window's preview update. Its root holds pictures/.
 if(NOT DEFINED QUORVEL_CORPUS_DIR)
   set(QUORVEL_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/corpus")
 endif()
 add_executable(quorvel_bench_model
   model/model_benchmarks.cpp
   model/render_benchmarks.cpp
+  model/preview_benchmarks.cpp
   model/bench_files.cpp
   model/summary_reporter.cpp
 )

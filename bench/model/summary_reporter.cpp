@@ -22,6 +22,8 @@ const Target RATIO_TARGETS[] = {
 
 // A fifth of what an established interpreter's drawing takes per real picture.
 constexpr double RENDER_TARGET_MS = 0.114;
+// "Well within one screen frame" of 60 Hz: a quarter of its 16.7 ms.
+constexpr double PREVIEW_TARGET_MS = 16.7 / 4;
 
 }  // namespace
 
@@ -84,6 +86,24 @@ bool CSummaryReporter::PrintRenderSummary() const {
   return bMet;
 }
 
+// The picture window's update for one keystroke, against a frame and a full render.
+bool CSummaryReporter::PrintPreviewSummary() const {
+  const double previewMs = TimeOf("BM_PreviewUpdateLargestPicture");
+  const double renderMs = TimeOf("BM_RenderLargestPicture");
+  if (std::isnan(previewMs)) {
+    std::printf("  %-48s not measured (filtered out)\n", "preview update, largest picture, 1,000 copies");
+    return true;
+  }
+  const bool bMet = previewMs <= PREVIEW_TARGET_MS;
+  std::printf("  %-48s %8.4f ms (at most %.2f) %s\n", "preview update, largest picture, 1,000 copies", previewMs,
+              PREVIEW_TARGET_MS, bMet ? "met" : "MISSED");
+  if (!std::isnan(renderMs)) {
+    std::printf("  %-48s %8.4f ms / %8.4f ms = %5.2f\n", "preview update / one full render of it", previewMs, renderMs,
+                previewMs / renderMs);
+  }
+  return bMet;
+}
+
 bool CSummaryReporter::PrintSummary() const {
   bool bAllMet = true;
   std::printf("\nModel targets, measured in this run:\n");
@@ -108,6 +128,7 @@ bool CSummaryReporter::PrintSummary() const {
                 bMet ? "met" : "MISSED");
   }
   bAllMet = PrintRenderSummary() && bAllMet;
+  bAllMet = PrintPreviewSummary() && bAllMet;
   std::fflush(stdout);
   return bAllMet;
 }

@@ -20,6 +20,7 @@ public:
 
 private:
   bool PrintRenderSummary() const;
+  bool PrintPreviewSummary() const;
   double TimeOf(const std::string& name) const;
   double CounterOf(const std::string& name, const std::string& counter) const;
 

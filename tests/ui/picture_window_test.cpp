@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "ui/command_text.h"
 #include "ui/picture_frame.h"
+#include "ui/resources/help_text.h"
 #include "ui/resources/resource_ids.h"
 #include "tests/support/indexed_png_reader.h"
 #include "window_test_support.h"
@@ -305,6 +306,13 @@ TEST_F(CPictureWindowTest, ExportWritesTheVisibleScreensAtTheZoomThroughTheChoos
   ASSERT_EQ(m_chooserRequests.size(), 2u);
   EXPECT_EQ(m_chooserRequests[0].filters.front().second, "*.png");
   EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(CPictureWindowTest, F1InThePictureWindowShowsTheHelpThatNamesF2) {
+  QTest::keyClick(FrameWidget(), Qt::Key_F1);
+  ASSERT_EQ(m_messages.size(), 1u);
+  EXPECT_EQ(m_messages[0], QUORVEL_HELP_TEXT);
+  EXPECT_NE(m_messages[0].find("F2 shows it again"), std::string::npos);
 }
 
 TEST_F(CPictureWindowTest, FileMenuClosesAndEditMenuWaitsForItsCommands) {
