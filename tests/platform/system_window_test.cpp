@@ -299,6 +299,49 @@ TEST(FileChooser, ShowsTheFiltersInOrderMatchesWithoutLetterCaseAndOpensATypedPa
   EXPECT_EQ(seen.allListed, (QStringList{"PICTURE.001", "Picture.7", "notes", "picture", "view.001"}));
 }
 
+struct ChooserCloseCase {
+  const char* how;
+  bool bOpen;  // accepted with a file, else closed with Escape
+  INT_PTR nResult;
+};
+
+// Where no window manager hands the keyboard back, the chooser must do it.
+using CFileChooserOwnerTest = CFormTest;
+
+TEST_F(CFileChooserOwnerTest, HandsTheKeyboardBackToItsOwnerWhenItCloses) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString typed = QDir(folder.path()).filePath("picture.001");
+  std::ofstream(typed.toStdString()) << "x";
+  const ChooserCloseCase cases[] = {{"Open", true, IDOK}, {"Cancel", false, IDCANCEL}};
+  for (const ChooserCloseCase& test : cases) {
+    SCOPED_TRACE(test.how);
+    QWidget* focusBefore = Focus(IDC_APPLY);
+    bool bSeen = false;
+    QTimer::singleShot(0, [&] {
+      QFileDialog* chooser = nullptr;
+      if (!QTest::qWaitFor([&] { return (chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr; })) {
+        return;
+      }
+      bSeen = QTest::qWaitForWindowActive(chooser);
+      if (test.bOpen) {
+        chooser->selectFile(typed);
+        static_cast<QDialog*>(chooser)->accept();  // the Open button's slot
+      } else {
+        QTest::keyClick(chooser, Qt::Key_Escape);
+      }
+      if (chooser->isVisible()) chooser->reject();
+    });
+    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "All Files (*.*)|*.*||",
+                        m_dlg.get());
+    EXPECT_EQ(chooser.DoModal(), test.nResult);
+    EXPECT_TRUE(bSeen) << "the chooser never took the keyboard";
+    // Activation reaches the application through the window system's queue.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_window; })) << "the owner is not active";
+    EXPECT_EQ(QApplication::focusWidget(), focusBefore);
+  }
+}
+
 TEST(DialogUnits, TheDialogAndItsControlsStandWhereTheirUnitsSay) {
   CFormDlg dlg;
   ASSERT_TRUE(dlg.Create(IDD_FORM));
