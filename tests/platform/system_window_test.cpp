@@ -51,17 +51,17 @@ void AppendTestItem(CDialog& dialog) {
 TEST_F(CSystemMenuTest, StartsWithTheWindowCommandsAndTakesAppendedItems) {
   CMenu* menu = m_dlg->GetSystemMenu(FALSE);
   ASSERT_NE(menu, nullptr);
+  // The form is a fixed dialog: no minimize box, no maximize box.
   EXPECT_EQ(menu->GetMenuItemID(0), SC_MOVE);
-  EXPECT_EQ(menu->GetMenuItemID(1), SC_MINIMIZE);
-  EXPECT_EQ(menu->GetMenuState(2), MF_SEPARATOR);
-  EXPECT_EQ(menu->GetMenuItemID(3), SC_CLOSE);
+  EXPECT_EQ(menu->GetMenuItemID(1), SC_CLOSE);
   AppendTestItem(*m_dlg);
-  const std::vector<std::string> texts = {"&Move", "Mi&nimize", "", "&Close\tAlt+F4", "", "&Test item"};
+  const std::vector<std::string> texts = {"&Move", "&Close\tAlt+F4", "", "&Test item"};
   EXPECT_EQ(MenuTexts(*menu), texts);
-  EXPECT_EQ(menu->GetMenuItemID(5), IDM_TEST_ITEM);
+  EXPECT_EQ(menu->GetMenuState(2), MF_SEPARATOR);
+  EXPECT_EQ(menu->GetMenuItemID(3), IDM_TEST_ITEM);
   EXPECT_EQ(m_dlg->GetSystemMenu(FALSE), menu) << "the same menu each time";
   EXPECT_EQ(m_dlg->GetSystemMenu(TRUE), nullptr);
-  EXPECT_EQ(menu->GetMenuItemCount(), 4) << "reverting drops the appended items";
+  EXPECT_EQ(menu->GetMenuItemCount(), 2) << "reverting drops the appended items";
   EXPECT_EQ(m_dlg->GetDlgItem(IDC_NAME)->GetSystemMenu(FALSE), nullptr) << "a control has none";
 }
 
@@ -109,7 +109,7 @@ TEST_F(CSystemMenuTest, AltSpaceTheMenuKeyAndARightClickShowItAndAChoiceIsAWmSys
     QStringList shown;
     ChooseFromPopupMenu("&Test item", &shown);
     test.show();
-    const QStringList expected = {"&Move", "Mi&nimize", "", "&Close\tAlt+F4", "", "&Test item"};
+    const QStringList expected = {"&Move", "&Close\tAlt+F4", "", "&Test item"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(m_dlg->m_sysCommands, std::vector<UINT>{IDM_TEST_ITEM});
   }
