@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,8 +174,30 @@ TEST_F(CIconTest, AnIconStaticShowsItsIconAtTheSystemSize) {
   EXPECT_EQ(iconStatic->grab().toImage().pixel(10, 10), 0xFFFF0000u);
 }
 
+// A style that puts icons on dialog buttons, as desktop themes do, in place of
+// the application's style while it lives.
+class CButtonIconStyleScope {
+public:
+  CButtonIconStyleScope() : m_previousStyle(QApplication::style()->name()) {
+    QApplication::setStyle(new CButtonIconStyle);
+  }
+  ~CButtonIconStyleScope() { QApplication::setStyle(m_previousStyle); }
+
+private:
+  class CButtonIconStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+      if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+      return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+  };
+  QString m_previousStyle;
+};
+
 // The real box, found while it is up, checked and closed with its OK button.
 TEST(WindowMessageBox, IsModalOverTheActiveWindowWithTheExclamationIconAndOneOkButton) {
+  const CButtonIconStyleScope buttonIcons;
   const MessageBoxPresenter previous = AfxSetMessageBoxPresenter(nullptr);
   AfxInstallWindowMessageBox();
   CFormDlg owner;
@@ -187,6 +210,7 @@ TEST(WindowMessageBox, IsModalOverTheActiveWindowWithTheExclamationIconAndOneOkB
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int nButtons = 0;
     QString buttonText;
+    bool bButtonHasIcon = true;
     QWidget* parent = nullptr;
     bool modal = false;
   } seen;
@@ -196,7 +220,8 @@ TEST(WindowMessageBox, IsModalOverTheActiveWindowWithTheExclamationIconAndOneOkB
       return;
     }
     seen = {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()),
-            box->buttons().isEmpty() ? QString() : box->buttons().first()->text(), box->parentWidget(),
+            box->buttons().isEmpty() ? QString() : box->buttons().first()->text(),
+            box->buttons().isEmpty() || !box->buttons().first()->icon().isNull(), box->parentWidget(),
             box->isModal()};
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
@@ -206,6 +231,7 @@ TEST(WindowMessageBox, IsModalOverTheActiveWindowWithTheExclamationIconAndOneOkB
   EXPECT_EQ(seen.icon, QMessageBox::Warning);
   EXPECT_EQ(seen.nButtons, 1);
   EXPECT_EQ(seen.buttonText, "OK");
+  EXPECT_FALSE(seen.bButtonHasIcon) << "the OK button shows only its text";
   EXPECT_EQ(seen.parent, ownerWindow);
   EXPECT_TRUE(seen.modal);
   AfxSetMessageBoxPresenter(previous);
