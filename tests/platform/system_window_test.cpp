@@ -195,7 +195,8 @@ private:
   QString m_previousStyle;
 };
 
-// The real box, found while it is up, checked and closed with its OK button.
+// The real box, found while it is up, checked and closed with its OK button;
+// then its owner has the keyboard again.
 TEST(WindowMessageBox, IsModalOverTheActiveWindowWithTheExclamationIconAndOneOkButton) {
   const CButtonIconStyleScope buttonIcons;
   const MessageBoxPresenter previous = AfxSetMessageBoxPresenter(nullptr);
@@ -234,6 +235,8 @@ TEST(WindowMessageBox, IsModalOverTheActiveWindowWithTheExclamationIconAndOneOkB
   EXPECT_FALSE(seen.bButtonHasIcon) << "the OK button shows only its text";
   EXPECT_EQ(seen.parent, ownerWindow);
   EXPECT_TRUE(seen.modal);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == ownerWindow; }))
+      << "the owner did not get the keyboard back";
   AfxSetMessageBoxPresenter(previous);
 }
 
