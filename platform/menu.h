@@ -36,8 +36,9 @@ public:
   CString GetMenuItemText(int nPos) const;
   // MF_STRING, MF_SEPARATOR or MF_POPUP for item nPos, with MF_GRAYED and MF_CHECKED.
   UINT GetMenuState(int nPos) const;
-  // Back to the window system's own commands only.
-  void ResetToWindowCommands();
+  // Back to the window system's own commands only, those a window of this
+  // style offers: Move and Close, and Minimize where it has a minimize box.
+  void ResetToWindowCommands(DWORD dwWindowStyle);
 
 private:
   struct Item {

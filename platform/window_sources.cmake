@@ -16,7 +16,6 @@ add_library(quorvel_platform STATIC
   icon.cpp
   image_view.cpp
   list_box.cpp
-  menu.cpp
   paint.cpp
   static_control.cpp
   win_app.cpp
