@@ -201,7 +201,7 @@ save_both_windows() {
   [ "$Y" -lt "$top" ] && top=$Y
   [ $((X + WIDTH)) -gt "$right" ] && right=$((X + WIDTH))
   [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
-  import -window root -crop "$((right - left + 16))x$((bottom - top + 40))+$((left - 8))+$((top - 32))" +repage \
+  import -window root -crop "$((right - left + 16))x$((bottom - top + 52))+$((left - 8))+$((top - 44))" +repage \
     "$both_screenshot" || fail "no screenshot of both windows"
   echo "screenshot of both windows: $both_screenshot"
 }
