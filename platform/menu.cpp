@@ -1,6 +1,7 @@
 #include "platform/menu.h"
 
 #include "platform/messages.h"
+#include "platform/styles.h"
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT nIDNewItem, const char* lpszNewItem) {
   if (nFlags & MF_SEPARATOR) {
@@ -28,7 +29,12 @@ UINT CMenu::GetMenuState(int nPos) const {
   return m_items[static_cast<std::size_t>(nPos)].nFlags;
 }
 
-void CMenu::ResetToWindowCommands() {
+void CMenu::ResetToWindowCommands(DWORD dwWindowStyle) {
+  // A fixed dialog offers neither size nor state commands, so nothing divides Move from Close.
+  if (!(dwWindowStyle & WS_MINIMIZEBOX)) {
+    m_items = {{MF_STRING, SC_MOVE, "&Move"}, {MF_STRING, SC_CLOSE, "&Close\tAlt+F4"}};
+    return;
+  }
   m_items = {
       {MF_STRING, SC_MOVE, "&Move"},
       {MF_STRING, SC_MINIMIZE, "Mi&nimize"},

@@ -19,8 +19,9 @@ public:
   CString GetMenuItemText(int nPos) const;
   // MF_STRING or MF_SEPARATOR for item nPos.
   UINT GetMenuState(int nPos) const;
-  // Back to the window system's own commands only.
-  void ResetToWindowCommands();
+  // Back to the window system's own commands only, those a window of this
+  // style offers: Move and Close, and Minimize where it has a minimize box.
+  void ResetToWindowCommands(DWORD dwWindowStyle);
 
 private:
   struct Item {

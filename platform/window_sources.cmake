@@ -14,7 +14,6 @@ add_library(quorvel_platform STATIC
   file_dialog.cpp
   icon.cpp
   list_box.cpp
-  menu.cpp
   paint.cpp
   static_control.cpp
   win_app.cpp

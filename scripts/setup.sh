@@ -10,7 +10,7 @@ QUORVEL_PACKAGES=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools fonts-dejavu-core
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox
 )
 
 quorvel_install_missing() {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Installs the built program into a scratch prefix and checks that the desktop
-# finds it there: the program, its desktop entry and both icon sizes.
-#   install_test.sh BUILD_DIR
+# finds it there: the program, its desktop entry and both icon sizes; and that
+# the copyright file carries the whole licence, installed and in the package.
+#   install_test.sh BUILD_DIR LICENSE
 set -euo pipefail
 
 build=$1
+licence=$2
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -27,4 +29,23 @@ for size in 16 32; do
   dims=$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //; s/ $//')
   [ "$dims" = "0 0 0 $size 0 0 0 $size" ] || fail "the ${size}x${size} icon is [$dims]"
 done
-echo "installed: bin/quorvel, its desktop entry and the 16 and 32 pixel icons"
+
+# The licence paragraph of the machine-readable copyright file, its lines
+# indented by one space and an empty line written as " .", is LICENSE.
+copyright="$prefix/share/doc/quorvel/copyright"
+[ -f "$copyright" ] || fail "no copyright file"
+head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "the copyright file is not in the machine-readable format"
+grep -qx 'License: GPL-3+' "$copyright" || fail "the copyright file names no GPL-3+"
+sed -n '/^ The text of the GNU General Public License version 3 follows\.$/,$p' "$copyright" | tail -n +3 |
+  sed 's/^ \.$//; s/^ //' >"$prefix/licence-text"
+sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' "$licence" | cmp -s - "$prefix/licence-text" ||
+  fail "the copyright file does not hold the text of $licence"
+
+# The Debian package holds the same file.
+(cd "$build" && cpack -G DEB -B "$prefix/package" --config CPackConfig.cmake) >"$prefix/cpack.log" 2>&1 ||
+  { cat "$prefix/cpack.log" >&2; fail "cpack could not build the package"; }
+dpkg-deb --fsys-tarfile "$prefix"/package/quorvel_*.deb | tar -xO ./usr/share/doc/quorvel/copyright |
+  cmp -s - "$copyright" || fail "the package's copyright file is not the installed one"
+
+echo "installed: bin/quorvel, its desktop entry, the 16 and 32 pixel icons and the copyright file; packaged alike"
