@@ -84,7 +84,17 @@ void BM_RenderCollection(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_RenderCollection)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+// Other work on the machine only ever slows a round down, so each benchmark
+// runs five rounds and the summary takes the fastest.
+double Fastest(const std::vector<double>& rounds) {
+  return *std::min_element(rounds.begin(), rounds.end());
+}
+
+#define QUORVEL_FASTEST_OF_ROUNDS                                                              \
+  MinTime(0.3)->Repetitions(5)->ComputeStatistics("min", Fastest)->DisplayAggregatesOnly(true) \
+      ->Unit(benchmark::kMillisecond)
+
+BENCHMARK(BM_RenderCollection)->QUORVEL_FASTEST_OF_ROUNDS;
 
 // With the owner of every pixel noted, as the picture window draws.
 void BM_RenderCollectionWithOwners(benchmark::State& state) {
@@ -99,7 +109,7 @@ void BM_RenderCollectionWithOwners(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_RenderCollectionWithOwners)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCollectionWithOwners)->QUORVEL_FASTEST_OF_ROUNDS;
 
 // Every picture loaded into one list in turn, the way the program opens a picture.
 void BM_LoadCollection(benchmark::State& state) {
@@ -111,6 +121,6 @@ void BM_LoadCollection(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_LoadCollection)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCollection)->QUORVEL_FASTEST_OF_ROUNDS;
 
 }  // namespace
