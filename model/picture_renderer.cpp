@@ -72,9 +72,9 @@ void DrawRelativeLines(CScreenPlotter& plotter, Arguments arguments) {
   }
 }
 
-void FillAtPoints(CScreenPlotter& plotter, Arguments arguments, std::vector<std::int32_t>& seeds) {
+void FillAtPoints(CScreenPlotter& plotter, Arguments arguments, std::vector<std::int32_t>& segments) {
   const std::size_t nPoints = WholeGroups(arguments, 2);
-  for (std::size_t i = 0; i < nPoints; ++i) FillAt(plotter, arguments[2 * i], arguments[2 * i + 1], seeds);
+  for (std::size_t i = 0; i < nPoints; ++i) FillAt(plotter, arguments[2 * i], arguments[2 * i + 1], segments);
 }
 
 // A splatter pen takes a pattern number before each point.
@@ -92,7 +92,7 @@ void PlotPenAtPoints(CScreenPlotter& plotter, Arguments arguments, std::uint8_t 
 
 // FB-FE, and bytes that are no opcode, draw nothing.
 void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments arguments, std::uint8_t pen,
-                std::vector<std::int32_t>& seeds) {
+                std::vector<std::int32_t>& segments) {
   switch (opcode) {
     case OP_DRAW_Y_CORNER:
       return DrawCorner(plotter, arguments, false);
@@ -103,7 +103,7 @@ void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments argument
     case OP_DRAW_RELATIVE_LINE:
       return DrawRelativeLines(plotter, arguments);
     case OP_FILL:
-      return FillAtPoints(plotter, arguments, seeds);
+      return FillAtPoints(plotter, arguments, segments);
     case OP_PEN_PLOT:
       return PlotPenAtPoints(plotter, arguments, pen);
     default:
@@ -123,7 +123,8 @@ void RenderCommands(const CPicCommandList& list, PictureScreens& screens, PlotOw
   std::int32_t nIndex = 0;
   for (const CPicCommand* pCommand = list.GetFirstCommand(); pCommand; pCommand = pCommand->GetNext(), ++nIndex) {
     if (nLastCommand >= 0 && nIndex > nLastCommand) break;
-    if (!renderer.DrawCommand(pCommand->GetOpcode(), pCommand->GetArguments()) || renderer.HasEnded()) break;
+    renderer.DrawCommand(pCommand->GetOpcode(), pCommand->GetArguments());
+    if (renderer.HasEnded()) break;
   }
 }
 
@@ -170,7 +171,7 @@ bool CPictureRenderer::DrawCommand(std::uint8_t opcode, std::span<const std::uin
       m_bEnded = true;
       break;
     default:
-      if (plotter.DrawsAnything()) DrawShapes(plotter, opcode, arguments, m_state.pen, m_fillSeeds);
+      if (plotter.DrawsAnything()) DrawShapes(plotter, opcode, arguments, m_state.pen, m_fillSegments);
       break;
   }
   return true;

@@ -76,5 +76,5 @@ private:
   std::int32_t m_nCommandIndex = 0;
   bool m_bEnded = false;
   // Scratch room of the fill, kept from one fill to the next.
-  std::vector<std::int32_t> m_fillSeeds;
+  std::vector<std::int32_t> m_fillSegments;
 };
