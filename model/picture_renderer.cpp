@@ -1,5 +1,7 @@
 #include "model/picture_renderer.h"
 
+#include <algorithm>
+
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/picture_fill.h"
@@ -54,19 +56,22 @@ void DrawAbsoluteLines(CScreenPlotter& plotter, Arguments arguments) {
 
 // Each step byte: bit 7 left, bits 6-4 the distance in x; bit 3 up, bits 2-0
 // the distance in y. The running point may leave the screen; only the ends
-// of each line are clamped.
+// of each line are clamped. It is kept in 64 bits, as a long enough command
+// walks it past any int.
 void DrawRelativeLines(CScreenPlotter& plotter, Arguments arguments) {
   if (arguments.size() < 2) return;
-  int x = arguments[0];
-  int y = arguments[1];
-  plotter.Plot(x, y);
+  std::int64_t x = arguments[0];
+  std::int64_t y = arguments[1];
+  plotter.Plot(static_cast<int>(x), static_cast<int>(y));
+  // Any value off the screen clamps to its edge like this one.
+  const auto clampFar = [](std::int64_t n) { return static_cast<int>(std::clamp<std::int64_t>(n, -1, 256)); };
   for (std::size_t i = 2; i < arguments.size(); ++i) {
     const std::uint8_t step = arguments[i];
     const int nDX = (step >> 4) & 0x07;
     const int nDY = step & 0x07;
-    const int nX = x + ((step & 0x80) ? -nDX : nDX);
-    const int nY = y + ((step & 0x08) ? -nDY : nDY);
-    plotter.DrawLine(x, y, nX, nY);
+    const std::int64_t nX = x + ((step & 0x80) ? -nDX : nDX);
+    const std::int64_t nY = y + ((step & 0x08) ? -nDY : nDY);
+    plotter.DrawLine(clampFar(x), clampFar(y), clampFar(nX), clampFar(nY));
     x = nX;
     y = nY;
   }

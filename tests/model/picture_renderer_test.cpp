@@ -149,6 +149,15 @@ TEST_F(PictureRendererTest, FillsTheRegionThatPassesTheTestOfTheDrawingThatIsOn)
   for (const DrawCase& drawCase : FILL_CASES) ExpectCase(drawCase);
 }
 
+// A relative line that walks 40 steps of 6 to the left, far off the screen, and back.
+Bytes LongWalkOffTheLeft() {
+  Bytes bytes{0xF0, 0, 0xF7, 2, 5};
+  bytes.insert(bytes.end(), 40, 0xE0);
+  bytes.insert(bytes.end(), 40, 0x60);
+  bytes.push_back(0xFF);
+  return bytes;
+}
+
 const DrawCase LINE_CASES[] = {
     {"Y corner with an odd count: down, across, down",
      {0xF0, 0, 0xF4, 2, 2, 5, 6, 8, 0xFF},
@@ -185,6 +194,10 @@ const DrawCase LINE_CASES[] = {
      BLANK},
     {"relative lines: the running point leaves the screen and comes back",
      {0xF0, 0, 0xF7, 2, 5, 0xE0, 0x60, 0xFF},
+     {0, 5, {"000"}},
+     BLANK},
+    {"relative lines: a long walk off the screen comes back where it left",
+     LongWalkOffTheLeft(),
      {0, 5, {"000"}},
      BLANK},
     {"only priority on: lines go to the priority screen",
