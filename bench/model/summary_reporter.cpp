@@ -20,7 +20,7 @@ const Target RATIO_TARGETS[] = {
     {"repeat 10^6 fills / load 10^6 fills", "BM_RepeatFill/1000000", "BM_LoadFills/1000000", 3.0},
 };
 
-// A fifth of what an established interpreter's drawing takes per real picture.
+// The most a picture of the collection may take to draw, on average.
 constexpr double RENDER_TARGET_MS = 0.114;
 
 }  // namespace
