@@ -7,5 +7,5 @@
 
 class CScreenPlotter;
 
-// seeds is scratch room, kept by the caller so that fills reuse it.
-void FillAt(CScreenPlotter& plotter, int x, int y, std::vector<std::int32_t>& seeds);
+// segments is scratch room, kept by the caller so that fills reuse it.
+void FillAt(CScreenPlotter& plotter, int x, int y, std::vector<std::int32_t>& segments);

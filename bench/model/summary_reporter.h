@@ -19,6 +19,7 @@ public:
   bool PrintSummary() const;
 
 private:
+  bool PrintRenderSummary() const;
   double TimeOf(const std::string& name) const;
   double CounterOf(const std::string& name, const std::string& counter) const;
 
