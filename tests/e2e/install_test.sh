@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the built program into a scratch prefix and checks that the desktop
-# finds it there: the program, its desktop entry and both icon sizes; and that
-# the copyright file carries the whole licence, installed and in the package.
+# Installs the built programs into a scratch prefix and checks that the desktop
+# finds Quorvel there (the program, its desktop entry and both icon sizes),
+# that quorvel-render runs from there without a display, and that the
+# copyright file carries the whole licence, installed and in the package.
 #   install_test.sh BUILD_DIR LICENSE
 set -euo pipefail
 
@@ -30,6 +31,17 @@ for size in 16 32; do
   [ "$dims" = "0 0 0 $size 0 0 0 $size" ] || fail "the ${size}x${size} icon is [$dims]"
 done
 
+render="$prefix/bin/quorvel-render"
+[ -x "$render" ] || fail "no program at bin/quorvel-render"
+usage=$(env -u DISPLAY -u WAYLAND_DISPLAY "$render" --help) || fail "quorvel-render --help fails"
+grep -q '^Usage: quorvel-render PICTURE' <<<"$usage" || fail "quorvel-render --help gives no usage"
+# A line of colour 1 along the top row; a PNG's width and height stand at bytes 16-23.
+printf '\xf0\x01\xf6\x00\x00\x9f\x00\xff' >"$prefix/picture"
+env -u DISPLAY -u WAYLAND_DISPLAY "$render" "$prefix/picture" --visual "$prefix/visual.png" --scale 2 ||
+  fail "quorvel-render cannot draw a picture"
+dims=$(od -An -tu1 -j16 -N8 "$prefix/visual.png" | tr -s ' ' | sed 's/^ //; s/ $//')
+[ "$dims" = "0 0 2 128 0 0 1 80" ] || fail "the 640 x 336 image is [$dims]"
+
 # The licence paragraph of the machine-readable copyright file, its lines
 # indented by one space and an empty line written as " .", is LICENSE.
 copyright="$prefix/share/doc/quorvel/copyright"
@@ -47,5 +59,7 @@ sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' "$licence" | cmp -s - "$prefix/licence-tex
   { cat "$prefix/cpack.log" >&2; fail "cpack could not build the package"; }
 dpkg-deb --fsys-tarfile "$prefix"/package/quorvel_*.deb | tar -xO ./usr/share/doc/quorvel/copyright |
   cmp -s - "$copyright" || fail "the package's copyright file is not the installed one"
+dpkg-deb -c "$prefix"/package/quorvel_*.deb | grep -q ' ./usr/bin/quorvel-render$' ||
+  fail "the package holds no quorvel-render"
 
-echo "installed: bin/quorvel, its desktop entry, the 16 and 32 pixel icons and the copyright file; packaged alike"
+echo "installed: bin/quorvel, bin/quorvel-render, its desktop entry, the 16 and 32 pixel icons and the copyright file; packaged alike"
