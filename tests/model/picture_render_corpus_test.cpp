@@ -69,7 +69,8 @@ std::string DescribeDifference(const char* screenName, const std::array<std::uin
 
 std::string CheckPicture(const CorpusPicture& picture, CPicCommandList& list, PictureScreens& screens,
                          PlotOwners& owners) {
-  if (!list.LoadFromFile(picture.picture.string())) return "cannot be loaded";
+  const CTempFolder folder;
+  if (!LoadCopyOf(list, folder, picture.picture.string())) return "cannot be loaded";
   RenderPicture(list, screens, owners);
   IndexedPng visual, priority;
   std::string error;
@@ -105,10 +106,10 @@ Bytes CutAfterCommand(CPicCommandList& list, std::int32_t nLast) {
 }
 
 void ExpectUpToCommandEqualsCutCopy(const fs::path& path) {
-  CPicCommandList list;
-  ASSERT_TRUE(list.LoadFromFile(path.string())) << path;
-  const std::int32_t nCount = list.GetCommandCount();
   CTempFolder folder;
+  CPicCommandList list;
+  ASSERT_TRUE(LoadCopyOf(list, folder, path.string())) << path;
+  const std::int32_t nCount = list.GetCommandCount();
   CPicCommandList cut;
   auto pUpTo = std::make_unique<PictureScreens>();
   auto pWhole = std::make_unique<PictureScreens>();
@@ -139,8 +140,9 @@ TEST(PictureRenderCorpusTest, UpToACommandEqualsACopyCutAfterIt) {
 // right after it is drawn. Every pixel it changed is among them, and every
 // other pixel keeps its owner.
 void ExpectOwnersMarkEachCommandsPixels(const fs::path& path) {
+  const CTempFolder folder;
   CPicCommandList list;
-  ASSERT_TRUE(list.LoadFromFile(path.string())) << path;
+  ASSERT_TRUE(LoadCopyOf(list, folder, path.string())) << path;
   auto pBefore = std::make_unique<PictureScreens>();
   auto pAfter = std::make_unique<PictureScreens>();
   auto pBeforeOwners = std::make_unique<PlotOwners>();
