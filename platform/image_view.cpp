@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/dispatch.h"
 #include "platform/frame_window.h"
@@ -32,29 +33,20 @@ public:
   CString GetText() const override { return {}; }
   void SetText(const CString&) override {}
 
-  void Recompose() {
+  // The view's size follows at once, for the frame's layout; the image is
+  // composed once before the next paint, however many changes come first.
+  void Invalidate() {
     const ImageScale scale = m_view.GetScale();
     const IndexedImage& image = m_view.GetImage();
-    const int width = image.nWidth * scale.x;
-    const int height = image.nHeight * scale.y;
-    if (m_picture.width() != width || m_picture.height() != height) {
-      m_picture = width > 0 && height > 0 ? QImage(width, height, QImage::Format_RGB32) : QImage();
-      setFixedSize(std::max(width, 1), std::max(height, 1));
-    }
-    if (m_picture.isNull()) return;
-    // Format_RGB32 rows are 32-bit aligned, so a row is exactly width values.
-    auto* pixels = reinterpret_cast<std::uint32_t*>(m_picture.bits());
-    ComposeScaledImage(image, m_view.GetPalette(), m_view.GetMarks(), m_view.AreMarksShown(), scale,
-                       {pixels, static_cast<std::size_t>(width) * static_cast<std::size_t>(height)});
-    for (std::size_t i = 0, n = static_cast<std::size_t>(width) * static_cast<std::size_t>(height); i < n; ++i) {
-      pixels[i] |= 0xFF000000u;
-    }
+    setFixedSize(std::max(image.nWidth * scale.x, 1), std::max(image.nHeight * scale.y, 1));
+    m_bStale = true;
     update();
   }
 
 protected:
   void paintEvent(QPaintEvent*) override {
     CPaintScope scope;
+    if (m_bStale) Compose();
     QPainter painter(this);
     if (m_picture.isNull()) {
       painter.fillRect(rect(), Qt::black);
@@ -73,8 +65,30 @@ protected:
   }
 
 private:
+  void Compose() {
+    m_bStale = false;
+    const ImageScale scale = m_view.GetScale();
+    const IndexedImage& image = m_view.GetImage();
+    const int width = image.nWidth * scale.x;
+    const int height = image.nHeight * scale.y;
+    if (width <= 0 || height <= 0) {
+      m_picture = QImage();
+      return;
+    }
+    if (m_picture.width() != width || m_picture.height() != height) {
+      m_picture = QImage(width, height, QImage::Format_RGB32);
+    }
+    // Format_RGB32 rows are 32-bit aligned, so a row is exactly width values.
+    const std::size_t nPixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(m_picture.bits());
+    ComposeScaledImage(image, m_view.GetPalette(), m_view.GetMarks(), m_view.AreMarksShown(), scale,
+                       {pixels, nPixels});
+    for (std::size_t i = 0; i < nPixels; ++i) pixels[i] |= 0xFF000000u;
+  }
+
   CImageView& m_view;
   QImage m_picture;
+  bool m_bStale = true;
 };
 
 CImageViewWidget* ViewWidgetOf(const CWnd* pWnd) {
@@ -130,5 +144,5 @@ std::vector<std::uint32_t> CImageView::ComposeImage() const {
 }
 
 void CImageView::Repaint() {
-  if (CImageViewWidget* widget = ViewWidgetOf(this)) widget->Recompose();
+  if (CImageViewWidget* widget = ViewWidgetOf(this)) widget->Invalidate();
 }

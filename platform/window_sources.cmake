@@ -12,6 +12,7 @@ add_library(quorvel_platform STATIC
   dispatch.cpp
   edit.cpp
   file_dialog.cpp
+  frame_window.cpp
   frame_wnd.cpp
   icon.cpp
   image_view.cpp
