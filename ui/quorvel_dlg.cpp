@@ -134,7 +134,13 @@ void CQuorvelDlg::OpenPicture(const CString& path) {
   // A load abandoned by a raised error must leave no Repeat able to act on
   // the partly read list, so the repeat controls go off before it starts.
   EnableRepeatControls(FALSE);
-  m_commandList.LoadFromFile(m_filePath);
+  try {
+    m_commandList.LoadFromFile(m_filePath);
+  } catch (...) {
+    // The picture window must not go on showing a picture the list no longer holds.
+    m_pictureFrame.OnPictureOpened();
+    throw;
+  }
   RefreshCommandList();
   m_pictureFrame.OnPictureOpened();
 }

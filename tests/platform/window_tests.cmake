@@ -4,6 +4,7 @@ add_executable(quorvel_platform_window_tests
   char_keys_test.cpp
   controls_window_test.cpp
   file_filter_qt_test.cpp
+  frame_window_test.cpp
   dialog_keyboard_window_test.cpp
   dispatch_window_test.cpp
   system_window_test.cpp

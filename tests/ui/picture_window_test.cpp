@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "model/picture_renderer.h"
+#include "platform/exceptions.h"
 #include "platform/messages.h"
 #include "ui/command_text.h"
 #include "ui/picture_frame.h"
@@ -86,6 +87,20 @@ TEST_F(CPictureWindowTest, AfterOpenTheViewIsTheRenderersVisualScreenAtTheDefaul
     }
   }
   EXPECT_EQ(nMismatches, 0);
+}
+
+TEST_F(CPictureWindowTest, AnOpenThatFailsPartWayLeavesNoOldPictureShown) {
+  Open();
+  bool bRaised = false;
+  try {
+    m_pDlg->OpenPicture("/proc/self/mem");  // opened, but its first byte cannot be read
+  } catch (const CException&) {
+    bRaised = true;
+  }
+  if (!bRaised) GTEST_SKIP() << "reading /proc/self/mem raised no error here";
+  PictureScreens screens;
+  RenderPicture(m_pDlg->GetCommandList(), screens);
+  EXPECT_EQ(Frame().GetScene().screens.visual, screens.visual);
 }
 
 TEST_F(CPictureWindowTest, ViewKeysChooseTheScreensAndTheZoom) {
