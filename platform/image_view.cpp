@@ -48,11 +48,11 @@ protected:
     CPaintScope scope;
     if (m_bStale) Compose();
     QPainter painter(this);
-    if (m_picture.isNull()) {
+    if (m_composed.isNull()) {
       painter.fillRect(rect(), Qt::black);
       return;
     }
-    painter.drawImage(0, 0, m_picture);
+    painter.drawImage(0, 0, m_composed);
   }
   void mouseMoveEvent(QMouseEvent* event) override {
     const QPoint point = event->position().toPoint();
@@ -72,22 +72,22 @@ private:
     const int width = image.nWidth * scale.x;
     const int height = image.nHeight * scale.y;
     if (width <= 0 || height <= 0) {
-      m_picture = QImage();
+      m_composed = QImage();
       return;
     }
-    if (m_picture.width() != width || m_picture.height() != height) {
-      m_picture = QImage(width, height, QImage::Format_RGB32);
+    if (m_composed.width() != width || m_composed.height() != height) {
+      m_composed = QImage(width, height, QImage::Format_RGB32);
     }
     // Format_RGB32 rows are 32-bit aligned, so a row is exactly width values.
     const std::size_t nPixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    auto* pixels = reinterpret_cast<std::uint32_t*>(m_picture.bits());
+    auto* pixels = reinterpret_cast<std::uint32_t*>(m_composed.bits());
     ComposeScaledImage(image, m_view.GetPalette(), m_view.GetMarks(), m_view.AreMarksShown(), scale,
                        {pixels, nPixels});
     for (std::size_t i = 0; i < nPixels; ++i) pixels[i] |= 0xFF000000u;
   }
 
   CImageView& m_view;
-  QImage m_picture;
+  QImage m_composed;
   bool m_bStale = true;
 };
 
