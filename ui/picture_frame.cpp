@@ -128,8 +128,9 @@ void CPictureFrame::ShowScene() {
   m_view.SetScale(PictureScaleOf(m_nZoom));
   m_view.SetImage(PictureImageOf(m_pScene->screens, m_screens), AGI_PALETTE);
   const std::optional<RepeatParameters> outline = m_preview ? m_request : std::nullopt;
-  m_view.SetMarks(PictureMarksOf(*m_pScene, m_screens, outline));
-  const bool bAnyMarked = m_nSelected >= 0;
+  ImageMarks marks = PictureMarksOf(*m_pScene, m_screens, outline);
+  const bool bAnyMarked = !marks.mask.empty();
+  m_view.SetMarks(std::move(marks));
   if (bAnyMarked) {
     SetTimer(BLINK_TIMER_ID, BLINK_INTERVAL_MS);
   } else {
