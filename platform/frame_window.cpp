@@ -9,17 +9,16 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <vector>
 
 #include "platform/accelerator_keys.h"
 #include "platform/dispatch.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
+#include "platform/window_placement.h"
 
 namespace {
 
-constexpr int PLACE_BESIDE_GAP = 8;
 // An activation this soon after showing came from the show, not from the user.
 constexpr int SHOW_ACTIVATION_MS = 500;
 
@@ -27,15 +26,13 @@ constexpr int SHOW_ACTIVATION_MS = 500;
 // shown; the frame follows the other window's moves for this long.
 constexpr int FOLLOW_PLACEMENT_MS = 2000;
 
-// Right of the other window, or as far right as the screen lets it be.
 void MoveBeside(QWidget* window, const QWidget* other) {
   const QRect frame = other->frameGeometry();
-  int x = frame.right() + 1 + PLACE_BESIDE_GAP;
-  if (const QScreen* screen = other->screen()) {
-    const QRect available = screen->availableGeometry();
-    x = std::max(available.left(), std::min(x, available.right() + 1 - window->frameGeometry().width()));
-  }
-  window->move(x, frame.top());
+  const QRect screen = other->screen() != nullptr ? other->screen()->availableGeometry() : frame;
+  const PlacementPoint place = PlaceBeside({frame.left(), frame.top(), frame.width(), frame.height()},
+                                           window->frameGeometry().width(),
+                                           {screen.left(), screen.top(), screen.width(), screen.height()});
+  window->move(place.x, place.y);
 }
 
 // Keeps the window beside the other one while the other is being placed.
