@@ -1,9 +1,10 @@
 #pragma once
-// Quorvel's one window: the command list of the open picture with the
+// Quorvel's main window: the command list of the open picture with the
 // hexadecimal code of the selected command, the repeat fields and their
 // request, Open, Quit and the About box on the system menu. The dialog owns
-// the command list and the path of the open file; every text and rule it
-// shows comes from the window-free helpers.
+// the command list and the path of the open file, and the picture window
+// beside it, which it tells of every change; every text and rule it shows
+// comes from the window-free helpers.
 
 #include "model/pic_command_list.h"
 #include "platform/controls.h"

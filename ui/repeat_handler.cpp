@@ -33,9 +33,10 @@ void CQuorvelDlg::OnRepeat() {
   const RepetitionOutcome outcome =
       CreateRepetitionsCatchingOutOfMemory(m_commandList, nSourceIndex, std::get<RepeatParameters>(validation));
   RefreshCommandList();
+  // Before the save, which may raise: the window shows the list as it now is either way.
+  m_pictureFrame.OnPictureChanged();
   const bool bSaved = m_commandList.SaveToFile(m_filePath);
   m_informationEdit.SetWindowText(FormatRepeatResult(outcome.nCount, bSaved).c_str());
-  m_pictureFrame.OnPictureChanged();
   // The copies made before memory ran out are in the list and, saved or not,
   // the Information field already says how many; this says why it stopped.
   if (outcome.bOutOfMemory) AfxMessageBox(FormatOutOfMemoryNotice(outcome.nCount).c_str(), MB_OK);
