@@ -155,8 +155,12 @@ void CPictureFrame::UpdateStatus() {
   }
   const std::int64_t nSize = m_dlg.GetCommandListForDrawing().GetByteSize();
   std::optional<std::int64_t> nAfter;
-  if (m_preview) nAfter = nSize + static_cast<std::int64_t>(m_preview->nCount) * (1 + m_preview->nArgumentCount);
-  SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter).c_str() : "");
+  // Past the cap the preview knows of one copy more than it draws.
+  const bool bAtLeast = m_preview && m_preview->bMoreThanCap;
+  if (m_preview) {
+    nAfter = nSize + (m_preview->nCount + (bAtLeast ? 1 : 0)) * (1 + static_cast<std::int64_t>(m_preview->nArgumentCount));
+  }
+  SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter, bAtLeast).c_str() : "");
   SetStatusWarning(STATUS_SIZE, bOpen && IsSizeWarning(nSize, nAfter));
   SetStatusText(STATUS_NOTE, FormatSelectionNote(m_dlg.GetCommandListForDrawing(), m_nSelected, *m_pScene).c_str());
 }

@@ -35,10 +35,11 @@ std::string FormatPointerText(int x, int y, std::uint8_t visual, std::uint8_t pr
   return text;
 }
 
-std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat) {
+std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat, bool bAtLeast) {
   const std::string text = FormatCount(nSizeAfterRepeat.value_or(nSize)) + " of " +
                            FormatCount(GAME_PICTURE_SIZE_LIMIT) + " bytes";
-  return nSizeAfterRepeat ? text + " after Repeat" : text;
+  if (!nSizeAfterRepeat) return text;
+  return (bAtLeast ? "at least " + text : text) + " after Repeat";
 }
 
 bool IsSizeWarning(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat) {

@@ -209,6 +209,33 @@ TEST_F(CPictureWindowTest, PointerShowsItsPixelAndTheSizeItsLimit) {
   EXPECT_FALSE(Frame().IsStatusWarning(STATUS_SIZE));
 }
 
+TEST_F(CPictureWindowTest, TheSizePartWarnsOfAPictureTooLargeForAGame) {
+  Open();
+  SelectLineByKeys(LINE);  // 5 bytes a copy
+  const struct {
+    const char* maximum;
+    const char* size;
+    bool bWarning;
+  } cases[] = {
+      {"10", "70 of 65,535 bytes after Repeat", false},
+      {"13101", "at least 50,025 of 65,535 bytes after Repeat", false},  // 10,001 copies known
+      {"10000", "50,020 of 65,535 bytes after Repeat", false},
+  };
+  for (const auto& test : cases) {
+    SetFields({"128", "0", "0", "159", "0", "167", test.maximum});
+    EXPECT_EQ(StatusText(STATUS_SIZE), test.size) << test.maximum;
+    EXPECT_EQ(Frame().IsStatusWarning(STATUS_SIZE), test.bWarning) << test.maximum;
+  }
+  // A line of 17 bytes a copy that never leaves the rectangle: the picture outgrows a game.
+  const PictureBytes bigger = {0xF0, 0x01, 0xF6, 0x00, 0x05, 0x9F, 0x05, 0xF6, 0x00, 0x06, 0x9F, 0x06, 0x00, 0x07,
+                               0x9F, 0x07, 0x00, 0x08, 0x9F, 0x08, 0x00, 0x09, 0x9F, 0x09, 0xFF};
+  Open(bigger);
+  SelectLineByKeys(2);  // 17 bytes a copy
+  SetFields({"128", "0", "0", "159", "0", "167", "20000"});
+  EXPECT_EQ(StatusText(STATUS_SIZE), "at least 170,042 of 65,535 bytes after Repeat");
+  EXPECT_TRUE(Frame().IsStatusWarning(STATUS_SIZE));
+}
+
 struct PreviewCase {
   const char* name;
   int nLine;
