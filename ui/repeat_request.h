@@ -8,6 +8,7 @@
 #include <variant>
 
 class CPicCommandList;
+class CRepetitionProgress;
 
 struct RepeatParameters {
   std::int32_t nXOffset;
@@ -55,13 +56,16 @@ int CreateRepetitions(CPicCommandList& list, int nSourceIndex, const RepeatParam
 struct RepetitionOutcome {
   int nCount;
   bool bOutOfMemory;
+  bool bStopped;  // pProgress stopped the loop
 };
 
 // The same loop, but when memory runs out (CMemoryException or std::bad_alloc)
 // it stops there: the copies made so far stay in the list and are counted, and
-// bOutOfMemory tells the caller to report it.
+// bOutOfMemory tells the caller to report it. pProgress, when given, hears
+// how far the loop has got and may stop it.
 RepetitionOutcome CreateRepetitionsCatchingOutOfMemory(CPicCommandList& list, int nSourceIndex,
-                                                       const RepeatParameters& params);
+                                                       const RepeatParameters& params,
+                                                       CRepetitionProgress* pProgress = nullptr);
 
 // The count sentence followed by the saved or not-saved sentence.
 std::string FormatRepeatResult(int nCount, bool bSaved);
