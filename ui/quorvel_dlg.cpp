@@ -1,6 +1,7 @@
 #include "ui/quorvel_dlg.h"
 
 #include "platform/file_dialog.h"
+#include "platform/message_box.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "platform/paint.h"
@@ -8,6 +9,8 @@
 #include "platform/win_app.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_rules.h"
+#include "ui/repeat_notices.h"
+#include "ui/resources/main_dialog_accelerators.h"
 #include "ui/resources/resource_ids.h"
 
 namespace {
@@ -18,7 +21,9 @@ constexpr const char* PICTURE_FILE_FILTER =
 }  // namespace
 
 CQuorvelDlg::CQuorvelDlg(CWnd* pParent)
-    : CDialog(IDD_MAIN_DIALOG, pParent), m_icon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
+    : CDialog(IDD_MAIN_DIALOG, pParent), m_icon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {
+  SetAccelerators(MAIN_DIALOG_ACCELERATORS);
+}
 
 CQuorvelDlg::~CQuorvelDlg() = default;
 
@@ -32,6 +37,8 @@ const CMessageMap* CQuorvelDlg::GetMessageMap() const {
           OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_OPEN, &CQuorvelDlg::OnOpen),
           OnNotify<CQuorvelDlg>(LBN_SELCHANGE, IDC_COMMAND_LIST, &CQuorvelDlg::OnSelchangeCommandList),
           OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_REPEAT, &CQuorvelDlg::OnRepeat),
+          OnCommand<CQuorvelDlg>(IDM_EDIT_UNDO, &CQuorvelDlg::Undo),
+          OnCommand<CQuorvelDlg>(IDM_EDIT_REDO, &CQuorvelDlg::Redo),
       });
   return &map;
 }
@@ -120,9 +127,12 @@ void CQuorvelDlg::OpenPicture(const CString& path) {
   m_commandListBox.SendMessage(LB_RESETCONTENT);
   m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
   m_filePath = path;
+  m_history.Clear();
   // A load abandoned by a raised error must leave no Repeat able to act on
   // the partly read list, so the repeat controls go off before it starts.
   EnableRepeatControls(FALSE);
   m_commandList.LoadFromFile(m_filePath);
-  RefreshCommandList();
+  if (!RefreshCommandList()) {
+    AfxMessageBox(FormatListingNotice(m_commandListBox.SendMessage(LB_GETCOUNT)).c_str(), MB_OK);
+  }
 }

@@ -24,11 +24,11 @@ RepeatFieldFailure Fail(const char* message, int nControlId) {
   return RepeatFieldFailure{message, nControlId};
 }
 
-RepeatShift ShiftOf(const RepeatParameters& params) {
+}  // namespace
+
+RepeatShift GetRepeatShift(const RepeatParameters& params) {
   return {params.nXOffset, params.nYOffset, params.nMinX, params.nMaxX, params.nMinY, params.nMaxY};
 }
-
-}  // namespace
 
 std::int32_t ParseFieldNumber(std::string_view text) {
   std::size_t nPos = 0;
@@ -101,7 +101,7 @@ RepeatValidation ValidateRepeatFields(const RepeatFieldTexts& texts) {
 
 int CreateRepetitions(CPicCommandList& list, int nSourceIndex, const RepeatParameters& params) {
   std::int32_t nCount = 0;
-  RepeatInSequence(list, nSourceIndex, ShiftOf(params), params.nMaxRepetitions, nullptr, nCount);
+  RepeatInSequence(list, nSourceIndex, GetRepeatShift(params), params.nMaxRepetitions, nullptr, nCount);
   return nCount;
 }
 
@@ -111,7 +111,7 @@ RepetitionOutcome CreateRepetitionsCatchingOutOfMemory(CPicCommandList& list, in
   std::int32_t nCount = 0;
   try {
     const RepetitionEnd end =
-        RepeatInSequence(list, nSourceIndex, ShiftOf(params), params.nMaxRepetitions, pProgress, nCount);
+        RepeatInSequence(list, nSourceIndex, GetRepeatShift(params), params.nMaxRepetitions, pProgress, nCount);
     return {nCount, false, end == RepetitionEnd::Stopped};
   } catch (const CMemoryException&) {
     return {nCount, true, false};
@@ -120,11 +120,13 @@ RepetitionOutcome CreateRepetitionsCatchingOutOfMemory(CPicCommandList& list, in
   }
 }
 
+const char* FormatSaveSentence(bool bSaved) {
+  return bSaved ? " Modified picture resource was saved to disk."
+                : " An error occurred saving the modified picture. It has not been saved to disk.";
+}
+
 std::string FormatRepeatResult(int nCount, bool bSaved) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%d repetitions of the operation were created.", nCount);
-  std::string text = buffer;
-  text += bSaved ? " Modified picture resource was saved to disk."
-                 : " An error occurred saving the modified picture. It has not been saved to disk.";
-  return text;
+  return buffer + std::string(FormatSaveSentence(bSaved));
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "model/repetition_rules.h"
+
 class CPicCommandList;
 class CRepetitionProgress;
 
@@ -39,6 +41,9 @@ struct RepeatFieldFailure {
 
 using RepeatValidation = std::variant<RepeatParameters, RepeatFieldFailure>;
 
+// The offsets and the rectangle, as the repetition rules take them.
+RepeatShift GetRepeatShift(const RepeatParameters& params);
+
 // Leading white space, an optional sign, then digits up to the first other
 // character. No digits reads as 0; out-of-range values stick at the nearer limit.
 std::int32_t ParseFieldNumber(std::string_view text);
@@ -66,6 +71,9 @@ struct RepetitionOutcome {
 RepetitionOutcome CreateRepetitionsCatchingOutOfMemory(CPicCommandList& list, int nSourceIndex,
                                                        const RepeatParameters& params,
                                                        CRepetitionProgress* pProgress = nullptr);
+
+// The sentence that follows a result: saved, or not saved. It begins with a blank.
+const char* FormatSaveSentence(bool bSaved);
 
 // The count sentence followed by the saved or not-saved sentence.
 std::string FormatRepeatResult(int nCount, bool bSaved);

@@ -209,22 +209,33 @@ TEST_F(CRepeatTest, HugeRequestRunsToItsMaximumAndListsEveryCopy) {
 }
 
 // The copies fit but their lines do not: the list shows the first commands,
-// says so, and the picture is still saved whole.
+// the picture is still saved whole, and one box after the save says both.
 TEST_F(CRepeatTest, MemoryRunningOutWhileListingShowsTheFirstLinesAndStillSaves) {
   const auto path = OpenAndSelectFill();
+  std::vector<std::size_t> fileSizesAtBoxes;
+  const MessageBoxPresenter previous = AfxSetMessageBoxPresenter([&](const std::string& text, UINT) {
+    m_messages.push_back(text);
+    fileSizesAtBoxes.push_back(ReadPicture(path).size());
+    return IDOK;
+  });
   SetFields({"128", "0", "0", "159", "0", "167", "200000"});
   QWidget* repeat = FocusControl(IDC_REPEAT);
   // Larger than any block of commands, smaller than the list's lines.
   g_nFailFirstAllocationFrom = 2 * 1024 * 1024;
   QTest::mouseClick(repeat, Qt::LeftButton);
+  AfxSetMessageBoxPresenter(previous);
   ASSERT_EQ(g_nFailFirstAllocationFrom, 0u) << "memory never ran out";
 
   const LRESULT nLines = m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT);
   EXPECT_GT(nLines, 0);
   EXPECT_LT(nLines, 200003);
   ASSERT_EQ(m_messages.size(), 1u);
-  EXPECT_EQ(m_messages[0], "Quorvel ran out of memory while listing the commands. Only the first " +
-                               std::to_string(nLines) + " are listed.");
+  EXPECT_EQ(m_messages[0], "200000 repetitions of the operation were created, but Quorvel ran out of memory while "
+                           "listing the commands. Only the first " +
+                               std::to_string(nLines) +
+                               " are listed. The picture is now 600,006 bytes long. An AGI game can hold a picture "
+                               "of at most 65,535 bytes, so this one cannot be put into a game as it is.");
+  EXPECT_EQ(fileSizesAtBoxes, std::vector<std::size_t>{6u + 3u * 200000u}) << "the box came before the save";
   EXPECT_EQ(GetText(IDC_INFORMATION), std::string("200000 repetitions of the operation were created.") + SAVED);
   EXPECT_EQ(ReadPicture(path).size(), 6u + 3u * 200000u);
   EXPECT_EQ(GetSelectedLine(), 1);
