@@ -35,8 +35,8 @@ std::string FormatRepeatStopNotice(std::int32_t nCount, bool bOutOfMemory, std::
                   "Quorvel ran out of memory after %d repetitions. The repetitions made so far are kept.", nCount);
   } else if (nListedLines >= 0) {
     std::snprintf(text, sizeof text,
-                  "%d repetitions of the operation were created, but Quorvel ran out of memory while listing the "
-                  "commands. Only the first %lld are listed.",
+                  "%d repetitions of the operation were created, but Quorvel could not list all the commands. Only "
+                  "the first %lld are listed.",
                   nCount, static_cast<long long>(nListedLines));
   } else {
     return {};
@@ -46,7 +46,7 @@ std::string FormatRepeatStopNotice(std::int32_t nCount, bool bOutOfMemory, std::
 
 std::string FormatListingNotice(std::int64_t nListedLines) {
   char text[160];
-  std::snprintf(text, sizeof text, "Quorvel ran out of memory while listing the commands. Only the first %lld are listed.",
+  std::snprintf(text, sizeof text, "Quorvel could not list all the commands. Only the first %lld are listed.",
                 static_cast<long long>(nListedLines));
   return text;
 }

@@ -26,5 +26,6 @@ std::string FormatRepeatStopNotice(std::int32_t nCount, bool bOutOfMemory, std::
 // The result of a request that Cancel stopped: this, then the usual result.
 constexpr const char* REPEAT_CANCELLED_TEXT = "The repetition was cancelled. ";
 
-// Open's notice when the list could not show every command.
+// Open's notice when the list could not show every command: memory ran out,
+// or the list box holds no more lines.
 std::string FormatListingNotice(std::int64_t nListedLines);

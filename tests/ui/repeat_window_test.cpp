@@ -230,8 +230,8 @@ TEST_F(CRepeatTest, MemoryRunningOutWhileListingShowsTheFirstLinesAndStillSaves)
   EXPECT_GT(nLines, 0);
   EXPECT_LT(nLines, 200003);
   ASSERT_EQ(m_messages.size(), 1u);
-  EXPECT_EQ(m_messages[0], "200000 repetitions of the operation were created, but Quorvel ran out of memory while "
-                           "listing the commands. Only the first " +
+  EXPECT_EQ(m_messages[0], "200000 repetitions of the operation were created, but Quorvel could not list all the "
+                           "commands. Only the first " +
                                std::to_string(nLines) +
                                " are listed. The picture is now 600,006 bytes long. An AGI game can hold a picture "
                                "of at most 65,535 bytes, so this one cannot be put into a game as it is.");

@@ -76,8 +76,8 @@ TEST(FormatRepeatStopNotice, SaysHowManyCopiesAndWhetherAllAreListed) {
        "Quorvel ran out of memory after 5000 repetitions. The repetitions made so far are kept, but only the first "
        "4000 commands are listed."},
       {200000, false, 65536,
-       "200000 repetitions of the operation were created, but Quorvel ran out of memory while listing the commands. "
-       "Only the first 65536 are listed."},
+       "200000 repetitions of the operation were created, but Quorvel could not list all the commands. Only the "
+       "first 65536 are listed."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FormatRepeatStopNotice(c.nCount, c.bOutOfMemory, c.nListed), c.text) << c.nCount << " " << c.nListed;
@@ -85,7 +85,7 @@ TEST(FormatRepeatStopNotice, SaysHowManyCopiesAndWhetherAllAreListed) {
 }
 
 TEST(FormatListingNotice, GivesTheLinesListed) {
-  EXPECT_EQ(FormatListingNotice(12), "Quorvel ran out of memory while listing the commands. Only the first 12 are listed.");
+  EXPECT_EQ(FormatListingNotice(12), "Quorvel could not list all the commands. Only the first 12 are listed.");
 }
 
 }  // namespace
