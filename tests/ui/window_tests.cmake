@@ -6,7 +6,7 @@ gtest_discover_tests(quorvel_resources_tests)
 
 if(TARGET quorvel_ui)
   # The repeat tests replace operator new to make memory run out, so they get
-  # a binary of their own.
+  # a binary of their own (each suite has one).
   foreach(suite main_dialog keyboard repeat undo)
     add_executable(quorvel_${suite}_window_tests
       ${suite}_window_test.cpp
