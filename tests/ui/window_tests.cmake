@@ -14,6 +14,9 @@ if(TARGET quorvel_ui)
       window_test_main.cpp
     )
     target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_ui Qt6::Widgets Qt6::Test GTest::gtest)
+    if(suite STREQUAL "repeat")
+      target_link_libraries(quorvel_repeat_window_tests PRIVATE quorvel_allocation_limit)
+    endif()
     gtest_discover_tests(quorvel_${suite}_window_tests
       PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
       DISCOVERY_TIMEOUT 30)
