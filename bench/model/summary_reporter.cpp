@@ -18,6 +18,8 @@ const Target RATIO_TARGETS[] = {
      3.0},
     {"repeat 10^6 fills / repeat 10^5 fills", "BM_RepeatFill/1000000", "BM_RepeatFill/100000", 15.0},
     {"repeat 10^6 fills / load 10^6 fills", "BM_RepeatFill/1000000", "BM_LoadFills/1000000", 3.0},
+    {"repeat 10^6 fills with progress reports / without", "BM_RepeatFillWithProgress/1000000",
+     "BM_RepeatFill/1000000", 1.05},
 };
 
 }  // namespace
