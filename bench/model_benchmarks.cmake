@@ -1,7 +1,14 @@
-# Benchmarks of the picture model: loading and saving, repeating, memory per command.
+# Benchmarks of the picture model: loading and saving, repeating, memory per
+# command, drawing the collection, the picture window's preview update. Its root holds pictures/.
+if(NOT DEFINED QUORVEL_CORPUS_DIR)
+  set(QUORVEL_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/corpus")
+endif()
 add_executable(quorvel_bench_model
   model/model_benchmarks.cpp
+  model/render_benchmarks.cpp
+  model/preview_benchmarks.cpp
   model/bench_files.cpp
   model/summary_reporter.cpp
 )
 target_link_libraries(quorvel_bench_model PRIVATE quorvel_model quorvel_ui_text benchmark::benchmark)
+target_compile_definitions(quorvel_bench_model PRIVATE QUORVEL_CORPUS_ROOT="${QUORVEL_CORPUS_DIR}")

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "model/opcodes.h"
+#include "model/picture_renderer.h"
 
 void FailCheck(const char* what, const char* file, int line) {
   std::fprintf(stderr, "%s:%d: check failed: %s\n", file, line, what);
@@ -33,6 +35,17 @@ void CheckListMatches(CPicCommandList& list, const ReferencePicture& reference) 
   FUZZ_CHECK(nIndex == reference.commands.size());
   FUZZ_CHECK(list.NextCommand() == nullptr);
   FUZZ_CHECK(list.GetCommandAt(list.GetCommandCount()) == nullptr);
+}
+
+void CheckRenders(const CPicCommandList& list, int nLastCommand) {
+  static const auto s_pScreens = std::make_unique<PictureScreens>();
+  static const auto s_pOwners = std::make_unique<PlotOwners>();
+  RenderPicture(list, *s_pScreens, *s_pOwners, nLastCommand);
+  for (std::uint8_t value : s_pScreens->visual) FUZZ_CHECK(value <= 15);
+  for (std::uint8_t value : s_pScreens->priority) FUZZ_CHECK(value <= 15);
+  const std::int32_t nCount = list.GetCommandCount();
+  const std::int32_t nDrawn = nLastCommand < 0 ? nCount : std::min(nCount, nLastCommand + 1);
+  for (std::int32_t nOwner : *s_pOwners) FUZZ_CHECK(nOwner == NO_COMMAND || (nOwner >= 0 && nOwner < nDrawn));
 }
 
 namespace {

@@ -17,6 +17,10 @@ using Bytes = std::vector<std::uint8_t>;
 // Opcodes, arguments, offsets, count and framing of every command.
 void CheckListMatches(CPicCommandList& list, const ReferencePicture& reference);
 
+// Draws the list up to nLastCommand (all for -1): every pixel is a value
+// 0-15 and every owner no command or a command of the list.
+void CheckRenders(const CPicCommandList& list, int nLastCommand);
+
 // A folder of its own, on a memory file system when there is one, since every
 // save syncs its file to the disk.
 const std::string& GetScratchFolder();

@@ -1,6 +1,6 @@
 // Loads arbitrary bytes as a picture and runs arbitrary repeat requests on it,
 // broken preconditions included, comparing the list with the plain model after
-// every step. The tail of the input drives the requests, the rest is the picture.
+// every step, and draws the picture before and after the requests. The tail of the input drives the requests, the rest is the picture.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -93,6 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   ReferencePicture reference = *framed;
   CheckListMatches(list, reference);
+  // Up to some command first (the last one now and then), then all of it after the requests.
+  CheckRenders(list, nPictureSize > 0 ? picture[0] % (list.GetCommandCount() + 1) : -1);
   const std::string copy = GetScratchFolder() + "/copy";
   FUZZ_CHECK(list.SaveToFile(copy));
   FUZZ_CHECK(ReadScratchFile(copy) == picture);
@@ -102,6 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RunRequest(list, reference, ConsumeRequest(requests, list.GetCommandCount()));
   }
   CheckListMatches(list, reference);
+  CheckRenders(list, -1);
   FUZZ_CHECK(list.SaveToFile(copy));
   FUZZ_CHECK(ReadScratchFile(copy) == reference.Stream());
   return 0;

@@ -38,6 +38,9 @@ public:
   // Index 0 or less gives the first command; nullptr at or beyond the count.
   const CPicCommand* GetCommandAt(std::int32_t nIndex);
   std::int32_t GetCommandCount() const;
+  // For a walk along GetNext that reads opcodes and arguments only: the
+  // offsets of commands behind the newest copy may be out of date.
+  const CPicCommand* GetFirstCommand() const { return m_pFirst; }
 
   // The number of bytes the list writes.
   std::int64_t GetByteSize() const;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 class CPicCommandList;
 
@@ -72,4 +73,6 @@ private:
   DrawState m_state;
   std::int32_t m_nCommandIndex = 0;
   bool m_bEnded = false;
+  // Scratch room of the fill, kept from one fill to the next.
+  std::vector<std::int32_t> m_fillSeeds;
 };

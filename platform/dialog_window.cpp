@@ -16,9 +16,12 @@
 
 namespace {
 
+// Only the buttons asked for: with CustomizeWindowHint Qt adds none of its own,
+// so a window manager is told of neither minimize nor maximize unless the style has it.
 Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialog) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (dialog.style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (dialog.style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
   return flags;
 }
 
@@ -34,8 +37,9 @@ CDialogWindow::CDialogWindow(const DialogTemplate& dialog, QWidget* owner)
   setFixedSize(frame.width, frame.height);
   // An owned dialog stands at its template position in the owner's client area.
   if (owner != nullptr) move(owner->geometry().topLeft() + QPoint(frame.x, frame.y));
+  m_dwStyle = dialog.style;
   m_bHasSystemMenu = (dialog.style & WS_SYSMENU) != 0;
-  m_systemMenu.ResetToWindowCommands();
+  m_systemMenu.ResetToWindowCommands(m_dwStyle);
   CreateControls(dialog);
 }
 
@@ -72,7 +76,7 @@ CWndPeer* CDialogWindow::FindControl(int nID) {
 CMenu* CDialogWindow::GetSystemMenu(bool bRevert) {
   if (!m_bHasSystemMenu) return nullptr;
   if (bRevert) {
-    m_systemMenu.ResetToWindowCommands();
+    m_systemMenu.ResetToWindowCommands(m_dwStyle);
     return nullptr;
   }
   return &m_systemMenu;

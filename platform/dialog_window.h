@@ -73,6 +73,7 @@ private:
 
   std::vector<Control> m_controls;
   DialogBaseUnits m_baseUnits{};
+  DWORD m_dwStyle = 0;
   bool m_bHasSystemMenu = false;
   CMenu m_systemMenu;
   const CIconHandle* m_icons[2] = {nullptr, nullptr};

@@ -40,6 +40,8 @@ CLineEditWidget::CLineEditWidget(const DialogItemTemplate& item, QWidget* parent
   if (item.style & ES_READONLY) ShowReadOnlyLook(this);
   setContextMenuPolicy(Qt::DefaultContextMenu);
   SetText(item.text == nullptr ? "" : item.text);
+  // Every change of the text, typed or set, is told to the dialog.
+  QObject::connect(this, &QLineEdit::textChanged, this, [this] { NotifyDialog(EN_CHANGE); });
 }
 
 void CLineEditWidget::keyPressEvent(QKeyEvent* event) {
@@ -95,6 +97,7 @@ CMultiLineEditWidget::CMultiLineEditWidget(const DialogItemTemplate& item, QWidg
   }
   document()->setDocumentMargin(2);
   SetText(item.text == nullptr ? "" : item.text);
+  QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { NotifyDialog(EN_CHANGE); });
 }
 
 void CMultiLineEditWidget::keyPressEvent(QKeyEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // Edit controls: a single-line field (read-only, automatic horizontal scroll,
 // digits only) and a multi-line one whose text wraps. Typed characters reach
-// the control's class as WM_CHAR; default processing types them.
+// the control's class as WM_CHAR; default processing types them. Every change
+// of the text reaches the dialog as EN_CHANGE.
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

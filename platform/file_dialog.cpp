@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStringList>
 #include <utility>
 
@@ -51,7 +52,11 @@ std::optional<std::string> ShowChooser(bool bOpen, const FileDialogRequest& requ
     chooser.selectNameFilter(nameFilters.first());
   }
   if (!initialName.empty()) chooser.selectFile(QString::fromStdString(initialName));
-  if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) return std::nullopt;
+  const QPointer<QWidget> owner = parent;
+  const bool bAccepted = chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
+  // The owner takes the keyboard back, also where no window manager hands it back.
+  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+  if (!bAccepted) return std::nullopt;
   return chooser.selectedFiles().first().toStdString();
 }
 

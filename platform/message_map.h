@@ -81,6 +81,24 @@ MessageMapEntry OnMessage(UINT message, void (T::*handler)(UINT, UINT, UINT)) {
           }};
 }
 
+// WM_MOUSEMOVE, WM_LBUTTONDOWN: the key and button flags and the point in client coordinates.
+template <class T>
+MessageMapEntry OnMessage(UINT message, void (T::*handler)(UINT, CPoint)) {
+  return {message, 0, 0, [handler](CCmdTarget& t, WPARAM w, LPARAM l) -> LRESULT {
+            (static_cast<T&>(t).*handler)(static_cast<UINT>(w), CPoint{GET_X_LPARAM(l), GET_Y_LPARAM(l)});
+            return 0;
+          }};
+}
+
+// WM_TIMER: the timer's id.
+template <class T>
+MessageMapEntry OnMessage(UINT message, void (T::*handler)(UINT_PTR)) {
+  return {message, 0, 0, [handler](CCmdTarget& t, WPARAM w, LPARAM) -> LRESULT {
+            (static_cast<T&>(t).*handler)(static_cast<UINT_PTR>(w));
+            return 0;
+          }};
+}
+
 // WM_QUERYDRAGICON.
 template <class T>
 MessageMapEntry OnMessage(UINT message, HCURSOR (T::*handler)()) {

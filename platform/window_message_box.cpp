@@ -1,6 +1,8 @@
 #include "platform/window_message_box.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -32,6 +34,8 @@ int ShowWindowMessageBox(const std::string& text, UINT nType) {
       (nType & MB_ICONMASK) == MB_ICONINFORMATION ? QMessageBox::Information : QMessageBox::Warning;
   const QPointer<QWidget> owner = ActiveWindow();
   QMessageBox box(icon, ApplicationName(), QString::fromStdString(text), QMessageBox::Ok, owner);
+  // Desktop styles put an icon on dialog buttons; a message box's OK shows its text only.
+  box.button(QMessageBox::Ok)->setIcon(QIcon());
   box.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   box.exec();
   // The owner takes the keyboard back, also where no window manager hands it back.

@@ -13,9 +13,10 @@ add_library(quorvel_platform STATIC
   edit.cpp
   event_pump.cpp
   file_dialog.cpp
+  frame_wnd.cpp
   icon.cpp
+  image_view.cpp
   list_box.cpp
-  menu.cpp
   paint.cpp
   static_control.cpp
   win_app.cpp

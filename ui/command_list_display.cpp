@@ -48,6 +48,7 @@ void CQuorvelDlg::OnSelchangeCommandList() {
   const RepeatGuidance guidance = GetRepeatGuidance(pCommand->GetOpcode());
   m_informationEdit.SetWindowText(guidance.text);
   EnableRepeatControls(guidance.enableRepeatControls ? TRUE : FALSE);
+  m_pictureFrame.OnSelectionChanged();
 }
 
 void CQuorvelDlg::EnableRepeatControls(BOOL bEnable) {

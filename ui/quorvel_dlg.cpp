@@ -10,7 +10,7 @@
 #include "ui/about_dlg.h"
 #include "ui/dialog_rules.h"
 #include "ui/repeat_notices.h"
-#include "ui/resources/main_dialog_accelerators.h"
+#include "ui/resources/accelerator_tables.h"
 #include "ui/resources/resource_ids.h"
 
 namespace {
@@ -21,9 +21,7 @@ constexpr const char* PICTURE_FILE_FILTER =
 }  // namespace
 
 CQuorvelDlg::CQuorvelDlg(CWnd* pParent)
-    : CDialog(IDD_MAIN_DIALOG, pParent), m_icon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {
-  SetAccelerators(MAIN_DIALOG_ACCELERATORS);
-}
+    : CDialog(IDD_MAIN_DIALOG, pParent), m_icon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
 
 CQuorvelDlg::~CQuorvelDlg() = default;
 
@@ -37,8 +35,16 @@ const CMessageMap* CQuorvelDlg::GetMessageMap() const {
           OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_OPEN, &CQuorvelDlg::OnOpen),
           OnNotify<CQuorvelDlg>(LBN_SELCHANGE, IDC_COMMAND_LIST, &CQuorvelDlg::OnSelchangeCommandList),
           OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_REPEAT, &CQuorvelDlg::OnRepeat),
-          OnCommand<CQuorvelDlg>(IDM_EDIT_UNDO, &CQuorvelDlg::Undo),
-          OnCommand<CQuorvelDlg>(IDM_EDIT_REDO, &CQuorvelDlg::Redo),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_X_OFFSET, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_Y_OFFSET, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MIN_X, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_X, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MIN_Y, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_Y, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_REPETITIONS, &CQuorvelDlg::OnRepeatFieldChange),
+          OnCommand<CQuorvelDlg>(ID_VIEW_PICTURE_WINDOW, &CQuorvelDlg::OnShowPictureWindow),
+          OnCommand<CQuorvelDlg>(ID_EDIT_UNDO, &CQuorvelDlg::Undo),
+          OnCommand<CQuorvelDlg>(ID_EDIT_REDO, &CQuorvelDlg::Redo),
       });
   return &map;
 }
@@ -76,6 +82,8 @@ BOOL CQuorvelDlg::OnInitDialog() {
   for (const ControlText& start : START_TEXTS) GetDlgItem(start.nControlId)->SetWindowText(start.text);
   EnableRepeatControls(FALSE);
   for (const ControlText& field : FIELD_DEFAULTS) GetDlgItem(field.nControlId)->SetWindowText(field.text);
+  SetAccelerators(MAIN_DIALOG_ACCELERATORS);
+  m_pictureFrame.CreateBeside(*this);
 
   // TRUE leaves the focus to the window system: the first tab stop, Open.
   return TRUE;
@@ -132,7 +140,7 @@ void CQuorvelDlg::OpenPicture(const CString& path) {
   // the partly read list, so the repeat controls go off before it starts.
   EnableRepeatControls(FALSE);
   m_commandList.LoadFromFile(m_filePath);
-  if (!RefreshCommandList()) {
-    AfxMessageBox(FormatListingNotice(m_commandListBox.SendMessage(LB_GETCOUNT)).c_str(), MB_OK);
-  }
+  const bool bListedAll = RefreshCommandList();
+  m_pictureFrame.OnPictureOpened();
+  if (!bListedAll) AfxMessageBox(FormatListingNotice(m_commandListBox.SendMessage(LB_GETCOUNT)).c_str(), MB_OK);
 }

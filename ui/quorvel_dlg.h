@@ -11,6 +11,8 @@
 #include "model/repetition_history.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "ui/picture_frame.h"
+#include "ui/repeat_request.h"
 #include "ui/signed_edit.h"
 
 class CQuorvelDlg : public CDialog {
@@ -35,6 +37,13 @@ public:
   bool CanRedo() const { return m_history.GetRedoStep() != nullptr; }
   std::string GetUndoMenuText() const;
   std::string GetRedoMenuText() const;
+  // What the picture window reads: the list it draws, the selected line (-1
+  // for none) and the repeat fields; and a line selected as a click on it does.
+  CPicCommandList& GetCommandListForDrawing() { return m_commandList; }
+  int GetSelectedLine();
+  RepeatFieldTexts ReadRepeatFields() const;
+  void SelectLineAsClicked(int nLine);
+  CPictureFrame& GetPictureFrame() { return m_pictureFrame; }
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -46,6 +55,8 @@ protected:
   void OnOpen();
   void OnSelchangeCommandList();
   void OnRepeat();
+  void OnRepeatFieldChange();
+  void OnShowPictureWindow();
 
   // False when memory ran out before every command was listed.
   bool RefreshCommandList();
@@ -87,4 +98,5 @@ private:
   CPicCommandList m_commandList;
   CString m_filePath;
   CRepetitionHistory m_history;
+  CPictureFrame m_pictureFrame{*this};
 };

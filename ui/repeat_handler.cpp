@@ -12,16 +12,7 @@
 #include "ui/repeat_request.h"
 
 void CQuorvelDlg::OnRepeat() {
-  RepeatFieldTexts texts;
-  m_xOffsetEdit.GetWindowText(texts.strXOffset);
-  m_yOffsetEdit.GetWindowText(texts.strYOffset);
-  m_minXEdit.GetWindowText(texts.strMinX);
-  m_maxXEdit.GetWindowText(texts.strMaxX);
-  m_minYEdit.GetWindowText(texts.strMinY);
-  m_maxYEdit.GetWindowText(texts.strMaxY);
-  m_maxRepetitionsEdit.GetWindowText(texts.strMaxRepetitions);
-
-  const RepeatValidation validation = ValidateRepeatFields(texts);
+  const RepeatValidation validation = ValidateRepeatFields(ReadRepeatFields());
   if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
     AfxMessageBox(pFailure->message.c_str(), MB_OK);
     GetDlgItem(pFailure->nControlId)->SetFocus();
@@ -39,6 +30,7 @@ void CQuorvelDlg::OnRepeat() {
   const std::string result = FormatRepeatResult(outcome.nCount, bSaved);
   m_informationEdit.SetWindowText((outcome.bStopped ? REPEAT_CANCELLED_TEXT + result : result).c_str());
   if (outcome.nCount > 0) m_history.Record({nSourceIndex, GetRepeatShift(params), outcome.nCount});
+  m_pictureFrame.OnPictureChanged();
   // Saved or not, the Information field already gives the count; the box says
   // why the request stopped short and what the list could not show.
   const LRESULT nListed = bListedAll ? -1 : m_commandListBox.SendMessage(LB_GETCOUNT);

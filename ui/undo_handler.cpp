@@ -25,6 +25,7 @@ void CQuorvelDlg::Undo() {
   bool bListedAll = true;
   const bool bSaved = RebuildAndSave(step.nSourceIndex, bListedAll);
   m_informationEdit.SetWindowText(FormatUndoResult(step.nCount, bSaved).c_str());
+  m_pictureFrame.OnPictureChanged();
   ShowChangeNotices(bListedAll ? std::string() : FormatListingNotice(m_commandListBox.SendMessage(LB_GETCOUNT)));
 }
 
@@ -46,6 +47,7 @@ void CQuorvelDlg::Redo() {
   bool bListedAll = true;
   const bool bSaved = RebuildAndSave(step.nSourceIndex, bListedAll);
   m_informationEdit.SetWindowText(FormatRedoResult(step.nCount, bSaved).c_str());
+  m_pictureFrame.OnPictureChanged();
   ShowChangeNotices(bListedAll ? std::string() : FormatListingNotice(m_commandListBox.SendMessage(LB_GETCOUNT)));
 }
 

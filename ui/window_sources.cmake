@@ -29,8 +29,11 @@ add_custom_target(quorvel_icons ALL DEPENDS ${QUORVEL_ICON_PNGS})
 add_library(quorvel_ui STATIC
   about_dlg.cpp
   command_list_display.cpp
+  picture_frame.cpp
+  picture_view.cpp
   quorvel_app.cpp
   quorvel_dlg.cpp
+  quorvel_dlg_picture.cpp
   repeat_handler.cpp
   repeat_progress.cpp
   undo_handler.cpp

@@ -22,6 +22,11 @@ const Target RATIO_TARGETS[] = {
      "BM_RepeatFill/1000000", 1.05},
 };
 
+// A fifth of what an established interpreter's drawing takes per real picture.
+constexpr double RENDER_TARGET_MS = 0.114;
+// "Well within one screen frame" of 60 Hz: a quarter of its 16.7 ms.
+constexpr double PREVIEW_TARGET_MS = 16.7 / 4;
+
 }  // namespace
 
 void CSummaryReporter::ReportRuns(const std::vector<Run>& runs) {
@@ -59,6 +64,48 @@ double CSummaryReporter::CounterOf(const std::string& name, const std::string& c
   return value == found->second.end() ? NAN : value->second;
 }
 
+// The mean over the collection's pictures, and drawing against loading.
+bool CSummaryReporter::PrintRenderSummary() const {
+  const double renderMs = TimeOf("BM_RenderCollection");
+  const double loadMs = TimeOf("BM_LoadCollection");
+  const double nPictures = CounterOf("BM_RenderCollection", "pictures");
+  if (std::isnan(renderMs) || std::isnan(nPictures) || nPictures <= 0) {
+    std::printf("  %-48s not measured (filtered out)\n", "mean time to draw a picture");
+    return true;
+  }
+  const double meanMs = renderMs / nPictures;
+  const bool bMet = meanMs <= RENDER_TARGET_MS;
+  std::printf("  %-48s %8.4f ms over %.0f pictures (at most %.3f) %s\n", "mean time to draw a picture", meanMs,
+              nPictures, RENDER_TARGET_MS, bMet ? "met" : "MISSED");
+  const double ownersMs = TimeOf("BM_RenderCollectionWithOwners");
+  if (!std::isnan(ownersMs)) {
+    std::printf("  %-48s %8.4f ms\n", "mean time to draw a picture, with owners", ownersMs / nPictures);
+  }
+  if (!std::isnan(loadMs)) {
+    std::printf("  %-48s %8.2f ms / %8.2f ms = %5.2f\n", "draw the collection / load it into lists", renderMs,
+                loadMs, renderMs / loadMs);
+  }
+  return bMet;
+}
+
+// The picture window's update for one keystroke, against a frame and a full render.
+bool CSummaryReporter::PrintPreviewSummary() const {
+  const double previewMs = TimeOf("BM_PreviewUpdateLargestPicture");
+  const double renderMs = TimeOf("BM_RenderLargestPicture");
+  if (std::isnan(previewMs)) {
+    std::printf("  %-48s not measured (filtered out)\n", "preview update, largest picture, 1,000 copies");
+    return true;
+  }
+  const bool bMet = previewMs <= PREVIEW_TARGET_MS;
+  std::printf("  %-48s %8.4f ms (at most %.2f) %s\n", "preview update, largest picture, 1,000 copies", previewMs,
+              PREVIEW_TARGET_MS, bMet ? "met" : "MISSED");
+  if (!std::isnan(renderMs)) {
+    std::printf("  %-48s %8.4f ms / %8.4f ms = %5.2f\n", "preview update / one full render of it", previewMs, renderMs,
+                previewMs / renderMs);
+  }
+  return bMet;
+}
+
 bool CSummaryReporter::PrintSummary() const {
   bool bAllMet = true;
   std::printf("\nModel targets, measured in this run:\n");
@@ -82,6 +129,8 @@ bool CSummaryReporter::PrintSummary() const {
     std::printf("  %-48s %8.1f bytes (at most 64) %s\n", "peak RSS per loaded 3-byte command", bytesPerCommand,
                 bMet ? "met" : "MISSED");
   }
+  bAllMet = PrintRenderSummary() && bAllMet;
+  bAllMet = PrintPreviewSummary() && bAllMet;
   std::fflush(stdout);
   return bAllMet;
 }

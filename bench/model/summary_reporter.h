@@ -19,6 +19,8 @@ public:
   bool PrintSummary() const;
 
 private:
+  bool PrintRenderSummary() const;
+  bool PrintPreviewSummary() const;
   double TimeOf(const std::string& name) const;
   double CounterOf(const std::string& name, const std::string& counter) const;
 

@@ -1,19 +1,32 @@
 #!/usr/bin/env bash
 # Drives the real program in Xvfb with real key presses and clicks only: open
-# a picture through the file chooser, select the fill, enter an x offset of 10
-# and a maximum x of 45, Repeat, Quit; then the file must hold three copies.
-#   repeat_e2e.sh QUORVEL_BINARY SCREENSHOT.png
-# Uses Xvfb (xvfb), xdotool, xdpyinfo (x11-utils) and import (imagemagick).
+# the file chooser and cancel it, open a picture through it, select the fill,
+# enter an x offset of 10 and a maximum x of 45, Repeat, Quit; then the file
+# must hold three copies. The keyboard focus is never forced: the program must
+# take it at start and get it back whenever the chooser closes.
+#   repeat_e2e.sh MODE QUORVEL_BINARY SCREENSHOT.png
+# MODE is "bare" (no window manager, so nobody else hands the focus on) or
+# "openbox" (under a real window manager, which also shows the title bar and
+# must find the window neither resizable nor maximizable).
+# Uses Xvfb (xvfb), xdotool, xdpyinfo and xprop (x11-utils), import
+# (imagemagick) and openbox.
 set -euo pipefail
 
-quorvel=$1
-screenshot=$2
+mode=$1
+quorvel=$2
+screenshot=$3
+case "$mode" in
+  bare | openbox) ;;
+  *) echo "usage: repeat_e2e.sh bare|openbox QUORVEL_BINARY SCREENSHOT.png" >&2; exit 2 ;;
+esac
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 quorvel_pid=
 cleanup() {
   [ -n "$quorvel_pid" ] && kill "$quorvel_pid" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -21,7 +34,8 @@ cleanup() {
 trap cleanup EXIT
 
 fail() {
-  echo "FAIL: $*" >&2
+  echo "FAIL ($mode): $*" >&2
+  [ -f "$work/quorvel.log" ] && cat "$work/quorvel.log" >&2
   exit 1
 }
 
@@ -36,58 +50,134 @@ wait_for() {
   done
 }
 
-# Xvfb picks a free display itself and writes its number to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 15 "Xvfb to start" test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
-wait_for 15 "the X server to answer" xdpyinfo
-unset QT_QPA_PLATFORM
-echo "X server on $DISPLAY"
-
-picture="$work/picture.001"
-printf '\xF0\x04\xF8\x0A\x14\xFF' >"$picture"
-
-"$quorvel" >"$work/quorvel.log" 2>&1 &
-quorvel_pid=$!
-
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel$' | head -n 1) ||
-  fail "the Quorvel window did not appear"
-echo "main window $main"
-xdotool windowfocus --sync "$main"
-
-# Dialog units to window pixels: the dialog is 298 × 236 units wide and high.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-win_width=$WIDTH
-win_height=$HEIGHT
-click_at_units() {
-  local x=$(($1 * win_width / 298)) y=$(($2 * win_height / 236))
-  xdotool mousemove --window "$main" "$x" "$y" click 1
+start_x_server() {
+  # Xvfb picks a free display itself and writes its number to fd 3.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 15 "Xvfb to start" test -s "$work/display"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  wait_for 15 "the X server to answer" xdpyinfo
+  unset QT_QPA_PLATFORM
+  echo "X server on $DISPLAY"
 }
 
-focused_window_is_not_main() {
-  [ "$(xdotool getwindowfocus)" != "$main" ]
+window_manager_runs() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# Openbox with its system-wide settings: the tester's own ones stay out.
+start_window_manager() {
+  XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  wait_for 15 "openbox to manage the screen" window_manager_runs
+  echo "window manager: openbox"
+}
+
+# prop WINDOW NAME: the value of an X property, as xprop prints it after "=".
+prop() {
+  xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'
 }
 
 focused_window_is_main() {
   [ "$(xdotool getwindowfocus)" = "$main" ]
 }
 
+focused_window_is_not_main() {
+  [ "$(xdotool getwindowfocus)" != "$main" ]
+}
+
 picture_size_is() {
   [ "$(stat -c %s "$picture")" -eq "$1" ]
 }
 
-# The centre of Open (241, 23, 50, 14).
-click_at_units 266 30
-wait_for 20 "the file chooser" focused_window_is_not_main
-chooser=$(xdotool getwindowfocus)
-echo "file chooser $chooser"
-sleep 0.5
+start_quorvel() {
+  "$quorvel" >"$work/quorvel.log" 2>&1 &
+  quorvel_pid=$!
+  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel$' | head -n 1) ||
+    fail "the Quorvel window did not appear"
+  echo "main window $main"
+  wait_for 10 "the focus on the main window at start" focused_window_is_main
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  win_x=$X
+  win_y=$Y
+  win_width=$WIDTH
+  win_height=$HEIGHT
+}
+
+# Dialog units to window pixels: the dialog is 298 × 236 units wide and high.
+click_at_units() {
+  local x=$(($1 * win_width / 298)) y=$(($2 * win_height / 236))
+  xdotool mousemove --window "$main" "$x" "$y" click 1
+}
+
+geometry_is_unchanged() {
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  [ "$X,$Y,$WIDTH,$HEIGHT" = "$win_x,$win_y,$win_width,$win_height" ]
+}
+
+# The frame the window manager draws: its title, and a size nobody can change.
+check_window_frame() {
+  local title hints actions action top
+  # What the program names its window, and what openbox shows in the title bar.
+  for title in _NET_WM_NAME _NET_WM_VISIBLE_NAME; do
+    [ "$(prop "$main" $title)" = '"Quorvel"' ] || fail "$title is [$(prop "$main" $title)], expected \"Quorvel\""
+  done
+  hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+  echo "$hints" | grep -q "minimum size: $win_width by $win_height" &&
+    echo "$hints" | grep -q "maximum size: $win_width by $win_height" ||
+    fail "the size hints do not fix the size at ${win_width}x$win_height: $hints"
+  actions=$(prop "$main" _NET_WM_ALLOWED_ACTIONS)
+  for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
+    case "$actions" in *"$action"*) fail "the window manager allows $action" ;; esac
+  done
+  # As a user would try it: another client asks for a new size, then a double
+  # click on the title bar, which maximizes a window in openbox's settings.
+  xdotool windowsize "$main" 800 600
+  sleep 0.3
+  geometry_is_unchanged || fail "a request for 800x600 resized the window"
+  top=$(prop "$main" _NET_FRAME_EXTENTS | cut -d, -f3 | tr -d ' ')
+  xdotool mousemove $((win_x + win_width / 2)) $((win_y - top / 2)) click --repeat 2 --delay 80 1
+  sleep 0.3
+  geometry_is_unchanged || fail "a double click on the title bar changed the window"
+  wait_for 10 "the focus on the main window after the title bar" focused_window_is_main
+  echo "title bar \"Quorvel\"; the window can be neither resized nor maximized"
+}
+
+# Clicks Open (241, 23, 50, 14) and waits until the chooser has the keyboard.
+show_chooser() {
+  click_at_units 266 30
+  wait_for 20 "the file chooser" focused_window_is_not_main
+  chooser=$(xdotool getwindowfocus)
+  sleep 0.5
+}
+
+chooser_is_closed() {
+  ! xdotool getwindowname "$chooser"
+}
+
+close_chooser_with() {
+  local what=$1
+  shift
+  xdotool "$@"
+  wait_for 20 "the file chooser to close ($what)" chooser_is_closed
+  wait_for 10 "the focus back on the main window after $what" focused_window_is_main
+  echo "file chooser $chooser closed with $what; the main window has the keyboard"
+}
+
+start_x_server
+if [ "$mode" = openbox ]; then start_window_manager; fi
+
+picture="$work/picture.001"
+printf '\xF0\x04\xF8\x0A\x14\xFF' >"$picture"
+
+start_quorvel
+if [ "$mode" = openbox ]; then check_window_frame; fi
+
+show_chooser
+close_chooser_with Cancel key Escape
+show_chooser
 xdotool type --delay 20 "$picture"
-xdotool key --delay 50 Return
-wait_for 20 "the file chooser to close" bash -c "! xdotool getwindowname $chooser"
-xdotool windowfocus --sync "$main"
-wait_for 10 "the focus back on the main window" focused_window_is_main
+close_chooser_with Open key --delay 50 Return
 
 # The first line of the list (7, 51, 142, 178), then Down to the fill at offset 2.
 xdotool mousemove --window "$main" $((40 * win_width / 298)) $((51 * win_height / 236 + 6)) click 1
@@ -115,8 +205,5 @@ quorvel_pid=
 
 expected="f0 04 f8 0a 14 f8 14 14 f8 1e 14 f8 28 14 ff"
 actual=$(od -An -tx1 -v "$picture" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
-if [ "$actual" != "$expected" ]; then
-  cat "$work/quorvel.log" >&2
-  fail "the picture holds [$actual], expected [$expected]"
-fi
+[ "$actual" = "$expected" ] || fail "the picture holds [$actual], expected [$expected]"
 echo "the picture holds [$actual] as expected"

@@ -1,33 +1,62 @@
-// Every real picture of the shared collection: load, save back byte for byte,
-// and stay well framed after repeats of its drawing commands.
+// Every real picture of the collection that the build names: load, save back
+// byte for byte, and stay well framed after repeats of its drawing commands.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "tests/model/model_test_support.h"
 #include "tests/model/reference_picture.h"
 
-#ifndef QUORVEL_CORPUS_DIR
-#error "QUORVEL_CORPUS_DIR must name the folder of real pictures"
+#ifndef QUORVEL_CORPUS_PICTURES_DIR
+#error "QUORVEL_CORPUS_PICTURES_DIR must name the folder of real pictures"
 #endif
 
 namespace {
 
 namespace fs = std::filesystem;
 
+const fs::path PICTURES_DIR = QUORVEL_CORPUS_PICTURES_DIR;
+
 std::vector<fs::path> FindCorpusPictures() {
   std::vector<fs::path> pictures;
-  const fs::path root = QUORVEL_CORPUS_DIR;
-  if (!fs::is_directory(root)) return pictures;
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+  if (!fs::is_directory(PICTURES_DIR)) return pictures;
+  for (const auto& entry : fs::recursive_directory_iterator(PICTURES_DIR)) {
     if (entry.is_regular_file() && entry.path().filename().string().starts_with("picture.")) {
       pictures.push_back(entry.path());
     }
   }
   std::sort(pictures.begin(), pictures.end());
   return pictures;
+}
+
+// The pictures that the manifest.tsv of each game folder lists: its first
+// column, after a header line, is the resource number NNN of picture.NNN.
+std::vector<fs::path> ListManifestPictures() {
+  std::vector<fs::path> pictures;
+  if (!fs::is_directory(PICTURES_DIR)) return pictures;
+  for (const auto& game : fs::directory_iterator(PICTURES_DIR)) {
+    std::ifstream manifest(game.path() / "manifest.tsv");
+    std::string line;
+    std::getline(manifest, line);
+    while (std::getline(manifest, line)) {
+      char name[16];
+      std::snprintf(name, sizeof name, "picture.%03d", std::stoi(line));
+      pictures.push_back(game.path() / name);
+    }
+  }
+  std::sort(pictures.begin(), pictures.end());
+  return pictures;
+}
+
+std::size_t CountGames(const std::vector<fs::path>& pictures) {
+  std::set<fs::path> games;
+  for (const fs::path& picture : pictures) games.insert(picture.parent_path());
+  return games.size();
 }
 
 struct Shift {
@@ -44,13 +73,19 @@ protected:
 };
 std::vector<fs::path> CorpusTest::s_pictures;
 
+// Says which collection the run used, so that a run on the small sample is
+// never mistaken for one on the full collection.
 TEST_F(CorpusTest, CollectionIsThere) {
-  // The collection lives beside the source tree; without it these tests prove nothing.
-  ASSERT_GT(s_pictures.size(), 500u) << "no real pictures under " << QUORVEL_CORPUS_DIR;
+  std::printf("picture collection: %s, %zu pictures of %zu games\n", PICTURES_DIR.string().c_str(), s_pictures.size(),
+              CountGames(s_pictures));
+  RecordProperty("pictures", static_cast<int>(s_pictures.size()));
+  ASSERT_FALSE(s_pictures.empty()) << "no real pictures under " << PICTURES_DIR;
+  // A picture the manifests name but the folder lacks would go untested unnoticed.
+  EXPECT_EQ(s_pictures, ListManifestPictures()) << "the files under " << PICTURES_DIR << " and their manifests differ";
 }
 
 TEST_F(CorpusTest, EveryPictureSavesBackByteForByte) {
-  ASSERT_FALSE(s_pictures.empty()) << QUORVEL_CORPUS_DIR;
+  ASSERT_FALSE(s_pictures.empty()) << PICTURES_DIR;
   CTempFolder folder;
   CPicCommandList list;
   for (const fs::path& picture : s_pictures) {
@@ -66,7 +101,7 @@ TEST_F(CorpusTest, EveryPictureSavesBackByteForByte) {
 // The expected picture is built command by command: each drawing command is
 // followed by the copies that the plain model makes of it on its own.
 TEST_F(CorpusTest, RepeatsKeepEveryPictureWellFramed) {
-  ASSERT_FALSE(s_pictures.empty()) << QUORVEL_CORPUS_DIR;
+  ASSERT_FALSE(s_pictures.empty()) << PICTURES_DIR;
   CTempFolder folder;
   CPicCommandList list;
   long nCopies = 0;

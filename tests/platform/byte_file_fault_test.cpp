@@ -1,5 +1,6 @@
 // The system calls of the byte file are wrapped at link time (-Wl,--wrap), so
-// that a test can make the n-th read, write, fsync, close or rename fail.
+// that a test can make the n-th read, write, fsync, close or rename fail. The
+// file replacement and the PNG writer built on it are tested here too.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -12,7 +13,10 @@
 #include "model/pic_command_list.h"
 #include "platform/byte_file.h"
 #include "platform/exceptions.h"
+#include "platform/file_replacement.h"
+#include "platform/indexed_png.h"
 #include "tests/platform/core_test_support.h"
+#include "tests/support/indexed_png_reader.h"
 
 namespace {
 
@@ -193,6 +197,71 @@ TEST_F(ByteFileFaultTest, SaveStoppedByAWriteErrorKeepsTheOldPicture) {
   }
   EXPECT_EQ(ReadFileBytes(path), old);
   EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture", "source"}));
+}
+
+TEST_F(ByteFileFaultTest, PngThatCannotBeStoredLeavesTheOldImageAndNoNewFile) {
+  const Bytes old = {'o', 'l', 'd'};
+  IndexedImage image{160, 168, std::vector<std::uint8_t>(160 * 168)};
+  for (std::size_t i = 0; i < image.indices.size(); ++i) image.indices[i] = static_cast<std::uint8_t>(i * 31 % 16);
+  const std::vector<std::uint32_t> palette(16, 0x808080);
+  const struct {
+    const char* name;
+    Call call;
+    int error;
+    const char* reasonPart;
+  } cases[] = {
+      {"write", Call::write, ENOSPC, "No space left on device"},
+      {"fsync", Call::fsync, EIO, "Input/output error"},
+      {"rename", Call::rename, EACCES, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = m_folder.Write("image.png", old);
+    std::string error;
+    {
+      CInjectedFault fault(c.call, 0, c.error);
+      EXPECT_FALSE(WriteIndexedPng(path, image, palette, &error));
+    }
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reasonPart), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_EQ(m_folder.ListNames(), std::vector<std::string>{"image.png"});
+  }
+}
+
+// Once the first file has taken its place it stays; the reason says so.
+TEST_F(ByteFileFaultTest, ReplacementThatFailsAtTheSecondRenameNamesTheFileAlreadyReplaced) {
+  const std::string first = m_folder.Write("first", {'o', 'l', 'd'});
+  const std::string second = m_folder.Write("second", {'k', 'e', 'e', 'p'});
+  const Bytes bytes = {1, 2, 3};
+  const FileContents files[] = {{first, bytes}, {second, bytes}};
+  std::string error;
+  {
+    CInjectedFault fault(Call::rename, 1, EIO);
+    EXPECT_FALSE(ReplaceFiles(files, &error));
+  }
+  EXPECT_NE(error.find(second), std::string::npos) << error;
+  EXPECT_NE(error.find("; already replaced: " + first), std::string::npos) << error;
+  EXPECT_EQ(ReadFileBytes(first), bytes);
+  EXPECT_EQ(ReadFileBytes(second), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
+}
+
+// An early failure, before any file took its place, leaves every file as it was.
+TEST_F(ByteFileFaultTest, ReplacementThatFailsAtTheFirstFsyncKeepsEveryFile) {
+  const std::string first = m_folder.Write("first", {'o', 'l', 'd'});
+  const std::string second = m_folder.Write("second", {'k', 'e', 'e', 'p'});
+  const Bytes bytes = {1, 2, 3};
+  const FileContents files[] = {{first, bytes}, {second, bytes}};
+  std::string error;
+  {
+    CInjectedFault fault(Call::fsync, 0, EIO);
+    EXPECT_FALSE(ReplaceFiles(files, &error));
+  }
+  EXPECT_EQ(error.find("already replaced"), std::string::npos) << error;
+  EXPECT_EQ(ReadFileBytes(first), (Bytes{'o', 'l', 'd'}));
+  EXPECT_EQ(ReadFileBytes(second), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,17 +52,17 @@ void AppendTestItem(CDialog& dialog) {
 TEST_F(CSystemMenuTest, StartsWithTheWindowCommandsAndTakesAppendedItems) {
   CMenu* menu = m_dlg->GetSystemMenu(FALSE);
   ASSERT_NE(menu, nullptr);
+  // The form is a fixed dialog: no minimize box, no maximize box.
   EXPECT_EQ(menu->GetMenuItemID(0), SC_MOVE);
-  EXPECT_EQ(menu->GetMenuItemID(1), SC_MINIMIZE);
-  EXPECT_EQ(menu->GetMenuState(2), MF_SEPARATOR);
-  EXPECT_EQ(menu->GetMenuItemID(3), SC_CLOSE);
+  EXPECT_EQ(menu->GetMenuItemID(1), SC_CLOSE);
   AppendTestItem(*m_dlg);
-  const std::vector<std::string> texts = {"&Move", "Mi&nimize", "", "&Close\tAlt+F4", "", "&Test item"};
+  const std::vector<std::string> texts = {"&Move", "&Close\tAlt+F4", "", "&Test item"};
   EXPECT_EQ(MenuTexts(*menu), texts);
-  EXPECT_EQ(menu->GetMenuItemID(5), IDM_TEST_ITEM);
+  EXPECT_EQ(menu->GetMenuState(2), MF_SEPARATOR);
+  EXPECT_EQ(menu->GetMenuItemID(3), IDM_TEST_ITEM);
   EXPECT_EQ(m_dlg->GetSystemMenu(FALSE), menu) << "the same menu each time";
   EXPECT_EQ(m_dlg->GetSystemMenu(TRUE), nullptr);
-  EXPECT_EQ(menu->GetMenuItemCount(), 4) << "reverting drops the appended items";
+  EXPECT_EQ(menu->GetMenuItemCount(), 2) << "reverting drops the appended items";
   EXPECT_EQ(m_dlg->GetDlgItem(IDC_NAME)->GetSystemMenu(FALSE), nullptr) << "a control has none";
 }
 
@@ -109,7 +110,7 @@ TEST_F(CSystemMenuTest, AltSpaceTheMenuKeyAndARightClickShowItAndAChoiceIsAWmSys
     QStringList shown;
     ChooseFromPopupMenu("&Test item", &shown);
     test.show();
-    const QStringList expected = {"&Move", "Mi&nimize", "", "&Close\tAlt+F4", "", "&Test item"};
+    const QStringList expected = {"&Move", "&Close\tAlt+F4", "", "&Test item"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(m_dlg->m_sysCommands, std::vector<UINT>{IDM_TEST_ITEM});
   }
@@ -173,8 +174,31 @@ TEST_F(CIconTest, AnIconStaticShowsItsIconAtTheSystemSize) {
   EXPECT_EQ(iconStatic->grab().toImage().pixel(10, 10), 0xFFFF0000u);
 }
 
-// The real box, found while it is up, checked and closed with its OK button.
+// A style that puts icons on dialog buttons, as desktop themes do, in place of
+// the application's style while it lives.
+class CButtonIconStyleScope {
+public:
+  CButtonIconStyleScope() : m_previousStyle(QApplication::style()->name()) {
+    QApplication::setStyle(new CButtonIconStyle);
+  }
+  ~CButtonIconStyleScope() { QApplication::setStyle(m_previousStyle); }
+
+private:
+  class CButtonIconStyle : public QProxyStyle {
+  public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+      if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+      return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+  };
+  QString m_previousStyle;
+};
+
+// The real box, found while it is up, checked and closed with its OK button;
+// then its owner has the keyboard again.
 TEST(WindowMessageBox, IsModalOverTheActiveWindowWithTheExclamationIconAndOneOkButton) {
+  const CButtonIconStyleScope buttonIcons;
   const MessageBoxPresenter previous = AfxSetMessageBoxPresenter(nullptr);
   AfxInstallWindowMessageBox();
   CFormDlg owner;
@@ -187,6 +211,7 @@ TEST(WindowMessageBox, IsModalOverTheActiveWindowWithTheExclamationIconAndOneOkB
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int nButtons = 0;
     QString buttonText;
+    bool bButtonHasIcon = true;
     QWidget* parent = nullptr;
     bool modal = false;
   } seen;
@@ -196,7 +221,8 @@ TEST(WindowMessageBox, IsModalOverTheActiveWindowWithTheExclamationIconAndOneOkB
       return;
     }
     seen = {box->windowTitle(), box->text(), box->icon(), static_cast<int>(box->buttons().size()),
-            box->buttons().isEmpty() ? QString() : box->buttons().first()->text(), box->parentWidget(),
+            box->buttons().isEmpty() ? QString() : box->buttons().first()->text(),
+            box->buttons().isEmpty() || !box->buttons().first()->icon().isNull(), box->parentWidget(),
             box->isModal()};
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
   });
@@ -206,8 +232,11 @@ TEST(WindowMessageBox, IsModalOverTheActiveWindowWithTheExclamationIconAndOneOkB
   EXPECT_EQ(seen.icon, QMessageBox::Warning);
   EXPECT_EQ(seen.nButtons, 1);
   EXPECT_EQ(seen.buttonText, "OK");
+  EXPECT_FALSE(seen.bButtonHasIcon) << "the OK button shows only its text";
   EXPECT_EQ(seen.parent, ownerWindow);
   EXPECT_TRUE(seen.modal);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == ownerWindow; }))
+      << "the owner did not get the keyboard back";
   AfxSetMessageBoxPresenter(previous);
 }
 
@@ -297,6 +326,49 @@ TEST(FileChooser, ShowsTheFiltersInOrderMatchesWithoutLetterCaseAndOpensATypedPa
   EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
   EXPECT_EQ(seen.firstListed, (QStringList{"PICTURE.001", "Picture.7", "picture"}));
   EXPECT_EQ(seen.allListed, (QStringList{"PICTURE.001", "Picture.7", "notes", "picture", "view.001"}));
+}
+
+struct ChooserCloseCase {
+  const char* how;
+  bool bOpen;  // accepted with a file, else closed with Escape
+  INT_PTR nResult;
+};
+
+// Where no window manager hands the keyboard back, the chooser must do it.
+using CFileChooserOwnerTest = CFormTest;
+
+TEST_F(CFileChooserOwnerTest, HandsTheKeyboardBackToItsOwnerWhenItCloses) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString typed = QDir(folder.path()).filePath("picture.001");
+  std::ofstream(typed.toStdString()) << "x";
+  const ChooserCloseCase cases[] = {{"Open", true, IDOK}, {"Cancel", false, IDCANCEL}};
+  for (const ChooserCloseCase& test : cases) {
+    SCOPED_TRACE(test.how);
+    QWidget* focusBefore = Focus(IDC_APPLY);
+    bool bSeen = false;
+    QTimer::singleShot(0, [&] {
+      QFileDialog* chooser = nullptr;
+      if (!QTest::qWaitFor([&] { return (chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr; })) {
+        return;
+      }
+      bSeen = QTest::qWaitForWindowActive(chooser);
+      if (test.bOpen) {
+        chooser->selectFile(typed);
+        static_cast<QDialog*>(chooser)->accept();  // the Open button's slot
+      } else {
+        QTest::keyClick(chooser, Qt::Key_Escape);
+      }
+      if (chooser->isVisible()) chooser->reject();
+    });
+    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, "All Files (*.*)|*.*||",
+                        m_dlg.get());
+    EXPECT_EQ(chooser.DoModal(), test.nResult);
+    EXPECT_TRUE(bSeen) << "the chooser never took the keyboard";
+    // Activation reaches the application through the window system's queue.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == m_window; })) << "the owner is not active";
+    EXPECT_EQ(QApplication::focusWidget(), focusBefore);
+  }
 }
 
 TEST(DialogUnits, TheDialogAndItsControlsStandWhereTheirUnitsSay) {

@@ -144,7 +144,7 @@ std::string SpellBytes(const PictureBytes& bytes) {
 std::vector<std::filesystem::path> FindCorpusPictures() {
   std::vector<std::filesystem::path> paths;
   std::error_code error;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORVEL_CORPUS_DIR, error)) {
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUORVEL_CORPUS_PICTURES_DIR, error)) {
     if (entry.is_regular_file() && entry.path().filename().string().starts_with("picture.")) {
       paths.push_back(entry.path());
     }
@@ -158,7 +158,7 @@ TEST(FormatHexCode, SpellsOutEveryByteOfRealPictures) {
   // retrace the file byte for byte.
   const std::vector<std::filesystem::path> paths = FindCorpusPictures();
   if (paths.empty()) {
-    GTEST_SKIP() << "no pictures under " << QUORVEL_CORPUS_DIR;
+    GTEST_SKIP() << "no pictures under " << QUORVEL_CORPUS_PICTURES_DIR;
   }
   int nChecked = 0;
   for (const std::filesystem::path& path : paths) {

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 
@@ -65,15 +66,53 @@ TEST_F(CStartTest, MinimizedWindowPaintsItsIconCentred) {
 
 using CSystemMenuTest = CMainDialogTest;
 
-TEST_F(CSystemMenuTest, EndsWithASeparatorAndTheAboutItem) {
+struct SystemMenuItem {
+  UINT nState;
+  UINT nID;
+  std::string text;
+  bool operator==(const SystemMenuItem&) const = default;
+};
+
+// A fixed dialog: no minimize and no maximize box, so Move and Close only,
+// then the separator and About that the dialog appends.
+TEST_F(CSystemMenuTest, HoldsExactlyMoveCloseASeparatorAndAbout) {
   CMenu* pMenu = m_pDlg->GetSystemMenu(FALSE);
   ASSERT_NE(pMenu, nullptr);
-  const int nCount = pMenu->GetMenuItemCount();
-  ASSERT_GE(nCount, 2);
-  EXPECT_EQ(pMenu->GetMenuState(nCount - 2), MF_SEPARATOR);
-  EXPECT_EQ(pMenu->GetMenuState(nCount - 1), MF_STRING);
-  EXPECT_EQ(pMenu->GetMenuItemID(nCount - 1), IDM_ABOUTBOX);
-  EXPECT_EQ(pMenu->GetMenuItemText(nCount - 1), "&About Quorvel...");
+  std::vector<SystemMenuItem> items;
+  for (int i = 0; i < pMenu->GetMenuItemCount(); ++i) {
+    items.push_back({pMenu->GetMenuState(i), pMenu->GetMenuItemID(i), pMenu->GetMenuItemText(i)});
+  }
+  const std::vector<SystemMenuItem> expected = {
+      {MF_STRING, SC_MOVE, "&Move"},
+      {MF_STRING, SC_CLOSE, "&Close\tAlt+F4"},
+      {MF_SEPARATOR, 0, ""},
+      {MF_STRING, IDM_ABOUTBOX, "&About Quorvel..."},
+  };
+  EXPECT_EQ(items, expected);
+}
+
+// What Alt+Space shows is that menu, item for item; the menu is closed unused.
+TEST_F(CSystemMenuTest, AltSpaceShowsMoveCloseASeparatorAndAbout) {
+  QStringList shown;
+  QTimer::singleShot(0, [&] {
+    QMenu* menu = nullptr;
+    if (!QTest::qWaitFor([&] { return (menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr; })) {
+      return;
+    }
+    for (QAction* action : menu->actions()) shown << (action->isSeparator() ? QString("-") : action->text());
+    menu->close();
+  });
+  QTest::keyClick(FocusControl(IDC_OPEN), Qt::Key_Space, Qt::AltModifier);
+  EXPECT_EQ(shown, (QStringList{"&Move", "&Close\tAlt+F4", "-", "&About Quorvel..."}));
+  EXPECT_NE(FindShownWindow("Quorvel"), nullptr) << "closing the menu unused leaves the dialog open";
+}
+
+TEST_F(CSystemMenuTest, TheWindowAnnouncesNeitherMinimizeNorMaximize) {
+  EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(m_window->windowFlags() & Qt::CustomizeWindowHint) << "else Qt adds the buttons of its own accord";
+  EXPECT_TRUE(m_window->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_EQ(m_window->minimumSize(), m_window->maximumSize()) << "the window has no sizing border";
 }
 
 // Runs a system command; while the About box is up, checks it and closes it

@@ -2,6 +2,8 @@
 add_executable(quorvel_ui_text_tests
   command_text_test.cpp
   repeat_fields_test.cpp
+  picture_texts_test.cpp
+  preview_request_test.cpp
   repetition_loop_test.cpp
   repetition_memory_test.cpp
   signed_char_rule_test.cpp
@@ -12,4 +14,4 @@ add_executable(quorvel_ui_text_tests
 target_link_libraries(quorvel_ui_text_tests PRIVATE quorvel_ui_text quorvel_allocation_limit GTest::gtest_main)
 gtest_discover_tests(quorvel_ui_text_tests)
 target_compile_definitions(quorvel_ui_text_tests PRIVATE
-  QUORVEL_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus/pictures")
+  QUORVEL_CORPUS_PICTURES_DIR="${QUORVEL_CORPUS_DIR}/pictures")

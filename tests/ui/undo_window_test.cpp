@@ -7,7 +7,11 @@
 #include <QTest>
 #include <map>
 
+#include <QAction>
+
+#include "platform/menu.h"
 #include "platform/messages.h"
+#include "ui/picture_frame.h"
 #include "ui/repeat_progress.h"
 #include "ui/resources/resource_ids.h"
 #include "window_test_support.h"
@@ -222,6 +226,73 @@ TEST_F(CUndoTest, APictureBeyondWhatAGameHoldsIsReportedAfterTheSave) {
       EXPECT_EQ(sizesAtBoxes, std::vector<std::size_t>{c.nSize}) << "the box came before the save";
     }
   }
+}
+
+// The Edit menu's item with this command, as the menu and as Qt shows it.
+struct EditItem {
+  std::string text;
+  bool bGrey;
+  std::string shownText;
+  bool bShownEnabled;
+};
+
+EditItem GetEditItem(CPictureFrame& frame, UINT nID) {
+  CMenu* pEdit = frame.GetMenu()->GetSubMenu(1);
+  EditItem item{};
+  for (int i = 0; i < pEdit->GetMenuItemCount(); ++i) {
+    if (pEdit->GetMenuItemID(i) != nID) continue;
+    item.text = pEdit->GetMenuItemText(i);
+    item.bGrey = (pEdit->GetMenuState(i) & MF_GRAYED) != 0;
+  }
+  for (QAction* action : AfxGetWidget(&frame)->findChildren<QAction*>()) {
+    if (action->text().toStdString().substr(0, 5) == item.text.substr(0, 5)) {
+      item.shownText = action->text().toStdString();
+      item.bShownEnabled = action->isEnabled();
+    }
+  }
+  return item;
+}
+
+TEST_F(CUndoTest, PictureWindowsEditMenuSaysWhatItWouldDoAndItsKeysAndItemsWork) {
+  CPictureFrame& frame = m_pDlg->GetPictureFrame();
+  QWidget* frameWidget = AfxGetWidget(&frame);
+  const auto expectItems = [&](const char* undo, bool bUndoGrey, const char* redo, bool bRedoGrey) {
+    const EditItem undoItem = GetEditItem(frame, ID_EDIT_UNDO);
+    const EditItem redoItem = GetEditItem(frame, ID_EDIT_REDO);
+    EXPECT_EQ(undoItem.text, undo);
+    EXPECT_EQ(undoItem.bGrey, bUndoGrey);
+    EXPECT_EQ(undoItem.shownText, undo);
+    EXPECT_EQ(undoItem.bShownEnabled, !bUndoGrey);
+    EXPECT_EQ(redoItem.text, redo);
+    EXPECT_EQ(redoItem.bGrey, bRedoGrey);
+    EXPECT_EQ(redoItem.shownText, redo);
+    EXPECT_EQ(redoItem.bShownEnabled, !bRedoGrey);
+  };
+  OpenAndSelect(COLOUR_FILL_END);
+  expectItems("&Undo\tCtrl+Z", true, "&Redo\tCtrl+Y", true);
+  SetFields({"10", "0", "0", "45", "0", "167", "1000"});
+  ClickButton(IDC_REPEAT);
+  const PictureBytes repeated = ReadPicture(m_path);
+  expectItems("&Undo Repetition (3 copies)\tCtrl+Z", false, "&Redo\tCtrl+Y", true);
+
+  QTest::keyClick(frameWidget, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ReadPicture(m_path), COLOUR_FILL_END);
+  expectItems("&Undo\tCtrl+Z", true, "&Redo Repetition (3 copies)\tCtrl+Y", false);
+  QTest::keyClick(frameWidget, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(ReadPicture(m_path), repeated);
+  QTest::keyClick(frameWidget, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(frameWidget, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(ReadPicture(m_path), repeated);
+
+  // The menu's own item, as a click on it triggers it.
+  for (QAction* action : frameWidget->findChildren<QAction*>()) {
+    if (action->text().startsWith("&Undo")) action->trigger();
+  }
+  EXPECT_EQ(ReadPicture(m_path), COLOUR_FILL_END);
+  EXPECT_EQ(GetText(IDC_INFORMATION), "The last repetition (3 copies) was undone." + SAVED);
+  // Opening clears the history: both items go grey.
+  m_pDlg->OpenPicture(m_path.string());
+  expectItems("&Undo\tCtrl+Z", true, "&Redo\tCtrl+Y", true);
 }
 
 class CProgressTest : public CUndoTest {

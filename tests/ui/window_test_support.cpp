@@ -49,6 +49,14 @@ void CMainDialogTest::SetUp() {
   m_window = AfxGetWidget(m_pDlg);
   ASSERT_NE(m_window, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(m_window)) << "the main dialog did not become active";
+  ASSERT_TRUE(WaitForPictureWindowBeside()) << "the picture window did not open beside an active main dialog";
+}
+
+bool CMainDialogTest::WaitForPictureWindowBeside() {
+  return QTest::qWaitFor([this] {
+    QWidget* picture = AfxGetWidget(&m_pDlg->GetPictureFrame());
+    return picture != nullptr && picture->isVisible() && m_window->isActiveWindow();
+  });
 }
 
 INT_PTR CMainDialogTest::RunModal(const std::function<void()>& steps) {
@@ -58,7 +66,7 @@ INT_PTR CMainDialogTest::RunModal(const std::function<void()>& steps) {
   start.setSingleShot(true);
   QObject::connect(&start, &QTimer::timeout, [&] {
     m_window = AfxGetWidget(&dlg);
-    if (m_window != nullptr && QTest::qWaitForWindowActive(m_window)) steps();
+    if (m_window != nullptr && QTest::qWaitForWindowActive(m_window) && WaitForPictureWindowBeside()) steps();
     else ADD_FAILURE() << "the modal dialog did not become active";
   });
   start.start(0);

@@ -57,6 +57,9 @@ protected:
   // Opens through the chooser, answered with this path.
   void OpenThroughChooser(const std::filesystem::path& path);
 
+  // Waits for the picture window to be shown with the main dialog active; false when it is not, in time.
+  bool WaitForPictureWindowBeside();
+
   // Runs a new main dialog modally; steps run once it is active, and a
   // watchdog ends it should the steps not. Gives the DoModal result.
   INT_PTR RunModal(const std::function<void()>& steps);

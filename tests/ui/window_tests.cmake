@@ -7,13 +7,14 @@ gtest_discover_tests(quorvel_resources_tests)
 if(TARGET quorvel_ui)
   # The repeat tests replace operator new to make memory run out, so they get
   # a binary of their own (each suite has one).
-  foreach(suite main_dialog keyboard repeat undo)
+  foreach(suite main_dialog keyboard repeat picture undo)
     add_executable(quorvel_${suite}_window_tests
       ${suite}_window_test.cpp
       window_test_support.cpp
       window_test_main.cpp
     )
-    target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_ui Qt6::Widgets Qt6::Test GTest::gtest)
+    target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_ui quorvel_indexed_png_reader Qt6::Widgets Qt6::Test
+                          GTest::gtest)
     if(suite STREQUAL "repeat")
       target_link_libraries(quorvel_repeat_window_tests PRIVATE quorvel_allocation_limit)
     endif()

@@ -14,4 +14,11 @@ inline constexpr const char* QUORVEL_HELP_TEXT =
     "one would leave the rectangle or the maximum is reached, and the picture "
     "is saved to its file straight away.\n"
     "\n"
+    "The picture window beside this one shows the picture, blinks the pixels "
+    "of the selected command and draws the copies that Repeat would make, with "
+    "the rectangle they may not leave, before you click Repeat. Click a pixel "
+    "there to select the command that drew it. V, P and B show the visual "
+    "screen, the priority screen or both; Ctrl++ and Ctrl+- zoom. Closing the "
+    "picture window hides it; F2 shows it again.\n"
+    "\n"
     "Quit or Escape ends Quorvel; each Repeat has already saved the picture.";

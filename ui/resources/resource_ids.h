@@ -31,6 +31,16 @@ constexpr int IDC_PROGRESS_TEXT = 1020;
 // A system-menu command: a multiple of 16 below 0xF000.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
 
-// Commands of the Edit menu and of the main dialog's keys.
-constexpr int IDM_EDIT_UNDO = 0xE12B;
-constexpr int IDM_EDIT_REDO = 0xE12C;
+// Commands of the picture window's menus and of the F2 key in either window.
+constexpr int ID_FILE_EXPORT_IMAGE = 0x8001;
+constexpr int ID_FILE_CLOSE_PICTURE = 0x8002;
+constexpr int ID_EDIT_UNDO = 0x8010;
+constexpr int ID_EDIT_REDO = 0x8011;
+constexpr int ID_VIEW_VISUAL = 0x8020;
+constexpr int ID_VIEW_PRIORITY = 0x8021;
+constexpr int ID_VIEW_BOTH = 0x8022;
+constexpr int ID_VIEW_ZOOM_IN = 0x8023;
+constexpr int ID_VIEW_ZOOM_OUT = 0x8024;
+constexpr int ID_VIEW_ZOOM_1 = 0x8025;  // ID_VIEW_ZOOM_1 + n - 1 for zoom n, up to 4
+constexpr int ID_VIEW_DRAW_UP_TO_SELECTED = 0x8029;
+constexpr int ID_VIEW_PICTURE_WINDOW = 0x802A;

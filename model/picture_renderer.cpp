@@ -1,0 +1,177 @@
+#include "model/picture_renderer.h"
+
+#include "model/opcodes.h"
+#include "model/pic_command_list.h"
+#include "model/picture_fill.h"
+#include "model/screen_plotter.h"
+
+namespace {
+
+using Arguments = std::span<const std::uint8_t>;
+
+constexpr std::uint8_t PEN_SPLATTER = 0x20;
+
+// Arguments come in groups; a group cut short by the end of the command is
+// dropped, so each drawing function sees whole groups only.
+std::size_t WholeGroups(Arguments arguments, std::size_t nGroupSize) {
+  return arguments.size() / nGroupSize;
+}
+
+// After the first point, the arguments alternate between a new y (a vertical
+// line) and a new x (a horizontal line), or the other way round.
+void DrawCorner(CScreenPlotter& plotter, Arguments arguments, bool bXFirst) {
+  if (arguments.size() < 2) return;
+  int x = arguments[0];
+  int y = arguments[1];
+  plotter.Plot(x, y);
+  bool bX = bXFirst;
+  for (std::size_t i = 2; i < arguments.size(); ++i, bX = !bX) {
+    const int nNext = arguments[i];
+    if (bX) {
+      plotter.DrawLine(x, y, nNext, y);
+      x = nNext;
+    } else {
+      plotter.DrawLine(x, y, x, nNext);
+      y = nNext;
+    }
+  }
+}
+
+void DrawAbsoluteLines(CScreenPlotter& plotter, Arguments arguments) {
+  const std::size_t nPoints = WholeGroups(arguments, 2);
+  if (nPoints == 0) return;
+  int x = arguments[0];
+  int y = arguments[1];
+  plotter.Plot(x, y);
+  for (std::size_t i = 1; i < nPoints; ++i) {
+    const int nX = arguments[2 * i];
+    const int nY = arguments[2 * i + 1];
+    plotter.DrawLine(x, y, nX, nY);
+    x = nX;
+    y = nY;
+  }
+}
+
+// Each step byte: bit 7 left, bits 6-4 the distance in x; bit 3 up, bits 2-0
+// the distance in y. The running point may leave the screen; only the ends
+// of each line are clamped.
+void DrawRelativeLines(CScreenPlotter& plotter, Arguments arguments) {
+  if (arguments.size() < 2) return;
+  int x = arguments[0];
+  int y = arguments[1];
+  plotter.Plot(x, y);
+  for (std::size_t i = 2; i < arguments.size(); ++i) {
+    const std::uint8_t step = arguments[i];
+    const int nDX = (step >> 4) & 0x07;
+    const int nDY = step & 0x07;
+    const int nX = x + ((step & 0x80) ? -nDX : nDX);
+    const int nY = y + ((step & 0x08) ? -nDY : nDY);
+    plotter.DrawLine(x, y, nX, nY);
+    x = nX;
+    y = nY;
+  }
+}
+
+void FillAtPoints(CScreenPlotter& plotter, Arguments arguments, std::vector<std::int32_t>& seeds) {
+  const std::size_t nPoints = WholeGroups(arguments, 2);
+  for (std::size_t i = 0; i < nPoints; ++i) FillAt(plotter, arguments[2 * i], arguments[2 * i + 1], seeds);
+}
+
+// A splatter pen takes a pattern number before each point.
+void PlotPenAtPoints(CScreenPlotter& plotter, Arguments arguments, std::uint8_t pen) {
+  if (pen & PEN_SPLATTER) {
+    const std::size_t nPoints = WholeGroups(arguments, 3);
+    for (std::size_t i = 0; i < nPoints; ++i) {
+      plotter.DrawPen(pen, arguments[3 * i], arguments[3 * i + 1], arguments[3 * i + 2]);
+    }
+    return;
+  }
+  const std::size_t nPoints = WholeGroups(arguments, 2);
+  for (std::size_t i = 0; i < nPoints; ++i) plotter.DrawPen(pen, 0, arguments[2 * i], arguments[2 * i + 1]);
+}
+
+// FB-FE, and bytes that are no opcode, draw nothing.
+void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments arguments, std::uint8_t pen,
+                std::vector<std::int32_t>& seeds) {
+  switch (opcode) {
+    case OP_DRAW_Y_CORNER:
+      return DrawCorner(plotter, arguments, false);
+    case OP_DRAW_X_CORNER:
+      return DrawCorner(plotter, arguments, true);
+    case OP_DRAW_ABSOLUTE_LINE:
+      return DrawAbsoluteLines(plotter, arguments);
+    case OP_DRAW_RELATIVE_LINE:
+      return DrawRelativeLines(plotter, arguments);
+    case OP_FILL:
+      return FillAtPoints(plotter, arguments, seeds);
+    case OP_PEN_PLOT:
+      return PlotPenAtPoints(plotter, arguments, pen);
+    default:
+      return;
+  }
+}
+
+void ClearScreens(PictureScreens& screens, PlotOwners* pOwners) {
+  screens.visual.fill(15);
+  screens.priority.fill(4);
+  if (pOwners) pOwners->fill(NO_COMMAND);
+}
+
+void RenderCommands(const CPicCommandList& list, PictureScreens& screens, PlotOwners* pOwners,
+                    int nLastCommand) {
+  CPictureRenderer renderer(screens, pOwners);
+  std::int32_t nIndex = 0;
+  for (const CPicCommand* pCommand = list.GetFirstCommand(); pCommand; pCommand = pCommand->GetNext(), ++nIndex) {
+    if (nLastCommand >= 0 && nIndex > nLastCommand) break;
+    if (!renderer.DrawCommand(pCommand->GetOpcode(), pCommand->GetArguments()) || renderer.HasEnded()) break;
+  }
+}
+
+}  // namespace
+
+void RenderPicture(const CPicCommandList& list, PictureScreens& screens, int nLastCommand) {
+  RenderCommands(list, screens, nullptr, nLastCommand);
+}
+
+void RenderPicture(const CPicCommandList& list, PictureScreens& screens, PlotOwners& owners, int nLastCommand) {
+  RenderCommands(list, screens, &owners, nLastCommand);
+}
+
+CPictureRenderer::CPictureRenderer(PictureScreens& screens, PlotOwners* pOwners)
+    : m_screens(screens), m_pOwners(pOwners) {
+  ClearScreens(m_screens, m_pOwners);
+}
+
+bool CPictureRenderer::DrawCommand(std::uint8_t opcode, std::span<const std::uint8_t> arguments) {
+  if (m_bEnded) return false;
+  CScreenPlotter plotter(m_screens, m_pOwners, m_state, m_nCommandIndex++);
+  const bool bHasArgument = !arguments.empty();
+  switch (opcode) {
+    case OP_CHANGE_PICTURE_COLOR:
+      if (!bHasArgument) break;
+      m_state.visualColour = arguments[0] & 0x0F;
+      m_state.bVisualOn = true;
+      break;
+    case OP_DISABLE_PICTURE:
+      m_state.bVisualOn = false;
+      break;
+    case OP_CHANGE_PRIORITY_COLOR:
+      if (!bHasArgument) break;
+      m_state.priorityColour = arguments[0] & 0x0F;
+      m_state.bPriorityOn = true;
+      break;
+    case OP_DISABLE_PRIORITY:
+      m_state.bPriorityOn = false;
+      break;
+    case OP_CHANGE_PEN_STYLE:
+      if (bHasArgument) m_state.pen = arguments[0];
+      break;
+    case OP_END_PICTURE:
+      m_bEnded = true;
+      break;
+    default:
+      if (plotter.DrawsAnything()) DrawShapes(plotter, opcode, arguments, m_state.pen, m_fillSeeds);
+      break;
+  }
+  return true;
+}

@@ -1,0 +1,93 @@
+#include "model/screen_plotter.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "model/pen_shapes.h"
+
+namespace {
+
+int ClampX(int x) {
+  return std::clamp(x, 0, SCREEN_WIDTH - 1);
+}
+
+int ClampY(int y) {
+  return std::clamp(y, 0, SCREEN_HEIGHT - 1);
+}
+
+// One step of the splatter pen's 8-bit sequence.
+std::uint8_t NextSplatterValue(std::uint8_t t) {
+  return (t & 1) ? static_cast<std::uint8_t>((t >> 1) ^ 0xB8) : static_cast<std::uint8_t>(t >> 1);
+}
+
+}  // namespace
+
+void CScreenPlotter::DrawLine(int x1, int y1, int x2, int y2) {
+  x1 = ClampX(x1);
+  x2 = ClampX(x2);
+  y1 = ClampY(y1);
+  y2 = ClampY(y2);
+  if (x1 == x2) return DrawVerticalLine(x1, y1, y2);
+  if (y1 == y2) return DrawHorizontalLine(y1, x1, x2);
+  DrawSlopedLine(x1, y1, x2, y2);
+}
+
+void CScreenPlotter::DrawVerticalLine(int x, int y1, int y2) {
+  if (y1 > y2) std::swap(y1, y2);
+  for (int nIndex = y1 * SCREEN_WIDTH + x; y1 <= y2; ++y1, nIndex += SCREEN_WIDTH) PlotAt(nIndex);
+}
+
+void CScreenPlotter::DrawHorizontalLine(int y, int x1, int x2) {
+  if (x1 > x2) std::swap(x1, x2);
+  PlotSpan(y * SCREEN_WIDTH + x1, y * SCREEN_WIDTH + x2);
+}
+
+// The error terms start at half the longer distance on the shorter axis, so
+// the steps of that axis fall in the middle of each run.
+void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) {
+  const int nDX = std::abs(x2 - x1);
+  const int nDY = std::abs(y2 - y1);
+  const int nStepX = x2 > x1 ? 1 : -1;
+  const int nStepY = y2 > y1 ? 1 : -1;
+  const int nD = std::max(nDX, nDY);
+  int nErrorX = nDY > nDX ? nD / 2 : 0;
+  int nErrorY = nDY > nDX ? 0 : nD / 2;
+  int x = x1;
+  int y = y1;
+  PlotAt(y * SCREEN_WIDTH + x);
+  for (int i = 0; i < nD; ++i) {
+    nErrorY += nDY;
+    if (nErrorY >= nD) {
+      nErrorY -= nD;
+      y += nStepY;
+    }
+    nErrorX += nDX;
+    if (nErrorX >= nD) {
+      nErrorX -= nD;
+      x += nStepX;
+    }
+    PlotAt(y * SCREEN_WIDTH + x);
+  }
+}
+
+// The box may reach column 160, just off the screen: its pixels there still
+// step the splatter sequence but are not plotted.
+void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int y) {
+  const int nSize = pen & 0x07;
+  const bool bSplatter = (pen & 0x20) != 0;
+  const PenRowMasks& masks = (pen & 0x10) ? RECTANGLE_PEN_MASKS : CIRCLE_PEN_MASKS;
+  const int nLeft = std::clamp(x - (nSize + 1) / 2, 0, SCREEN_WIDTH - nSize);
+  const int nTop = std::clamp(y - nSize, 0, SCREEN_HEIGHT - 1 - 2 * nSize);
+  std::uint8_t t = pattern | 1;
+  for (int row = 0; row <= 2 * nSize; ++row) {
+    const std::uint8_t mask = masks[nSize][row];
+    for (int column = 0; column <= nSize; ++column) {
+      if (!(mask & (1u << column))) continue;
+      if (bSplatter) {
+        t = NextSplatterValue(t);
+        if ((t & 3) != 2) continue;
+      }
+      Plot(nLeft + column, nTop + row);
+    }
+  }
+}

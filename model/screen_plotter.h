@@ -1,0 +1,72 @@
+#pragma once
+// Plots pixels onto the two screens with one command's colours, and notes the
+// command as the pixel's owner. Lines and pens are built from single plots;
+// the fill writes whole spans of a row.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "model/picture_renderer.h"
+
+class CScreenPlotter {
+public:
+  CScreenPlotter(PictureScreens& screens, PlotOwners* pOwners, const CPictureRenderer::DrawState& state,
+                 std::int32_t nOwner)
+      : m_pVisual(screens.visual.data()),
+        m_pPriority(screens.priority.data()),
+        m_pOwners(pOwners ? pOwners->data() : nullptr),
+        m_nOwner(nOwner),
+        m_bVisualOn(state.bVisualOn),
+        m_bPriorityOn(state.bPriorityOn),
+        m_visualColour(state.visualColour),
+        m_priorityColour(state.priorityColour) {}
+
+  // With both screens off, a command writes nothing and owns nothing.
+  bool DrawsAnything() const { return m_bVisualOn || m_bPriorityOn; }
+
+  // Coordinates off the screen plot nothing.
+  void Plot(int x, int y) {
+    if (static_cast<unsigned>(x) < SCREEN_WIDTH && static_cast<unsigned>(y) < SCREEN_HEIGHT) {
+      PlotAt(y * SCREEN_WIDTH + x);
+    }
+  }
+  void PlotAt(int nIndex) {
+    if (m_bVisualOn) m_pVisual[nIndex] = m_visualColour;
+    if (m_bPriorityOn) m_pPriority[nIndex] = m_priorityColour;
+    if (m_pOwners) m_pOwners[nIndex] = m_nOwner;
+  }
+  // Pixels nFirst through nLast of the screen, all on the screen.
+  void PlotSpan(int nFirst, int nLast) {
+    const auto nCount = static_cast<std::size_t>(nLast - nFirst + 1);
+    if (m_bVisualOn) std::memset(m_pVisual + nFirst, m_visualColour, nCount);
+    if (m_bPriorityOn) std::memset(m_pPriority + nFirst, m_priorityColour, nCount);
+    if (m_pOwners) std::fill_n(m_pOwners + nFirst, nCount, m_nOwner);
+  }
+
+  // Both ends are clamped to the screen first.
+  void DrawLine(int x1, int y1, int x2, int y2);
+  // The pen's box kept on the screen around (x, y); pattern seeds a splatter pen.
+  void DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int y);
+
+  const std::uint8_t* GetVisual() const { return m_pVisual; }
+  const std::uint8_t* GetPriority() const { return m_pPriority; }
+  bool IsVisualOn() const { return m_bVisualOn; }
+  bool IsPriorityOn() const { return m_bPriorityOn; }
+  std::uint8_t GetVisualColour() const { return m_visualColour; }
+  std::uint8_t GetPriorityColour() const { return m_priorityColour; }
+
+private:
+  void DrawVerticalLine(int x, int y1, int y2);
+  void DrawHorizontalLine(int y, int x1, int x2);
+  void DrawSlopedLine(int x1, int y1, int x2, int y2);
+
+  std::uint8_t* m_pVisual;
+  std::uint8_t* m_pPriority;
+  std::int32_t* m_pOwners;
+  std::int32_t m_nOwner;
+  bool m_bVisualOn;
+  bool m_bPriorityOn;
+  std::uint8_t m_visualColour;
+  std::uint8_t m_priorityColour;
+};

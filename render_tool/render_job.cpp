@@ -1,0 +1,134 @@
+#include "render_tool/render_job.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "model/pic_command_list.h"
+#include "model/picture_renderer.h"
+#include "platform/exceptions.h"
+#include "platform/file_replacement.h"
+#include "platform/indexed_png.h"
+#include "platform/message_box.h"
+
+namespace {
+
+bool Fail(std::string& error, std::string reason) {
+  error = std::move(reason);
+  return false;
+}
+
+std::string WithoutFullStop(std::string text) {
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+// While it lives, message boxes are noted instead of shown: the tool has no
+// window, and whatever the model has to say becomes part of its one line.
+class CMessageBoxCollector {
+public:
+  CMessageBoxCollector()
+      : m_previous(AfxSetMessageBoxPresenter([this](const std::string& text, UINT) {
+          if (!m_text.empty()) m_text += "; ";
+          m_text += text;
+          std::replace(m_text.begin(), m_text.end(), '\n', ' ');
+          return IDOK;
+        })) {}
+  CMessageBoxCollector(const CMessageBoxCollector&) = delete;
+  CMessageBoxCollector& operator=(const CMessageBoxCollector&) = delete;
+  ~CMessageBoxCollector() { AfxSetMessageBoxPresenter(std::move(m_previous)); }
+
+  const std::string& GetText() const { return m_text; }
+
+private:
+  std::string m_text;
+  MessageBoxPresenter m_previous;
+};
+
+std::string DescribeUnreadablePicture(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return "no such file";
+  if (!S_ISREG(status.st_mode)) return "not a regular file";
+  return "it cannot be opened, or it is no picture (a picture begins with a command byte F0-FF)";
+}
+
+bool IsSameFile(const std::string& first, const std::string& second) {
+  std::error_code error;
+  return !first.empty() && !second.empty() && std::filesystem::equivalent(first, second, error);
+}
+
+// The command line already refuses equal names; this catches the same file
+// under another name or through a link, which would be lost or overwritten.
+bool CheckOutputsAreDistinct(const RenderOptions& options, std::string& error) {
+  for (const std::string* pOutput : {&options.visualPath, &options.priorityPath}) {
+    if (IsSameFile(*pOutput, options.picturePath)) return Fail(error, *pOutput + " is the picture itself");
+  }
+  if (IsSameFile(options.visualPath, options.priorityPath)) {
+    return Fail(error, options.visualPath + " and " + options.priorityPath + " are the same file");
+  }
+  return true;
+}
+
+// A message box during loading is how the model reports a problem to its
+// user, so it counts as a failure here too.
+bool LoadPicture(const std::string& path, CPicCommandList& list, std::string& error) {
+  CMessageBoxCollector messages;
+  bool bLoaded = false;
+  try {
+    bLoaded = list.LoadFromFile(path);
+  } catch (const CException& exception) {
+    return Fail(error, "cannot read " + path + ": " + WithoutFullStop(exception.GetErrorMessage()));
+  }
+  if (!messages.GetText().empty()) return Fail(error, "cannot read " + path + ": " + messages.GetText());
+  if (!bLoaded) return Fail(error, "cannot read " + path + ": " + DescribeUnreadablePicture(path));
+  return true;
+}
+
+// 160 x 168 with the pixel's value as its index, or each AGI pixel as a
+// block 2K wide and K high, the shape it has on a PC screen.
+IndexedImage MakeScreenImage(const std::array<std::uint8_t, SCREEN_PIXELS>& screen, int nScale) {
+  IndexedImage image{SCREEN_WIDTH, SCREEN_HEIGHT, std::vector<std::uint8_t>(screen.begin(), screen.end())};
+  return nScale == 0 ? image : ScaleIndexedImage(image, 2 * nScale, nScale);
+}
+
+struct EncodedOutput {
+  std::string path;
+  std::vector<std::uint8_t> png;
+};
+
+bool EncodeOutput(const std::string& path, const std::array<std::uint8_t, SCREEN_PIXELS>& screen, int nScale,
+                  std::vector<EncodedOutput>& outputs, std::string& error) {
+  if (path.empty()) return true;
+  EncodedOutput output{path, {}};
+  std::string reason;
+  if (!EncodeIndexedPng(MakeScreenImage(screen, nScale), AGI_PALETTE, output.png, &reason)) {
+    return Fail(error, "cannot write " + path + ": " + reason);
+  }
+  outputs.push_back(std::move(output));
+  return true;
+}
+
+}  // namespace
+
+bool RenderPictureFiles(const RenderOptions& options, std::string& error) {
+  if (!CheckOutputsAreDistinct(options, error)) return false;
+  CPicCommandList list;
+  if (!LoadPicture(options.picturePath, list, error)) return false;
+  const auto pScreens = std::make_unique<PictureScreens>();
+  RenderPicture(list, *pScreens, options.nLastCommand);
+  std::vector<EncodedOutput> outputs;
+  if (!EncodeOutput(options.visualPath, pScreens->visual, options.nScale, outputs, error) ||
+      !EncodeOutput(options.priorityPath, pScreens->priority, options.nScale, outputs, error)) {
+    return false;
+  }
+  std::vector<FileContents> files;
+  for (const EncodedOutput& output : outputs) files.push_back({output.path, output.png});
+  std::string reason;
+  if (!ReplaceFiles(files, &reason)) return Fail(error, reason);
+  return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// What quorvel-render does once its command line is understood: read the
+// picture, draw it, and write the screens asked for as indexed PNG images
+// with the AGI palette. No window and no display are involved.
+
+#include <string>
+
+#include "render_tool/render_options.h"
+
+// False, with a one-line reason in error, when the picture cannot be read or
+// an image cannot be written; no output is then changed (but see
+// ReplaceFiles for a failure in the last step of a second output).
+bool RenderPictureFiles(const RenderOptions& options, std::string& error);

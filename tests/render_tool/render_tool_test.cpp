@@ -1,0 +1,237 @@
+// The built quorvel-render, run as a user runs it: on real pictures against
+// their reference renders, on small hand-made pictures for --upto and
+// --scale, and on every kind of failure, which must leave no output behind.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/picture_renderer.h"
+#include "tests/platform/core_test_support.h"
+#include "tests/render_tool/program_run.h"
+#include "tests/support/indexed_png_reader.h"
+
+#ifndef QUORVEL_RENDER_PROGRAM
+#error "QUORVEL_RENDER_PROGRAM must name the built quorvel-render"
+#endif
+#ifndef QUORVEL_CORPUS_ROOT
+#error "QUORVEL_CORPUS_ROOT must name the collection's root, with pictures/ and renders/"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two lines: colour 1 along row 0 (commands 0 and 1), then priority 5 along
+// row 5 (commands 2 and 3), drawn on both screens, and the end (command 4).
+const Bytes TWO_LINES = {0xF0, 0x01, 0xF6, 0x00, 0x00, 0x9F, 0x00, 0xF2, 0x05,
+                         0xF6, 0x00, 0x05, 0x9F, 0x05, 0xFF};
+
+IndexedPng ReadPng(const std::string& path) {
+  IndexedPng image;
+  std::string error;
+  EXPECT_TRUE(ReadIndexedPng(path, image, error)) << error;
+  return image;
+}
+
+// A 160 x 168 screen, blank but for whole rows of the given values.
+std::vector<std::uint8_t> ScreenWithRows(std::uint8_t blank, std::vector<std::pair<int, std::uint8_t>> rows) {
+  std::vector<std::uint8_t> screen(SCREEN_PIXELS, blank);
+  for (const auto& [y, value] : rows) std::fill_n(screen.begin() + y * SCREEN_WIDTH, SCREEN_WIDTH, value);
+  return screen;
+}
+
+std::vector<std::uint32_t> AgiPalette() {
+  return {AGI_PALETTE.begin(), AGI_PALETTE.end()};
+}
+
+// Each pixel of image as a block of nScaleX x nScaleY.
+std::vector<std::uint8_t> Enlarged(const IndexedPng& image, int nScaleX, int nScaleY) {
+  std::vector<std::uint8_t> enlarged;
+  for (int y = 0; y < image.nHeight * nScaleY; ++y) {
+    for (int x = 0; x < image.nWidth * nScaleX; ++x) {
+      enlarged.push_back(image.indices[static_cast<std::size_t>(y / nScaleY * image.nWidth + x / nScaleX)]);
+    }
+  }
+  return enlarged;
+}
+
+class RenderToolTest : public ::testing::Test {
+protected:
+  ProgramResult Run(const std::vector<std::string>& arguments) {
+    return RunProgram(QUORVEL_RENDER_PROGRAM, arguments, m_capture.GetPath());
+  }
+
+  // Runs the program and expects it to succeed without a word.
+  void RunQuietly(const std::vector<std::string>& arguments) {
+    const ProgramResult result = Run(arguments);
+    EXPECT_EQ(result.nExitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(result.standardOutput, "");
+  }
+
+  CTempFolder m_folder;
+  CTempFolder m_capture;
+};
+
+// The first picture of each game that may be copied into the project, so that
+// the collection's sample in the repository has it too.
+TEST_F(RenderToolTest, RealPicturesComeOutAsTheirReferenceRenders) {
+  const fs::path root = QUORVEL_CORPUS_ROOT;
+  int nChecked = 0;
+  for (const char* game : {"countryoforigin", "buddhies"}) {
+    std::vector<fs::path> pictures;
+    if (fs::is_directory(root / "pictures" / game)) {
+      for (const auto& entry : fs::directory_iterator(root / "pictures" / game)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("picture.") && fs::exists(root / "renders" / game / (name + ".visual.png")) &&
+            fs::exists(root / "renders" / game / (name + ".priority.png"))) {
+          pictures.push_back(entry.path());
+        }
+      }
+    }
+    if (pictures.empty()) continue;
+    const fs::path picture = *std::min_element(pictures.begin(), pictures.end());
+    const fs::path renders = root / "renders" / game / picture.filename();
+    SCOPED_TRACE(picture.string());
+    RunQuietly({picture.string(), "--visual", m_folder.PathOf("v.png"), "--priority", m_folder.PathOf("p.png")});
+    for (const char* screen : {"visual", "priority"}) {
+      const IndexedPng expected = ReadPng(renders.string() + "." + screen + ".png");
+      const IndexedPng written = ReadPng(m_folder.PathOf(std::string(screen).substr(0, 1) + ".png"));
+      EXPECT_EQ(written.nWidth, SCREEN_WIDTH) << screen;
+      EXPECT_EQ(written.nHeight, SCREEN_HEIGHT) << screen;
+      EXPECT_EQ(written.palette, AgiPalette()) << screen;
+      const auto mismatch = std::mismatch(written.indices.begin(), written.indices.end(), expected.indices.begin(),
+                                          expected.indices.end());
+      if (mismatch.first != written.indices.end()) {
+        const auto nIndex = mismatch.first - written.indices.begin();
+        ADD_FAILURE() << screen << " differs first at (" << nIndex % SCREEN_WIDTH << ", " << nIndex / SCREEN_WIDTH
+                      << ")";
+      }
+    }
+    ++nChecked;
+  }
+  if (nChecked == 0) GTEST_SKIP() << "no picture of countryoforigin or buddhies under " << root;
+}
+
+TEST_F(RenderToolTest, UptoDrawsTheCommandsThroughTheOneGiven) {
+  const std::string picture = m_folder.Write("picture", TWO_LINES);
+  const struct {
+    const char* upto;
+    std::vector<std::uint8_t> visual;
+    std::vector<std::uint8_t> priority;
+  } cases[] = {
+      {"0", ScreenWithRows(15, {}), ScreenWithRows(4, {})},
+      {"1", ScreenWithRows(15, {{0, 1}}), ScreenWithRows(4, {})},
+      {"2", ScreenWithRows(15, {{0, 1}}), ScreenWithRows(4, {})},
+      {"3", ScreenWithRows(15, {{0, 1}, {5, 1}}), ScreenWithRows(4, {{5, 5}})},
+      {"99", ScreenWithRows(15, {{0, 1}, {5, 1}}), ScreenWithRows(4, {{5, 5}})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.upto);
+    RunQuietly({picture, "--upto", c.upto, "--visual", m_folder.PathOf("v.png"), "--priority",
+                m_folder.PathOf("p.png")});
+    EXPECT_EQ(ReadPng(m_folder.PathOf("v.png")).indices, c.visual);
+    EXPECT_EQ(ReadPng(m_folder.PathOf("p.png")).indices, c.priority);
+  }
+}
+
+// Drawing up to command N gives what the whole of a copy cut after N gives.
+TEST_F(RenderToolTest, UptoMatchesACopyCutAfterTheCommand) {
+  const std::string picture = m_folder.Write("picture", TWO_LINES);
+  const struct {
+    const char* upto;
+    std::size_t nCutAfter;  // bytes of the commands 0 to upto
+  } cases[] = {{"1", 7}, {"2", 9}, {"3", 14}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.upto);
+    const std::string cut = m_folder.Write("cut", Bytes(TWO_LINES.begin(), TWO_LINES.begin() + c.nCutAfter));
+    RunQuietly({picture, "--upto", c.upto, "--visual", m_folder.PathOf("upto.png")});
+    RunQuietly({cut, "--visual", m_folder.PathOf("cut.png")});
+    EXPECT_EQ(ReadPng(m_folder.PathOf("upto.png")).indices, ReadPng(m_folder.PathOf("cut.png")).indices);
+  }
+}
+
+TEST_F(RenderToolTest, ScaleMakesEachPixelTwiceAsWideAsHigh) {
+  const std::string picture = m_folder.Write("picture", TWO_LINES);
+  RunQuietly({picture, "--visual", m_folder.PathOf("v.png"), "--priority", m_folder.PathOf("p.png")});
+  const IndexedPng visual = ReadPng(m_folder.PathOf("v.png"));
+  const IndexedPng priority = ReadPng(m_folder.PathOf("p.png"));
+  for (int nScale : {1, 3}) {
+    SCOPED_TRACE(nScale);
+    RunQuietly({picture, "--scale", std::to_string(nScale), "--visual", m_folder.PathOf("sv.png"), "--priority",
+                m_folder.PathOf("sp.png")});
+    const IndexedPng scaledVisual = ReadPng(m_folder.PathOf("sv.png"));
+    const IndexedPng scaledPriority = ReadPng(m_folder.PathOf("sp.png"));
+    EXPECT_EQ(scaledVisual.nWidth, 2 * nScale * SCREEN_WIDTH);
+    EXPECT_EQ(scaledVisual.nHeight, nScale * SCREEN_HEIGHT);
+    EXPECT_EQ(scaledVisual.palette, AgiPalette());
+    EXPECT_EQ(scaledVisual.indices, Enlarged(visual, 2 * nScale, nScale));
+    EXPECT_EQ(scaledPriority.indices, Enlarged(priority, 2 * nScale, nScale));
+  }
+}
+
+TEST_F(RenderToolTest, HelpGoesToStandardOutput) {
+  const ProgramResult result = Run({"--help"});
+  EXPECT_EQ(result.nExitStatus, 0);
+  EXPECT_TRUE(result.standardOutput.starts_with("Usage: quorvel-render PICTURE")) << result.standardOutput;
+  EXPECT_EQ(result.standardError, "");
+}
+
+// Every failure: one line on standard error, a non-zero status, and the
+// folder of outputs exactly as it was.
+TEST_F(RenderToolTest, FailuresSayWhyInOneLineAndWriteNothing) {
+  const std::string picture = m_folder.Write("picture", TWO_LINES);
+  const std::string notAPicture = m_folder.Write("not-a-picture", {0x10, 0xF0, 0xFF});
+  const std::string readOnly = m_folder.Write("read-only.png", {'o', 'l', 'd'});
+  ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
+  fs::create_directory(m_folder.PathOf("folder"));
+  fs::create_symlink(picture, m_folder.PathOf("link.png"));
+  fs::create_symlink(readOnly, m_folder.PathOf("other-link.png"));
+  const std::string visual = m_folder.PathOf("v.png");
+  const std::string priority = m_folder.PathOf("p.png");
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    int nExitStatus;
+    std::string messagePart;
+  } cases[] = {
+      {"missing picture", {m_folder.PathOf("missing"), "--visual", visual}, 1, "no such file"},
+      {"not a picture", {notAPicture, "--visual", visual}, 1, "is no picture"},
+      {"a folder as the picture", {m_folder.PathOf("folder"), "--visual", visual}, 1, "not a regular file"},
+      {"unknown option", {picture, "--visual", visual, "--colour", "2"}, 2, "unknown option --colour"},
+      {"scale too large", {picture, "--visual", visual, "--scale", "17"}, 2, "--scale"},
+      {"no output", {picture}, 2, "nothing to write"},
+      {"output folder missing", {picture, "--visual", m_folder.PathOf("missing/v.png")}, 1, "does not exist"},
+      {"output is a folder", {picture, "--visual", m_folder.PathOf("folder")}, 1, "is a folder"},
+      {"output read-only", {picture, "--visual", readOnly}, 1, "read-only"},
+      {"second output unwritable", {picture, "--visual", visual, "--priority", readOnly}, 1, "read-only"},
+      {"first output unwritable", {picture, "--visual", readOnly, "--priority", priority}, 1, "read-only"},
+      {"the picture by another name", {picture, "--visual", m_folder.PathOf("./picture")}, 1, "the picture itself"},
+      {"the picture through a link", {picture, "--priority", m_folder.PathOf("link.png")}, 1, "the picture itself"},
+      {"one file for both outputs",
+       {picture, "--visual", readOnly, "--priority", m_folder.PathOf("other-link.png")}, 1, "are the same file"},
+  };
+  const std::vector<std::string> before = m_folder.ListNames();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramResult result = Run(c.arguments);
+    EXPECT_EQ(result.nExitStatus, c.nExitStatus);
+    EXPECT_EQ(result.standardOutput, "");
+    EXPECT_TRUE(result.standardError.starts_with("quorvel-render: ")) << result.standardError;
+    EXPECT_NE(result.standardError.find(c.messagePart), std::string::npos) << result.standardError;
+    EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'), 1)
+        << result.standardError;
+    EXPECT_EQ(result.standardError.back(), '\n');
+    EXPECT_EQ(m_folder.ListNames(), before);
+    EXPECT_EQ(ReadFileBytes(readOnly), (Bytes{'o', 'l', 'd'}));
+    EXPECT_EQ(ReadFileBytes(picture), TWO_LINES);
+    EXPECT_TRUE(fs::is_empty(m_folder.PathOf("folder")));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+#include "ui/picture_frame.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "model/opcodes.h"
+#include "platform/file_dialog.h"
+#include "platform/indexed_png.h"
+#include "platform/message_box.h"
+#include "platform/messages.h"
+#include "platform/win_app.h"
+#include "ui/quorvel_dlg.h"
+#include "ui/resources/accelerator_tables.h"
+#include "ui/resources/resource_ids.h"
+#include "ui/status_texts.h"
+
+namespace {
+
+constexpr std::array<int, 4> STATUS_PART_WIDTHS = {180, 250, 210, 0};
+constexpr const char* EXPORT_IMAGE_FILTER = "PNG Images (*.png)|*.png|All Files (*.*)|*.*||";
+
+}  // namespace
+
+CPictureFrame::CPictureFrame(CQuorvelDlg& dlg)
+    : m_dlg(dlg), m_view(*this), m_pScene(std::make_unique<PictureScene>()) {
+  SetAccelerators(PICTURE_WINDOW_ACCELERATORS);
+  BuildMenu();
+}
+
+CPictureFrame::~CPictureFrame() { KillTimer(BLINK_TIMER_ID); }
+
+const CMessageMap* CPictureFrame::GetMessageMap() const {
+  static const CMessageMap map(
+      CFrameWnd::GetMessageMap(),
+      {
+          OnCommand<CPictureFrame>(ID_FILE_EXPORT_IMAGE, &CPictureFrame::OnExportImage),
+          OnCommand<CPictureFrame>(ID_FILE_CLOSE_PICTURE, &CPictureFrame::OnClosePicture),
+          OnCommand<CPictureFrame>(ID_EDIT_UNDO, &CPictureFrame::OnEditUndo),
+          OnCommand<CPictureFrame>(ID_EDIT_REDO, &CPictureFrame::OnEditRedo),
+          OnCommand<CPictureFrame>(ID_VIEW_VISUAL, &CPictureFrame::OnViewVisual),
+          OnCommand<CPictureFrame>(ID_VIEW_PRIORITY, &CPictureFrame::OnViewPriority),
+          OnCommand<CPictureFrame>(ID_VIEW_BOTH, &CPictureFrame::OnViewBoth),
+          OnCommand<CPictureFrame>(ID_VIEW_ZOOM_IN, &CPictureFrame::OnZoomIn),
+          OnCommand<CPictureFrame>(ID_VIEW_ZOOM_OUT, &CPictureFrame::OnZoomOut),
+          OnCommand<CPictureFrame>(ID_VIEW_ZOOM_1, &CPictureFrame::OnZoom1),
+          OnCommand<CPictureFrame>(ID_VIEW_ZOOM_1 + 1, &CPictureFrame::OnZoom2),
+          OnCommand<CPictureFrame>(ID_VIEW_ZOOM_1 + 2, &CPictureFrame::OnZoom3),
+          OnCommand<CPictureFrame>(ID_VIEW_ZOOM_1 + 3, &CPictureFrame::OnZoom4),
+          OnCommand<CPictureFrame>(ID_VIEW_DRAW_UP_TO_SELECTED, &CPictureFrame::OnDrawUpToSelected),
+          OnCommand<CPictureFrame>(ID_VIEW_PICTURE_WINDOW, &CPictureFrame::OnShowPictureWindow),
+          OnCommand<CPictureFrame>(ID_HELP, &CPictureFrame::OnHelp),
+          OnMessage<CPictureFrame>(WM_TIMER, &CPictureFrame::OnTimer),
+      });
+  return &map;
+}
+
+void CPictureFrame::BuildMenu() {
+  CMenu* pFile = m_menu.AppendPopup("&File");
+  pFile->AppendMenu(MF_STRING, ID_FILE_EXPORT_IMAGE, "&Export Image...\tCtrl+E");
+  pFile->AppendMenu(MF_SEPARATOR);
+  pFile->AppendMenu(MF_STRING, ID_FILE_CLOSE_PICTURE, "&Close");
+  // The undo and redo commands go to the main dialog, which keeps the picture's history.
+  CMenu* pEdit = m_menu.AppendPopup("&Edit");
+  pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_UNDO, "&Undo\tCtrl+Z");
+  pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_REDO, "&Redo\tCtrl+Y");
+  CMenu* pView = m_menu.AppendPopup("&View");
+  pView->AppendMenu(MF_STRING, ID_VIEW_VISUAL, "&Visual Screen\tV");
+  pView->AppendMenu(MF_STRING, ID_VIEW_PRIORITY, "&Priority Screen\tP");
+  pView->AppendMenu(MF_STRING, ID_VIEW_BOTH, "&Both Screens\tB");
+  pView->AppendMenu(MF_SEPARATOR);
+  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_IN, "Zoom &In\tCtrl++");
+  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_OUT, "Zoom &Out\tCtrl+-");
+  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1, "Zoom &1");
+  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1 + 1, "Zoom &2");
+  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1 + 2, "Zoom &3");
+  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1 + 3, "Zoom &4");
+  pView->AppendMenu(MF_SEPARATOR);
+  pView->AppendMenu(MF_STRING, ID_VIEW_DRAW_UP_TO_SELECTED, "&Draw up to the selected command");
+  UpdateMenuChecks();
+}
+
+BOOL CPictureFrame::CreateBeside(CWnd& owner) {
+  if (!Create(PICTURE_WINDOW_TITLE, &owner)) return FALSE;
+  SetMenu(&m_menu);
+  m_view.Create(*this);
+  CreateStatusBar(STATUS_PART_WIDTHS);
+  Refresh();
+  ShowBeside(owner);
+  return TRUE;
+}
+
+void CPictureFrame::UpdateTitle() { SetWindowText(FormatPictureWindowTitle(m_dlg.GetFilePath()).c_str()); }
+
+void CPictureFrame::OnPictureOpened() {
+  UpdateTitle();
+  Refresh();
+}
+
+void CPictureFrame::OnPictureChanged() { Refresh(); }
+
+void CPictureFrame::OnSelectionChanged() { Refresh(); }
+
+void CPictureFrame::OnRequestChanged() { Refresh(); }
+
+void CPictureFrame::ShowWithoutFocus() {
+  if (!IsWindowVisible()) ShowWindow(SW_SHOWNOACTIVATE);
+}
+
+void CPictureFrame::Refresh() {
+  CPicCommandList& list = m_dlg.GetCommandListForDrawing();
+  m_nSelected = m_dlg.GetSelectedLine();
+  m_preview.reset();
+  m_request = CheckRepeatFieldsSilently(m_dlg.ReadRepeatFields());
+  if (m_request && m_nSelected >= 0) m_preview = PreviewRepeatRequest(list, m_nSelected, *m_request);
+  SceneRequest request;
+  request.nSelected = m_nSelected;
+  request.bDrawUpToSelected = m_bDrawUpToSelected;
+  request.pCopies = m_preview ? &*m_preview : nullptr;
+  BuildPictureScene(list, request, *m_pScene);
+  ShowScene();
+  UpdateStatus();
+  UpdateEditMenu();
+}
+
+void CPictureFrame::UpdateEditMenu() {
+  m_menu.ModifyMenu(ID_EDIT_UNDO, MF_BYCOMMAND | (m_dlg.CanUndo() ? MF_ENABLED : MF_GRAYED), ID_EDIT_UNDO,
+                    m_dlg.GetUndoMenuText().c_str());
+  m_menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | (m_dlg.CanRedo() ? MF_ENABLED : MF_GRAYED), ID_EDIT_REDO,
+                    m_dlg.GetRedoMenuText().c_str());
+  DrawMenuBar();
+}
+
+void CPictureFrame::ShowScene() {
+  if (!IsAttached()) return;
+  m_view.SetScale(PictureScaleOf(m_nZoom));
+  m_view.SetImage(PictureImageOf(m_pScene->screens, m_screens), AGI_PALETTE);
+  const std::optional<RepeatParameters> outline = m_preview ? m_request : std::nullopt;
+  m_view.SetMarks(PictureMarksOf(*m_pScene, m_screens, outline));
+  const bool bAnyMarked = m_nSelected >= 0;
+  if (bAnyMarked) {
+    SetTimer(BLINK_TIMER_ID, BLINK_INTERVAL_MS);
+  } else {
+    KillTimer(BLINK_TIMER_ID);
+  }
+  m_bMarksShown = true;
+  m_view.ShowMarks(true);
+  RecalcLayout();
+}
+
+void CPictureFrame::UpdateStatus() {
+  if (!IsAttached()) return;
+  const bool bOpen = !m_dlg.GetFilePath().empty();
+  SetStatusText(STATUS_COPIES, m_preview ? FormatCopiesText(m_preview->nCount, m_preview->bMoreThanCap).c_str() : "");
+  if (m_pointer) {
+    const std::size_t nPixel = static_cast<std::size_t>(m_pointer->y * SCREEN_WIDTH + m_pointer->x);
+    SetStatusText(STATUS_POINTER, FormatPointerText(m_pointer->x, m_pointer->y, m_pScene->screens.visual[nPixel],
+                                                    m_pScene->screens.priority[nPixel])
+                                      .c_str());
+  } else {
+    SetStatusText(STATUS_POINTER, "");
+  }
+  const std::int64_t nSize = m_dlg.GetCommandListForDrawing().GetByteSize();
+  std::optional<std::int64_t> nAfter;
+  if (m_preview) nAfter = nSize + static_cast<std::int64_t>(m_preview->nCount) * (1 + m_preview->nArgumentCount);
+  SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter).c_str() : "");
+  SetStatusWarning(STATUS_SIZE, bOpen && IsSizeWarning(nSize, nAfter));
+  SetStatusText(STATUS_NOTE, FormatSelectionNote(m_dlg.GetCommandListForDrawing(), m_nSelected, *m_pScene).c_str());
+}
+
+void CPictureFrame::UpdateMenuChecks() {
+  m_menu.CheckMenuItem(ID_VIEW_VISUAL, m_screens == PictureScreenChoice::Visual ? MF_CHECKED : MF_UNCHECKED);
+  m_menu.CheckMenuItem(ID_VIEW_PRIORITY, m_screens == PictureScreenChoice::Priority ? MF_CHECKED : MF_UNCHECKED);
+  m_menu.CheckMenuItem(ID_VIEW_BOTH, m_screens == PictureScreenChoice::Both ? MF_CHECKED : MF_UNCHECKED);
+  for (int nZoom = 1; nZoom <= MAX_PICTURE_ZOOM; ++nZoom) {
+    m_menu.CheckMenuItem(static_cast<UINT>(ID_VIEW_ZOOM_1 + nZoom - 1), nZoom == m_nZoom ? MF_CHECKED : MF_UNCHECKED);
+  }
+  m_menu.EnableMenuItem(ID_VIEW_ZOOM_IN, m_nZoom < MAX_PICTURE_ZOOM ? MF_ENABLED : MF_GRAYED);
+  m_menu.EnableMenuItem(ID_VIEW_ZOOM_OUT, m_nZoom > 1 ? MF_ENABLED : MF_GRAYED);
+  m_menu.CheckMenuItem(ID_VIEW_DRAW_UP_TO_SELECTED, m_bDrawUpToSelected ? MF_CHECKED : MF_UNCHECKED);
+  DrawMenuBar();
+}
+
+void CPictureFrame::SetScreens(PictureScreenChoice choice) {
+  m_screens = choice;
+  UpdateMenuChecks();
+  ShowScene();
+}
+
+void CPictureFrame::SetZoom(int nZoom) {
+  m_nZoom = std::clamp(nZoom, 1, MAX_PICTURE_ZOOM);
+  UpdateMenuChecks();
+  ShowScene();
+}
+
+void CPictureFrame::OnDrawUpToSelected() {
+  m_bDrawUpToSelected = !m_bDrawUpToSelected;
+  UpdateMenuChecks();
+  Refresh();
+}
+
+std::optional<ImagePoint> CPictureFrame::PicturePointAt(CPoint point) const {
+  return PicturePointOf(m_view.GetImage(), m_view.GetScale(), point.x, point.y);
+}
+
+void CPictureFrame::OnViewMouseMove(CPoint point) {
+  m_pointer = PicturePointAt(point);
+  UpdateStatus();
+}
+
+void CPictureFrame::OnViewClick(CPoint point) {
+  const std::optional<ImagePoint> pixel = PicturePointAt(point);
+  if (!pixel) return;
+  const std::int32_t nOwner = m_pScene->owners[static_cast<std::size_t>(pixel->y * SCREEN_WIDTH + pixel->x)];
+  if (nOwner == NO_COMMAND) return;
+  m_dlg.SelectLineAsClicked(nOwner);
+}
+
+void CPictureFrame::OnShowPictureWindow() { ShowWithoutFocus(); }
+
+void CPictureFrame::OnClosePicture() { ShowWindow(SW_HIDE); }
+
+void CPictureFrame::OnExportImage() {
+  CFileDialog dlgFile(FALSE, "png", ExportImageNameFor(m_dlg.GetFilePath()).c_str(), OFN_HIDEREADONLY,
+                      EXPORT_IMAGE_FILTER, this);
+  if (dlgFile.DoModal() != IDOK) return;
+  const ImageScale scale = PictureScaleOf(m_nZoom);
+  const IndexedImage image = ScaleIndexedImage(PictureImageOf(m_pScene->screens, m_screens), scale.x, scale.y);
+  std::string error;
+  if (!WriteIndexedPng(WithPngExtension(dlgFile.GetPathName()), image, AGI_PALETTE, &error)) {
+    AfxMessageBox(("Unable to export the image: " + error).c_str(), MB_OK);
+  }
+}
+
+void CPictureFrame::OnEditUndo() { m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(ID_EDIT_UNDO, 0)); }
+
+void CPictureFrame::OnEditRedo() { m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(ID_EDIT_REDO, 0)); }
+
+void CPictureFrame::OnHelp() {
+  if (CWinApp* pApp = AfxGetApp()) pApp->OnHelp();
+}
+
+void CPictureFrame::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent != BLINK_TIMER_ID) return;
+  m_bMarksShown = !m_bMarksShown;
+  m_view.ShowMarks(m_bMarksShown);
+}

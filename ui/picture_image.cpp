@@ -1,0 +1,88 @@
+#include "ui/picture_image.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "model/opcodes.h"
+#include "model/pic_command_list.h"
+#include "ui/status_texts.h"
+
+namespace {
+
+int ScreenCount(PictureScreenChoice choice) { return choice == PictureScreenChoice::Both ? 2 : 1; }
+
+}  // namespace
+
+std::string FormatPictureWindowTitle(const std::string& filePath) {
+  if (filePath.empty()) return PICTURE_WINDOW_TITLE;
+  return std::string(PICTURE_WINDOW_TITLE) + " - " + std::filesystem::path(filePath).filename().string();
+}
+
+std::string ExportImageNameFor(const std::string& filePath) {
+  const std::string name = std::filesystem::path(filePath).filename().string();
+  return (name.empty() ? std::string("picture") : name) + ".png";
+}
+
+std::string WithPngExtension(const std::string& path) {
+  return std::filesystem::path(path).has_extension() ? path : path + ".png";
+}
+
+ImageScale PictureScaleOf(int nZoom) { return {2 * nZoom, nZoom}; }
+
+IndexedImage PictureImageOf(const PictureScreens& screens, PictureScreenChoice choice) {
+  IndexedImage image;
+  image.nWidth = SCREEN_WIDTH * ScreenCount(choice);
+  image.nHeight = SCREEN_HEIGHT;
+  if (choice != PictureScreenChoice::Both) {
+    const auto& screen = choice == PictureScreenChoice::Visual ? screens.visual : screens.priority;
+    image.indices.assign(screen.begin(), screen.end());
+    return image;
+  }
+  image.indices.resize(static_cast<std::size_t>(image.nWidth) * SCREEN_HEIGHT);
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    auto* pRow = image.indices.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.nWidth);
+    std::copy_n(screens.visual.data() + y * SCREEN_WIDTH, SCREEN_WIDTH, pRow);
+    std::copy_n(screens.priority.data() + y * SCREEN_WIDTH, SCREEN_WIDTH, pRow + SCREEN_WIDTH);
+  }
+  return image;
+}
+
+ImageMarks PictureMarksOf(const PictureScene& scene, PictureScreenChoice choice,
+                          const std::optional<RepeatParameters>& request) {
+  ImageMarks marks;
+  const int nScreens = ScreenCount(choice);
+  const int nWidth = SCREEN_WIDTH * nScreens;
+  if (std::any_of(scene.marked.begin(), scene.marked.end(), [](std::uint8_t m) { return m != 0; })) {
+    marks.mask.resize(static_cast<std::size_t>(nWidth) * SCREEN_HEIGHT);
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+      for (int nScreen = 0; nScreen < nScreens; ++nScreen) {
+        std::copy_n(scene.marked.data() + y * SCREEN_WIDTH, SCREEN_WIDTH,
+                    marks.mask.data() + y * nWidth + nScreen * SCREEN_WIDTH);
+      }
+    }
+  }
+  if (request) {
+    // The rectangle may reach past the canvas; the outline stays on it.
+    const ImageRect rect = {std::clamp(request->nMinX, 0, PICTURE_MAX_X), std::clamp(request->nMinY, 0, PICTURE_MAX_Y),
+                            std::clamp(request->nMaxX, 0, PICTURE_MAX_X), std::clamp(request->nMaxY, 0, PICTURE_MAX_Y)};
+    for (int nScreen = 0; nScreen < nScreens; ++nScreen) {
+      const int nShift = nScreen * SCREEN_WIDTH;
+      marks.outlines.push_back({rect.left + nShift, rect.top, rect.right + nShift, rect.bottom});
+    }
+  }
+  return marks;
+}
+
+std::optional<ImagePoint> PicturePointOf(const IndexedImage& image, ImageScale scale, int x, int y) {
+  std::optional<ImagePoint> point = ImagePointAt(image, scale, x, y);
+  if (point) point->x %= SCREEN_WIDTH;
+  return point;
+}
+
+std::string FormatSelectionNote(CPicCommandList& list, std::int32_t nSelected, const PictureScene& scene) {
+  if (nSelected < 0 || !scene.bSelectedChangedNothing) return {};
+  const CPicCommand* pCommand = list.GetCommandAt(nSelected);
+  if (pCommand == nullptr || pCommand->GetOpcode() != OP_FILL || pCommand->GetArgumentCount() < 2) return {};
+  return FormatFillNoChangeReason(scene.stateBeforeSelected, pCommand->GetArgument(0), pCommand->GetArgument(1),
+                                  scene.visualAtFirstPoint, scene.priorityAtFirstPoint);
+}
