@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <new>
+#include <optional>
 
+#include "platform/memory_ceiling.h"
 #include "platform/messages.h"
 #include "platform/styles.h"
 
@@ -18,6 +20,10 @@ QVariant CListBoxModel::data(const QModelIndex& index, int role) const {
 int CListBoxModel::AddLine(std::string_view line, std::int64_t nMaxLines) {
   const int row = Count();
   if (row >= nMaxLines) return -1;
+  if (row % LINES_BETWEEN_MEMORY_CHECKS == 0) {
+    const std::optional<std::uint64_t> nHeadroom = GetDataHeadroom();
+    if (nHeadroom && !HasRoomForMoreLines(*nHeadroom, row)) return -1;
+  }
   beginInsertRows(QModelIndex(), row, row);
   const bool bAdded = m_lines.Add(line);
   endInsertRows();

@@ -11,6 +11,12 @@ namespace {
 // rebuild of the list takes.
 constexpr std::int64_t MOST_LINES = std::int64_t{1} << 24;
 
+// Left for painting, message boxes and the save after the list is full.
+constexpr std::uint64_t SPARE_BYTES = std::uint64_t{32} << 20;
+// What a line costs once listed and laid out, beyond its text: its end here
+// and the view's positions of it, with room for their growth.
+constexpr std::uint64_t BYTES_PER_LINE = 64;
+
 }  // namespace
 
 bool CListBoxLines::Add(std::string_view line) {
@@ -45,4 +51,9 @@ std::string_view CListBoxLines::At(std::int64_t nIndex) const {
 std::int64_t MaxListBoxLines(int nRowHeight) {
   const std::int64_t nRow = std::max(nRowHeight, 1);
   return std::min(MOST_LINES, std::int64_t{std::numeric_limits<int>::max()} / 2 / nRow);
+}
+
+bool HasRoomForMoreLines(std::uint64_t nHeadroom, std::int64_t nLines) {
+  const auto nAfter = static_cast<std::uint64_t>(std::max<std::int64_t>(nLines, 0) + LINES_BETWEEN_MEMORY_CHECKS);
+  return nHeadroom >= SPARE_BYTES + nAfter * BYTES_PER_LINE;
 }

@@ -27,3 +27,12 @@ private:
 // would paint from positions that have wrapped around, walking the whole list
 // on every paint. Half the range stays spare for margins and scrolling.
 std::int64_t MaxListBoxLines(int nRowHeight);
+
+// How often a list box that is filling asks how much memory is left.
+constexpr std::int64_t LINES_BETWEEN_MEMORY_CHECKS = 65536;
+
+// Whether a list of nLines may grow by LINES_BETWEEN_MEMORY_CHECKS more with
+// nHeadroom bytes left under the memory ceiling: a list takes room again
+// when the view lays it out and paints it, and the boxes after a failed
+// request need some too, so the list stops while that room is still there.
+bool HasRoomForMoreLines(std::uint64_t nHeadroom, std::int64_t nLines);

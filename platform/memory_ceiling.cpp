@@ -4,11 +4,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 namespace {
+
+constexpr std::size_t MEMORY_RESERVE_BYTES = std::size_t{128} << 20;
+
+// Never touched, so it takes address space under the ceiling but no memory.
+void* g_pMemoryReserve = nullptr;
 
 // A quarter stays free for the rest of the system and for reporting the failure.
 std::uint64_t ThreeQuarters(std::uint64_t nBytes) { return nBytes / 4 * 3; }
@@ -77,4 +83,23 @@ bool LimitDataToAvailableMemory() {
   if (nCeiling == ToBytes(limit.rlim_cur)) return true;
   limit.rlim_cur = static_cast<rlim_t>(nCeiling);
   return setrlimit(RLIMIT_DATA, &limit) == 0;
+}
+
+std::optional<std::uint64_t> GetDataHeadroom() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_DATA, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+  const std::optional<std::uint64_t> nUsed = ParseKilobyteField(ReadWholeFile("/proc/self/status"), "VmData");
+  if (!nUsed) return std::nullopt;
+  const auto nLimit = static_cast<std::uint64_t>(limit.rlim_cur);
+  return nLimit > *nUsed ? nLimit - *nUsed : 0;
+}
+
+bool HoldMemoryReserve() {
+  if (g_pMemoryReserve == nullptr) g_pMemoryReserve = std::malloc(MEMORY_RESERVE_BYTES);
+  return g_pMemoryReserve != nullptr;
+}
+
+void ReleaseMemoryReserve() {
+  std::free(g_pMemoryReserve);
+  g_pMemoryReserve = nullptr;
 }

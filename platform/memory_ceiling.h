@@ -26,3 +26,14 @@ std::optional<std::uint64_t> ParseKilobyteField(std::string_view text, std::stri
 
 // Applies ChooseDataCeiling to this process; gives false when the system refused.
 bool LimitDataToAvailableMemory();
+
+// How much more data memory the process may take under its ceiling; nullopt
+// when it has no ceiling or the system does not say.
+std::optional<std::uint64_t> GetDataHeadroom();
+
+// Memory held back from start on and given up when a request runs out of
+// memory, so that listing, saving, painting and the message boxes after it
+// still find room under the ceiling. Holding again after a release may fail,
+// which leaves the program without a reserve until memory is free again.
+bool HoldMemoryReserve();
+void ReleaseMemoryReserve();

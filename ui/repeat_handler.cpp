@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "platform/memory_ceiling.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "ui/quorvel_dlg.h"
@@ -21,9 +22,13 @@ void CQuorvelDlg::OnRepeat() {
 
   const auto nSourceIndex = static_cast<int>(m_commandListBox.SendMessage(LB_GETCURSEL));
   const RepeatParameters& params = std::get<RepeatParameters>(validation);
+  // Held again if an earlier request gave it up and memory has come back since.
+  HoldMemoryReserve();
   CRepeatProgress progress(this);
   const RepetitionOutcome outcome = CreateRepetitionsCatchingOutOfMemory(m_commandList, nSourceIndex, params, &progress);
   progress.Close();
+  // The copies took all there was: the list, the save and the box need room.
+  if (outcome.bOutOfMemory) ReleaseMemoryReserve();
 
   bool bListedAll = true;
   const bool bSaved = RebuildAndSave(-1, bListedAll);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/memory_ceiling.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "ui/quorvel_dlg.h"
@@ -36,9 +37,11 @@ void CQuorvelDlg::Redo() {
     return;
   }
   const RepetitionStep step = *pStep;
+  HoldMemoryReserve();
   CRepeatProgress progress(this);
   const RedoResult result = m_history.Redo(m_commandList, &progress);
   progress.Close();
+  if (result == RedoResult::OutOfMemory) ReleaseMemoryReserve();
   if (result == RedoResult::Stopped || result == RedoResult::OutOfMemory) {
     // The list is as it was before the redo, and so is the file.
     m_informationEdit.SetWindowText(result == RedoResult::Stopped ? REDO_CANCELLED_TEXT : REDO_OUT_OF_MEMORY_TEXT);

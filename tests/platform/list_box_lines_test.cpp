@@ -36,4 +36,24 @@ TEST(MaxListBoxLines, KeepsEveryRowPositionWellInsideAnInt) {
   }
 }
 
+TEST(HasRoomForMoreLines, StopsWhileRoomForLayoutPaintAndBoxesIsLeft) {
+  constexpr std::uint64_t MIB = 1024 * 1024;
+  const struct {
+    std::uint64_t nHeadroom;
+    std::int64_t nLines;
+    bool bExpected;
+  } cases[] = {
+      {0, 0, false},
+      {32 * MIB, 0, false},                              // only the spare room is left
+      {36 * MIB, 0, true},                               // the spare room and 65,536 more lines
+      {36 * MIB, 65536, false},
+      {128 * MIB, 1507328, true},                        // 32 MiB + (1,507,328 + 65,536) * 64 bytes
+      {128 * MIB, 1507329, false},
+      {16ull * 1024 * MIB, 1 << 24, true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(HasRoomForMoreLines(c.nHeadroom, c.nLines), c.bExpected) << c.nHeadroom << " " << c.nLines;
+  }
+}
+
 }  // namespace
