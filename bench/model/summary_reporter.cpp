@@ -119,7 +119,7 @@ bool CSummaryReporter::PrintSummary() const {
     const double ratio = numerator / denominator;
     const bool bMet = ratio <= target.limit;
     bAllMet = bAllMet && bMet;
-    std::printf("  %-48s %8.2f ms / %8.2f ms = %5.2f (at most %.0f) %s\n", target.what, numerator, denominator,
+    std::printf("  %-48s %8.2f ms / %8.2f ms = %5.2f (at most %g) %s\n", target.what, numerator, denominator,
                 ratio, target.limit, bMet ? "met" : "MISSED");
   }
   const double bytesPerCommand = CounterOf("BM_LoadedModelMemory/1000000", "rss_bytes_per_command");
