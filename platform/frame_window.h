@@ -14,7 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
-class QStatusBar;
+class QHBoxLayout;
 class QTimer;
 class QVBoxLayout;
 
@@ -30,7 +30,7 @@ public:
   void SetMenu(const CMenu* pMenu);
   void SyncMenuStates();
   void SetClientWidget(QWidget* widget);
-  void CreateStatusParts(const std::vector<int>& widths);
+  void CreateStatusParts(const std::vector<int>& weights);
   QLabel* StatusPart(int nPart) const;
   void StartTimer(UINT_PTR nIDEvent, int nElapse);
   bool StopTimer(UINT_PTR nIDEvent);
@@ -49,7 +49,7 @@ private:
 
   QVBoxLayout* m_pLayout;
   QMenuBar* m_pMenuBar = nullptr;
-  QStatusBar* m_pStatusBar = nullptr;
+  QWidget* m_pStatusBar = nullptr;
   std::vector<QLabel*> m_parts;
   const CMenu* m_pMenu = nullptr;
   std::map<UINT, QAction*> m_actions;

@@ -7,9 +7,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
-#include <QStatusBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <vector>
 
 #include "platform/accelerator_keys.h"
@@ -23,14 +24,52 @@ constexpr int PLACE_BESIDE_GAP = 8;
 // An activation this soon after showing came from the show, not from the user.
 constexpr int SHOW_ACTIVATION_MS = 500;
 
+// A window manager places a window, and adds its frame, only after it is
+// shown; the frame follows the other window's moves for this long.
+constexpr int FOLLOW_PLACEMENT_MS = 2000;
+
+// Right of the other window, or as far right as the screen lets it be.
+void MoveBeside(QWidget* window, const QWidget* other) {
+  const QRect frame = other->frameGeometry();
+  int x = frame.right() + 1 + PLACE_BESIDE_GAP;
+  if (const QScreen* screen = other->screen()) {
+    const QRect available = screen->availableGeometry();
+    x = std::max(available.left(), std::min(x, available.right() + 1 - window->frameGeometry().width()));
+  }
+  window->move(x, frame.top());
+}
+
+// Keeps the window beside the other one while the other is being placed.
+class CPlacementFollower : public QObject {
+public:
+  CPlacementFollower(QWidget* window, QWidget* other) : QObject(window), m_window(window), m_other(other) {
+    other->installEventFilter(this);
+    QTimer::singleShot(FOLLOW_PLACEMENT_MS, this, [this] { deleteLater(); });
+  }
+  ~CPlacementFollower() override {
+    if (m_other != nullptr) m_other->removeEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool bPlaced = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched == m_other && bPlaced && m_window != nullptr) MoveBeside(m_window, m_other);
+    return false;
+  }
+
+private:
+  QPointer<QWidget> m_window;
+  QPointer<QWidget> m_other;
+};
+
 void ShowBesideWhenPlaced(QPointer<CFrameWindow> window, QPointer<QWidget> other) {
   if (window == nullptr || other == nullptr) return;
   if (!other->isVisible()) {
     QTimer::singleShot(0, window, [window, other] { ShowBesideWhenPlaced(window, other); });
     return;
   }
-  const QRect frame = other->frameGeometry();
-  window->move(frame.right() + 1 + PLACE_BESIDE_GAP, frame.top());
+  MoveBeside(window, other);
+  new CPlacementFollower(window, other);
   window->ShowWithoutActivation();
 }
 
@@ -119,20 +158,29 @@ void CFrameWindow::SyncMenuStates() {
 
 void CFrameWindow::SetClientWidget(QWidget* widget) { m_pLayout->insertWidget(0, widget); }
 
-void CFrameWindow::CreateStatusParts(const std::vector<int>& widths) {
-  if (m_pStatusBar == nullptr) {
-    m_pStatusBar = new QStatusBar(this);
-    m_pStatusBar->setSizeGripEnabled(false);
-    m_pLayout->addWidget(m_pStatusBar);
-  }
-  for (QLabel* part : m_parts) delete part;
+void CFrameWindow::CreateStatusParts(const std::vector<int>& weights) {
+  delete m_pStatusBar;
   m_parts.clear();
-  for (const int width : widths) {
+  m_pStatusBar = new QWidget(this);
+  auto* rows = new QVBoxLayout(m_pStatusBar);
+  rows->setContentsMargins(2, 2, 2, 2);
+  rows->setSpacing(2);
+  QHBoxLayout* row = nullptr;
+  for (const int weight : weights) {
+    if (row == nullptr || weight == 0) {
+      row = new QHBoxLayout();
+      row->setSpacing(2);
+      rows->addLayout(row);
+    }
     auto* part = new QLabel(m_pStatusBar);
-    if (width > 0) part->setFixedWidth(width);
-    m_pStatusBar->addWidget(part, width > 0 ? 0 : 1);
+    part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    part->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    part->setMinimumHeight(part->fontMetrics().height() + 4);
+    row->addWidget(part, weight == 0 ? 1 : weight);
     m_parts.push_back(part);
+    if (weight == 0) row = nullptr;
   }
+  m_pLayout->addWidget(m_pStatusBar);
 }
 
 QLabel* CFrameWindow::StatusPart(int nPart) const {
@@ -236,10 +284,10 @@ void CFrameWnd::DrawMenuBar() {
   if (CFrameWindow* window = FrameWindowOf(this)) window->SyncMenuStates();
 }
 
-BOOL CFrameWnd::CreateStatusBar(std::span<const int> partWidths) {
+BOOL CFrameWnd::CreateStatusBar(std::span<const int> partWeights) {
   CFrameWindow* window = FrameWindowOf(this);
   if (window == nullptr) return FALSE;
-  window->CreateStatusParts(std::vector<int>(partWidths.begin(), partWidths.end()));
+  window->CreateStatusParts(std::vector<int>(partWeights.begin(), partWeights.end()));
   return TRUE;
 }
 
@@ -247,6 +295,7 @@ void CFrameWnd::SetStatusText(int nPart, const char* lpszText) {
   CFrameWindow* window = FrameWindowOf(this);
   if (QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart)) {
     part->setText(QString::fromUtf8(lpszText == nullptr ? "" : lpszText));
+    part->setToolTip(part->text());
   }
 }
 

@@ -29,8 +29,11 @@ public:
   CMenu* GetMenu() const { return m_pMenu; }
   void DrawMenuBar();
 
-  // A status bar with a part of each width (pixels; 0 stretches).
-  BOOL CreateStatusBar(std::span<const int> partWidths);
+  // A status bar whose parts share its width by their weights, so the bar
+  // never widens the window; a part of weight 0 begins a row of its own
+  // below and fills it. A text too long for its part is cut and shows whole
+  // as the part's tooltip.
+  BOOL CreateStatusBar(std::span<const int> partWeights);
   void SetStatusText(int nPart, const char* lpszText);
   CString GetStatusText(int nPart) const;
   // A warning part shows its text in red.

@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr std::array<int, 4> STATUS_PART_WIDTHS = {180, 250, 210, 0};
+// Copies, pointer and size share the first row; the note has the second.
+constexpr std::array<int, 4> STATUS_PART_WEIGHTS = {34, 30, 36, 0};
 constexpr const char* EXPORT_IMAGE_FILTER = "PNG Images (*.png)|*.png|All Files (*.*)|*.*||";
 
 }  // namespace
@@ -84,7 +85,7 @@ BOOL CPictureFrame::CreateBeside(CWnd& owner) {
   if (!Create(PICTURE_WINDOW_TITLE, &owner)) return FALSE;
   SetMenu(&m_menu);
   m_view.Create(*this);
-  CreateStatusBar(STATUS_PART_WIDTHS);
+  CreateStatusBar(STATUS_PART_WEIGHTS);
   Refresh();
   ShowBeside(owner);
   return TRUE;

@@ -31,15 +31,14 @@ const char* AgiColourName(std::uint8_t colour) {
 
 std::string FormatPointerText(int x, int y, std::uint8_t visual, std::uint8_t priority) {
   char text[128];
-  std::snprintf(text, sizeof text, "x %d, y %d: visual %d %s, priority %d %s", x, y, visual, AgiColourName(visual),
-                priority, AgiColourName(priority));
+  std::snprintf(text, sizeof text, "x %d, y %d: visual %d, priority %d", x, y, visual, priority);
   return text;
 }
 
 std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat) {
-  std::string text = FormatCount(nSize);
-  if (nSizeAfterRepeat) text += " (" + FormatCount(*nSizeAfterRepeat) + " after Repeat)";
-  return text + " of " + FormatCount(GAME_PICTURE_SIZE_LIMIT) + " bytes";
+  const std::string text = FormatCount(nSizeAfterRepeat.value_or(nSize)) + " of " +
+                           FormatCount(GAME_PICTURE_SIZE_LIMIT) + " bytes";
+  return nSizeAfterRepeat ? text + " after Repeat" : text;
 }
 
 bool IsSizeWarning(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat) {

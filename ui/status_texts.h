@@ -21,10 +21,10 @@ std::string FormatCopiesText(std::int32_t nCount, bool bMore);
 // The AGI name of colour 0–15.
 const char* AgiColourName(std::uint8_t colour);
 
-// "x 12, y 40: visual 15 white, priority 4 red".
+// "x 12, y 40: visual 15, priority 4".
 std::string FormatPointerText(int x, int y, std::uint8_t visual, std::uint8_t priority);
 
-// "1,234 of 65,535 bytes", with the size after the previewed Repeat when given.
+// "1,234 of 65,535 bytes", or the size the previewed Repeat leaves: "1,300 of 65,535 bytes after Repeat".
 std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat);
 // The size part warns when the picture, or the picture after the previewed Repeat, is too large for a game.
 bool IsSizeWarning(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat);

@@ -3,8 +3,12 @@
 # the file chooser and cancel it, open a picture through it, select the fill,
 # enter an x offset of 10 and a maximum x of 45, Repeat, Quit; then the file
 # must hold three copies. The keyboard focus is never forced: the program must
-# take it at start and get it back whenever the chooser closes.
-#   repeat_e2e.sh MODE QUORVEL_BINARY SCREENSHOT.png
+# take it at start and get it back whenever the chooser closes. The picture
+# window beside the main window must show what quorvel-render draws after
+# Open and after Repeat, without ever taking the keyboard.
+#   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY SCREENSHOT.png
+# Besides SCREENSHOT.png (the main window) it saves SCREENSHOT-with-picture.png
+# (both windows, with the preview of the request before Repeat).
 # MODE is "bare" (no window manager, so nobody else hands the focus on) or
 # "openbox" (under a real window manager, which also shows the title bar and
 # must find the window neither resizable nor maximizable).
@@ -14,10 +18,12 @@ set -euo pipefail
 
 mode=$1
 quorvel=$2
-screenshot=$3
+render=$3
+screenshot=$4
+both_screenshot="${screenshot%.png}-with-picture.png"
 case "$mode" in
   bare | openbox) ;;
-  *) echo "usage: repeat_e2e.sh bare|openbox QUORVEL_BINARY SCREENSHOT.png" >&2; exit 2 ;;
+  *) echo "usage: repeat_e2e.sh bare|openbox QUORVEL_BINARY RENDER_BINARY SCREENSHOT.png" >&2; exit 2 ;;
 esac
 
 work=$(mktemp -d)
@@ -52,7 +58,7 @@ wait_for() {
 
 start_x_server() {
   # Xvfb picks a free display itself and writes its number to fd 3.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   wait_for 15 "Xvfb to start" test -s "$work/display"
   export DISPLAY=":$(head -n 1 "$work/display")"
@@ -143,6 +149,63 @@ check_window_frame() {
   echo "title bar \"Quorvel\"; the window can be neither resized nor maximized"
 }
 
+# The picture window opens beside the main window without the keyboard.
+find_picture_window() {
+  picture_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Picture$' | head -n 1) ||
+    fail "the picture window did not appear"
+  eval "$(xdotool getwindowgeometry --shell "$picture_window")"
+  [ "$X" -gt $((win_x + win_width)) ] || fail "the picture window at x $X is not right of the main window"
+  sleep 0.5
+  focused_window_is_main || fail "the picture window took the keyboard at start"
+  echo "picture window $picture_window right of the main window"
+}
+
+picture_title_is() {
+  [ "$(xdotool getwindowname "$picture_window")" = "$1" ]
+}
+
+# view_differs_at SHOT RENDER Y: how many pixels of the 640 x 336 view, taken
+# Y pixels below the window's top, differ from the render.
+view_differs_at() {
+  compare -metric AE "$1[640x336+0+$3]" "$2" null: 2>&1 || true
+}
+
+# check_picture_view WHAT: the view shows what quorvel-render draws of the picture now.
+check_picture_view() {
+  local what=$1 y differing
+  "$render" "$picture" --visual "$work/render.png" --scale 2 || fail "quorvel-render cannot draw the picture"
+  sleep 0.5  # the view follows the list at once; the X server may lag a little
+  import -window "$picture_window" "$work/picture-window.png" || fail "no screenshot of the picture window"
+  # The view stands below the menu bar, whose height the style decides.
+  if [ -z "${view_top:-}" ]; then
+    for y in $(seq 0 80); do
+      if [ "$(view_differs_at "$work/picture-window.png" "$work/render.png" "$y")" = 0 ]; then
+        view_top=$y
+        break
+      fi
+    done
+    [ -n "${view_top:-}" ] || fail "the picture window does not show the rendered picture after $what"
+  fi
+  differing=$(view_differs_at "$work/picture-window.png" "$work/render.png" "$view_top")
+  [ "$differing" = 0 ] || fail "after $what, $differing pixels of the picture window differ from the render"
+  echo "after $what the picture window shows the rendered picture ($view_top pixels below its top)"
+}
+
+# Both windows in one image: the screen cut to the box round them.
+save_both_windows() {
+  local left top right bottom
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  left=$X top=$Y right=$((X + WIDTH)) bottom=$((Y + HEIGHT))
+  eval "$(xdotool getwindowgeometry --shell "$picture_window")"
+  [ "$X" -lt "$left" ] && left=$X
+  [ "$Y" -lt "$top" ] && top=$Y
+  [ $((X + WIDTH)) -gt "$right" ] && right=$((X + WIDTH))
+  [ $((Y + HEIGHT)) -gt "$bottom" ] && bottom=$((Y + HEIGHT))
+  import -window root -crop "$((right - left + 16))x$((bottom - top + 40))+$((left - 8))+$((top - 32))" +repage \
+    "$both_screenshot" || fail "no screenshot of both windows"
+  echo "screenshot of both windows: $both_screenshot"
+}
+
 # Clicks Open (241, 23, 50, 14) and waits until the chooser has the keyboard.
 show_chooser() {
   click_at_units 266 30
@@ -167,22 +230,29 @@ close_chooser_with() {
 start_x_server
 if [ "$mode" = openbox ]; then start_window_manager; fi
 
+# Blue line along y 5, then a red fill at (10, 20) below it.
 picture="$work/picture.001"
-printf '\xF0\x04\xF8\x0A\x14\xFF' >"$picture"
+printf '\xF0\x01\xF6\x00\x05\x9F\x05\xF0\x04\xF8\x0A\x14\xFF' >"$picture"
 
 start_quorvel
 if [ "$mode" = openbox ]; then check_window_frame; fi
+find_picture_window
 
 show_chooser
 close_chooser_with Cancel key Escape
 show_chooser
 xdotool type --delay 20 "$picture"
 close_chooser_with Open key --delay 50 Return
+wait_for 10 "the picture window's title" picture_title_is "Picture - picture.001"
+check_picture_view Open
 
-# The first line of the list (7, 51, 142, 178), then Down to the fill at offset 2.
-xdotool mousemove --window "$main" $((40 * win_width / 298)) $((51 * win_height / 236 + 6)) click 1
-sleep 0.2
-xdotool key --delay 80 Down
+# The first line of the list (7, 51, 142, 178), then Down to the fill at offset 7.
+click_first_line() {
+  xdotool mousemove --window "$main" $((40 * win_width / 298)) $((51 * win_height / 236 + 6)) click 1
+  sleep 0.2
+}
+click_first_line
+xdotool key --delay 80 Down Down Down
 
 # Alt+X: x offset; Alt+R: don't draw right of x. The fields hold their defaults.
 xdotool key --delay 80 alt+x End BackSpace BackSpace BackSpace BackSpace
@@ -190,20 +260,29 @@ xdotool type --delay 50 "10"
 xdotool key --delay 80 alt+r End BackSpace BackSpace BackSpace BackSpace
 xdotool type --delay 50 "45"
 
+sleep 0.3  # the preview follows every keystroke
+focused_window_is_main || fail "the preview took the keyboard"
+save_both_windows
+
 # The centre of Repeat (241, 215, 50, 14).
 click_at_units 266 222
-wait_for 20 "the picture to be rewritten" picture_size_is 15
+wait_for 20 "the picture to be rewritten" picture_size_is 22
 sleep 0.3  # let the Information text be painted before the screenshot
 
 import -window "$main" "$screenshot" || fail "no screenshot of the main window"
 echo "screenshot: $screenshot"
+
+# The colour command at the top marks nothing and previews nothing, so the view is the plain picture.
+click_first_line
+check_picture_view Repeat
+focused_window_is_main || fail "the picture window took the keyboard"
 
 # The centre of Quit (241, 7, 50, 14).
 click_at_units 266 14
 wait_for 20 "Quorvel to end" bash -c "! kill -0 $quorvel_pid"
 quorvel_pid=
 
-expected="f0 04 f8 0a 14 f8 14 14 f8 1e 14 f8 28 14 ff"
+expected="f0 01 f6 00 05 9f 05 f0 04 f8 0a 14 f8 14 14 f8 1e 14 f8 28 14 ff"
 actual=$(od -An -tx1 -v "$picture" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 [ "$actual" = "$expected" ] || fail "the picture holds [$actual], expected [$expected]"
 echo "the picture holds [$actual] as expected"

@@ -37,9 +37,9 @@ TEST(StatusTexts, CountsAndCopies) {
 }
 
 TEST(StatusTexts, PointerAndSize) {
-  EXPECT_EQ(FormatPointerText(12, 40, 15, 4), "x 12, y 40: visual 15 white, priority 4 red");
+  EXPECT_EQ(FormatPointerText(12, 40, 15, 4), "x 12, y 40: visual 15, priority 4");
   EXPECT_EQ(FormatSizeText(1234, std::nullopt), "1,234 of 65,535 bytes");
-  EXPECT_EQ(FormatSizeText(1234, 1300), "1,234 (1,300 after Repeat) of 65,535 bytes");
+  EXPECT_EQ(FormatSizeText(1234, 1300), "1,300 of 65,535 bytes after Repeat");
   const struct {
     std::int64_t nSize;
     std::optional<std::int64_t> nAfter;

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <memory>
 
@@ -51,7 +53,16 @@ protected:
 
 TEST_F(CPictureWindowTest, OpensBesideTheDialogTitledAfterTheFileWithoutTheFocus) {
   EXPECT_EQ(FrameWidget()->windowTitle(), "Picture");
-  EXPECT_GT(FrameWidget()->frameGeometry().left(), m_window->frameGeometry().right());
+  // Right of the dialog, or as far right as the screen allows.
+  const QRect screen = m_window->screen()->availableGeometry();
+  const int nBeside = m_window->frameGeometry().right() + 9;
+  const QRect frame = FrameWidget()->frameGeometry();
+  if (frame.left() != nBeside) {
+    EXPECT_LT(frame.left(), nBeside);
+    EXPECT_GT(frame.left(), m_window->frameGeometry().left());
+    EXPECT_LE(frame.right(), screen.right() + 8);  // the frame may have grown a little once shown
+  }
+  EXPECT_EQ(FrameWidget()->frameGeometry().top(), m_window->frameGeometry().top());
   Open();
   EXPECT_EQ(FrameWidget()->windowTitle(), "Picture - picture.042");
   QTest::qWait(50);
@@ -173,9 +184,12 @@ TEST_F(CPictureWindowTest, ClickingAPixelSelectsTheLastCommandThatPlottedIt) {
 
 TEST_F(CPictureWindowTest, PointerShowsItsPixelAndTheSizeItsLimit) {
   Open();
-  QTest::mouseMove(ViewWidget(), QPoint(80 * 4 + 2, 5 * 2 + 1));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !StatusText(STATUS_POINTER).empty(); }, 1000));
-  EXPECT_EQ(StatusText(STATUS_POINTER), "x 80, y 5: visual 1 blue, priority 4 red");
+  // Sent to the view itself: on the small offscreen screen the dialog may cover the spot.
+  const QPointF point(80 * 4 + 2, 5 * 2 + 1);
+  QMouseEvent move(QEvent::MouseMove, point, ViewWidget()->mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(ViewWidget(), &move);
+  EXPECT_EQ(StatusText(STATUS_POINTER), "x 80, y 5: visual 1, priority 4");
   EXPECT_EQ(StatusText(STATUS_SIZE), "20 of 65,535 bytes");
   EXPECT_FALSE(Frame().IsStatusWarning(STATUS_SIZE));
 }
