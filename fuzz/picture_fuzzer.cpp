@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "fuzz_checks.h"
 #include "model/pic_command_list.h"
+#include "model/picture_renderer.h"
 #include "platform/message_box.h"
 #include "tests/model/reference_picture.h"
 
@@ -85,6 +88,22 @@ void RunRequest(CPicCommandList& list, ReferencePicture& reference, const Reques
   }
 }
 
+// The command by command renderer takes any opcode with any argument bytes,
+// also ones that no list would give it: each command is an opcode, a length
+// and that many bytes.
+void DrawRawCommands(const Bytes& bytes) {
+  static const auto s_pScreens = std::make_unique<PictureScreens>();
+  CPictureRenderer renderer(*s_pScreens);
+  for (std::size_t i = 0; i + 1 < bytes.size();) {
+    const std::uint8_t opcode = bytes[i];
+    const std::size_t nLength = std::min<std::size_t>(bytes[i + 1] % 32, bytes.size() - i - 2);
+    renderer.DrawCommand(opcode, std::span<const std::uint8_t>(bytes.data() + i + 2, nLength));
+    i += 2 + nLength;
+  }
+  for (std::uint8_t value : s_pScreens->visual) FUZZ_CHECK(value <= 15);
+  for (std::uint8_t value : s_pScreens->priority) FUZZ_CHECK(value <= 15);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -102,6 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = GetScratchFolder() + "/picture";
   WriteScratchFile(path, picture);
   CPicCommandList list;
+  DrawRawCommands(picture);
   const bool bLoaded = list.LoadFromFile(path);
   const std::optional<ReferencePicture> framed = ReferencePicture::Frame(picture);
   FUZZ_CHECK(bLoaded == framed.has_value());

@@ -97,10 +97,10 @@ private:
 
 }  // namespace
 
-void FillAt(CScreenPlotter& plotter, int x, int y, std::vector<std::int32_t>& seeds) {
+void FillAt(CScreenPlotter& plotter, int x, int y, std::vector<std::int32_t>& segments) {
   if (static_cast<unsigned>(x) >= SCREEN_WIDTH || static_cast<unsigned>(y) >= SCREEN_HEIGHT) return;
   FillTest test;
   if (!ChooseFillTest(plotter, test)) return;
   if (test.pScreen[y * SCREEN_WIDTH + x] != test.blank) return;
-  CSpanFill(plotter, test, seeds).Run(x, y);
+  CSpanFill(plotter, test, segments).Run(x, y);
 }

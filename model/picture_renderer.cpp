@@ -1,5 +1,7 @@
 #include "model/picture_renderer.h"
 
+#include <algorithm>
+
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/picture_fill.h"
@@ -54,27 +56,30 @@ void DrawAbsoluteLines(CScreenPlotter& plotter, Arguments arguments) {
 
 // Each step byte: bit 7 left, bits 6-4 the distance in x; bit 3 up, bits 2-0
 // the distance in y. The running point may leave the screen; only the ends
-// of each line are clamped.
+// of each line are clamped. It is kept in 64 bits, as a long enough command
+// walks it past any int.
 void DrawRelativeLines(CScreenPlotter& plotter, Arguments arguments) {
   if (arguments.size() < 2) return;
-  int x = arguments[0];
-  int y = arguments[1];
-  plotter.Plot(x, y);
+  std::int64_t x = arguments[0];
+  std::int64_t y = arguments[1];
+  plotter.Plot(static_cast<int>(x), static_cast<int>(y));
+  // Any value off the screen clamps to its edge like this one.
+  const auto clampFar = [](std::int64_t n) { return static_cast<int>(std::clamp<std::int64_t>(n, -1, 256)); };
   for (std::size_t i = 2; i < arguments.size(); ++i) {
     const std::uint8_t step = arguments[i];
     const int nDX = (step >> 4) & 0x07;
     const int nDY = step & 0x07;
-    const int nX = x + ((step & 0x80) ? -nDX : nDX);
-    const int nY = y + ((step & 0x08) ? -nDY : nDY);
-    plotter.DrawLine(x, y, nX, nY);
+    const std::int64_t nX = x + ((step & 0x80) ? -nDX : nDX);
+    const std::int64_t nY = y + ((step & 0x08) ? -nDY : nDY);
+    plotter.DrawLine(clampFar(x), clampFar(y), clampFar(nX), clampFar(nY));
     x = nX;
     y = nY;
   }
 }
 
-void FillAtPoints(CScreenPlotter& plotter, Arguments arguments, std::vector<std::int32_t>& seeds) {
+void FillAtPoints(CScreenPlotter& plotter, Arguments arguments, std::vector<std::int32_t>& segments) {
   const std::size_t nPoints = WholeGroups(arguments, 2);
-  for (std::size_t i = 0; i < nPoints; ++i) FillAt(plotter, arguments[2 * i], arguments[2 * i + 1], seeds);
+  for (std::size_t i = 0; i < nPoints; ++i) FillAt(plotter, arguments[2 * i], arguments[2 * i + 1], segments);
 }
 
 // A splatter pen takes a pattern number before each point.
@@ -92,7 +97,7 @@ void PlotPenAtPoints(CScreenPlotter& plotter, Arguments arguments, std::uint8_t 
 
 // FB-FE, and bytes that are no opcode, draw nothing.
 void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments arguments, std::uint8_t pen,
-                std::vector<std::int32_t>& seeds) {
+                std::vector<std::int32_t>& segments) {
   switch (opcode) {
     case OP_DRAW_Y_CORNER:
       return DrawCorner(plotter, arguments, false);
@@ -103,7 +108,7 @@ void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments argument
     case OP_DRAW_RELATIVE_LINE:
       return DrawRelativeLines(plotter, arguments);
     case OP_FILL:
-      return FillAtPoints(plotter, arguments, seeds);
+      return FillAtPoints(plotter, arguments, segments);
     case OP_PEN_PLOT:
       return PlotPenAtPoints(plotter, arguments, pen);
     default:
@@ -123,7 +128,8 @@ void RenderCommands(const CPicCommandList& list, PictureScreens& screens, PlotOw
   std::int32_t nIndex = 0;
   for (const CPicCommand* pCommand = list.GetFirstCommand(); pCommand; pCommand = pCommand->GetNext(), ++nIndex) {
     if (nLastCommand >= 0 && nIndex > nLastCommand) break;
-    if (!renderer.DrawCommand(pCommand->GetOpcode(), pCommand->GetArguments()) || renderer.HasEnded()) break;
+    renderer.DrawCommand(pCommand->GetOpcode(), pCommand->GetArguments());
+    if (renderer.HasEnded()) break;
   }
 }
 
@@ -170,7 +176,7 @@ bool CPictureRenderer::DrawCommand(std::uint8_t opcode, std::span<const std::uin
       m_bEnded = true;
       break;
     default:
-      if (plotter.DrawsAnything()) DrawShapes(plotter, opcode, arguments, m_state.pen, m_fillSeeds);
+      if (plotter.DrawsAnything()) DrawShapes(plotter, opcode, arguments, m_state.pen, m_fillSegments);
       break;
   }
   return true;

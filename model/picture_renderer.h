@@ -34,8 +34,9 @@ constexpr std::array<std::uint32_t, 16> AGI_PALETTE = {
     0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF,
 };
 
-// Draws from the first command through nLastCommand (all of them for -1),
-// stopping at the first end-of-picture command. The screens start blank.
+// Draws from the first command through nLastCommand (all of them for -1 or
+// any other negative value), stopping at the first end-of-picture command.
+// The screens start blank.
 void RenderPicture(const CPicCommandList& list, PictureScreens& screens, int nLastCommand = -1);
 // The same, and fills owners with the index of the last command that plotted each pixel.
 void RenderPicture(const CPicCommandList& list, PictureScreens& screens, PlotOwners& owners,
@@ -53,7 +54,8 @@ public:
   // was drawn. arguments are the bytes below 0xF0 that follow the opcode.
   bool DrawCommand(std::uint8_t opcode, std::span<const std::uint8_t> arguments);
   bool HasEnded() const { return m_bEnded; }
-  // How many commands were passed to DrawCommand, the end-of-picture included.
+  // How many commands were passed to DrawCommand, the end-of-picture included;
+  // those refused after it do not count.
   std::int32_t GetCommandIndex() const { return m_nCommandIndex; }
 
   // What the next command draws with: the colours, whether each screen is
@@ -74,5 +76,5 @@ private:
   std::int32_t m_nCommandIndex = 0;
   bool m_bEnded = false;
   // Scratch room of the fill, kept from one fill to the next.
-  std::vector<std::int32_t> m_fillSeeds;
+  std::vector<std::int32_t> m_fillSegments;
 };

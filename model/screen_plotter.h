@@ -41,7 +41,7 @@ public:
     const auto nCount = static_cast<std::size_t>(nLast - nFirst + 1);
     if (m_bVisualOn) std::memset(m_pVisual + nFirst, m_visualColour, nCount);
     if (m_bPriorityOn) std::memset(m_pPriority + nFirst, m_priorityColour, nCount);
-    if (m_pOwners) std::fill_n(m_pOwners + nFirst, nCount, m_nOwner);
+    if (m_pOwners) FillOwners(m_pOwners + nFirst, nCount);
   }
 
   // Both ends are clamped to the screen first.
@@ -57,6 +57,13 @@ public:
   std::uint8_t GetPriorityColour() const { return m_priorityColour; }
 
 private:
+  // Four owners per copy: a plain loop over them is not vectorised at -O2.
+  void FillOwners(std::int32_t* pOwners, std::size_t nCount) const {
+    const std::int32_t quad[4] = {m_nOwner, m_nOwner, m_nOwner, m_nOwner};
+    std::size_t i = 0;
+    for (; i + 4 <= nCount; i += 4) std::memcpy(pOwners + i, quad, sizeof quad);
+    for (; i < nCount; ++i) pOwners[i] = m_nOwner;
+  }
   void DrawVerticalLine(int x, int y1, int y2);
   void DrawHorizontalLine(int y, int x1, int x2);
   void DrawSlopedLine(int x1, int y1, int x2, int y2);

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -52,7 +54,7 @@ private:
 
 std::string DescribeUnreadablePicture(const std::string& path) {
   struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return "no such file";
+  if (stat(path.c_str(), &status) != 0) return errno == ENOENT ? "no such file" : std::strerror(errno);
   if (!S_ISREG(status.st_mode)) return "not a regular file";
   return "it cannot be opened, or it is no picture (a picture begins with a command byte F0-FF)";
 }

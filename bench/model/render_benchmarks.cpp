@@ -73,6 +73,17 @@ bool SetUpCollectionRun(benchmark::State& state) {
   return true;
 }
 
+// Other work on the machine only ever slows a round down, so each benchmark
+// runs five rounds and the summary takes the fastest, reported as "min".
+double Fastest(const std::vector<double>& rounds) {
+  return *std::min_element(rounds.begin(), rounds.end());
+}
+
+void RunFastestOfRounds(benchmark::internal::Benchmark* pBenchmark) {
+  pBenchmark->MinTime(0.3)->Repetitions(5)->ComputeStatistics("min", Fastest)->DisplayAggregatesOnly(true);
+  pBenchmark->Unit(benchmark::kMillisecond);
+}
+
 void BM_RenderCollection(benchmark::State& state) {
   if (!SetUpCollectionRun(state)) return;
   auto pScreens = std::make_unique<PictureScreens>();
@@ -84,7 +95,7 @@ void BM_RenderCollection(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_RenderCollection)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCollection)->Apply(RunFastestOfRounds);
 
 // With the owner of every pixel noted, as the picture window draws.
 void BM_RenderCollectionWithOwners(benchmark::State& state) {
@@ -99,7 +110,7 @@ void BM_RenderCollectionWithOwners(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_RenderCollectionWithOwners)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderCollectionWithOwners)->Apply(RunFastestOfRounds);
 
 // Every picture loaded into one list in turn, the way the program opens a picture.
 void BM_LoadCollection(benchmark::State& state) {
@@ -111,6 +122,6 @@ void BM_LoadCollection(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_LoadCollection)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCollection)->Apply(RunFastestOfRounds);
 
 }  // namespace

@@ -59,5 +59,8 @@ sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' "$licence" | cmp -s - "$prefix/licence-tex
   { cat "$prefix/cpack.log" >&2; fail "cpack could not build the package"; }
 dpkg-deb --fsys-tarfile "$prefix"/package/quorvel_*.deb | tar -xO ./usr/share/doc/quorvel/copyright |
   cmp -s - "$copyright" || fail "the package's copyright file is not the installed one"
+dpkg-deb -c "$prefix"/package/quorvel_*.deb >"$prefix/package-contents"
+grep -q ' ./usr/bin/quorvel-render$' "$prefix/package-contents" ||
+  fail "the package holds no quorvel-render"
 
-echo "installed: bin/quorvel, its desktop entry, the 16 and 32 pixel icons, bin/quorvel-render and the copyright file; packaged alike"
+echo "installed: bin/quorvel, bin/quorvel-render, its desktop entry, the 16 and 32 pixel icons and the copyright file; packaged alike"

@@ -1,12 +1,20 @@
 #include "tests/model/model_test_support.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "model/opcodes.h"
 
 bool LoadBytes(CPicCommandList& list, const CTempFolder& folder, const Bytes& bytes) {
   return list.LoadFromFile(folder.Write("picture.000", bytes));
+}
+
+bool LoadCopyOf(CPicCommandList& list, const CTempFolder& folder, const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  return LoadBytes(list, folder, Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
 }
 
 Bytes StreamOf(CPicCommandList& list) {

@@ -69,7 +69,8 @@ std::string DescribeDifference(const char* screenName, const std::array<std::uin
 
 std::string CheckPicture(const CorpusPicture& picture, CPicCommandList& list, PictureScreens& screens,
                          PlotOwners& owners) {
-  if (!list.LoadFromFile(picture.picture.string())) return "cannot be loaded";
+  const CTempFolder folder;
+  if (!LoadCopyOf(list, folder, picture.picture.string())) return "cannot be loaded";
   RenderPicture(list, screens, owners);
   IndexedPng visual, priority;
   std::string error;
@@ -105,10 +106,10 @@ Bytes CutAfterCommand(CPicCommandList& list, std::int32_t nLast) {
 }
 
 void ExpectUpToCommandEqualsCutCopy(const fs::path& path) {
-  CPicCommandList list;
-  ASSERT_TRUE(list.LoadFromFile(path.string())) << path;
-  const std::int32_t nCount = list.GetCommandCount();
   CTempFolder folder;
+  CPicCommandList list;
+  ASSERT_TRUE(LoadCopyOf(list, folder, path.string())) << path;
+  const std::int32_t nCount = list.GetCommandCount();
   CPicCommandList cut;
   auto pUpTo = std::make_unique<PictureScreens>();
   auto pWhole = std::make_unique<PictureScreens>();
@@ -132,6 +133,38 @@ TEST(PictureRenderCorpusTest, UpToACommandEqualsACopyCutAfterIt) {
   // A few pictures spread over the collection.
   for (std::size_t i = 0; i < pictures.size(); i += pictures.size() / 5 + 1) {
     ExpectUpToCommandEqualsCutCopy(pictures[i].picture);
+  }
+}
+
+// What the picture window marks as one command's stroke: the pixels it owns
+// right after it is drawn. Every pixel it changed is among them, and every
+// other pixel keeps its owner.
+void ExpectOwnersMarkEachCommandsPixels(const fs::path& path) {
+  const CTempFolder folder;
+  CPicCommandList list;
+  ASSERT_TRUE(LoadCopyOf(list, folder, path.string())) << path;
+  auto pBefore = std::make_unique<PictureScreens>();
+  auto pAfter = std::make_unique<PictureScreens>();
+  auto pBeforeOwners = std::make_unique<PlotOwners>();
+  auto pAfterOwners = std::make_unique<PlotOwners>();
+  const std::int32_t nCount = list.GetCommandCount();
+  for (std::int32_t nCommand = 1; nCommand < nCount; nCommand += std::max(1, nCount / 40)) {
+    RenderPicture(list, *pBefore, *pBeforeOwners, nCommand - 1);
+    RenderPicture(list, *pAfter, *pAfterOwners, nCommand);
+    for (int i = 0; i < SCREEN_PIXELS; ++i) {
+      const bool bChanged = pBefore->visual[i] != pAfter->visual[i] || pBefore->priority[i] != pAfter->priority[i];
+      const bool bOwned = (*pAfterOwners)[i] == nCommand;
+      ASSERT_TRUE(bOwned || !bChanged) << path << " command " << nCommand << " pixel " << i;
+      ASSERT_TRUE(bOwned || (*pAfterOwners)[i] == (*pBeforeOwners)[i]) << path << " command " << nCommand;
+    }
+  }
+}
+
+TEST(PictureRenderCorpusTest, OwnersMarkThePixelsEachCommandPlots) {
+  const std::vector<CorpusPicture> pictures = FindRenderedPictures();
+  if (pictures.empty()) GTEST_SKIP() << "no rendered pictures under " << QUORVEL_CORPUS_ROOT;
+  for (std::size_t i = 0; i < pictures.size(); i += pictures.size() / 5 + 1) {
+    ExpectOwnersMarkEachCommandsPixels(pictures[i].picture);
   }
 }
 

@@ -131,6 +131,10 @@ const DrawCase FILL_CASES[] = {
      {0xF0, 1, BOX, 0xF0, 2, 0xF8, 160, 3, 3, 168, 200, 200, 3, 3, 0xFF},
      {1, 1, {"11111", "12221", "12221", "12221", "11111"}},
      BLANK},
+    {"a lone coordinate is an incomplete point and fills nothing",
+     {0xF0, 1, BOX, 0xF0, 2, 0xF8, 3, 0xFF},
+     {1, 1, {"11111", "1...1", "1...1", "1...1", "11111"}},
+     BLANK},
     {"no drawing on fills nothing",
      {0xF0, 1, BOX, 0xF1, 0xF8, 3, 3, 0xFF},
      {1, 1, {"11111", "1...1", "1...1", "1...1", "11111"}},
@@ -143,6 +147,15 @@ const DrawCase FILL_CASES[] = {
 
 TEST_F(PictureRendererTest, FillsTheRegionThatPassesTheTestOfTheDrawingThatIsOn) {
   for (const DrawCase& drawCase : FILL_CASES) ExpectCase(drawCase);
+}
+
+// A relative line that walks 40 steps of 6 to the left, far off the screen, and back.
+Bytes LongWalkOffTheLeft() {
+  Bytes bytes{0xF0, 0, 0xF7, 2, 5};
+  bytes.insert(bytes.end(), 40, 0xE0);
+  bytes.insert(bytes.end(), 40, 0x60);
+  bytes.push_back(0xFF);
+  return bytes;
 }
 
 const DrawCase LINE_CASES[] = {
@@ -181,6 +194,10 @@ const DrawCase LINE_CASES[] = {
      BLANK},
     {"relative lines: the running point leaves the screen and comes back",
      {0xF0, 0, 0xF7, 2, 5, 0xE0, 0x60, 0xFF},
+     {0, 5, {"000"}},
+     BLANK},
+    {"relative lines: a long walk off the screen comes back where it left",
+     LongWalkOffTheLeft(),
      {0, 5, {"000"}},
      BLANK},
     {"only priority on: lines go to the priority screen",

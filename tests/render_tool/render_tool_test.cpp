@@ -95,9 +95,13 @@ TEST_F(RenderToolTest, RealPicturesComeOutAsTheirReferenceRenders) {
       }
     }
     if (pictures.empty()) continue;
-    const fs::path picture = *std::min_element(pictures.begin(), pictures.end());
-    const fs::path renders = root / "renders" / game / picture.filename();
-    SCOPED_TRACE(picture.string());
+    const fs::path original = *std::min_element(pictures.begin(), pictures.end());
+    const fs::path renders = root / "renders" / game / original.filename();
+    SCOPED_TRACE(original.string());
+    // A copy: other tests read the collection at the same time, and reading
+    // a picture holds it exclusively.
+    const fs::path picture = m_folder.GetPath() / (std::string(game) + "." + original.filename().string());
+    fs::copy_file(original, picture);
     RunQuietly({picture.string(), "--visual", m_folder.PathOf("v.png"), "--priority", m_folder.PathOf("p.png")});
     for (const char* screen : {"visual", "priority"}) {
       const IndexedPng expected = ReadPng(renders.string() + "." + screen + ".png");
