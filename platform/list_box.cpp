@@ -37,6 +37,7 @@ void CListBoxModel::Clear() {
 }
 
 CListBoxWidget::CListBoxWidget(const DialogItemTemplate& item, QWidget* parent)
+    // A row is the font's height and its margins, well within twice the height.
     : QListView(parent), CControlWidget(this, item), m_nMaxLines(MaxListBoxLines(2 * fontMetrics().height())) {
   setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   setSelectionMode(QAbstractItemView::SingleSelection);

@@ -37,6 +37,7 @@ public:
   bool CanRedo() const { return m_history.GetRedoStep() != nullptr; }
   std::string GetUndoMenuText() const;
   std::string GetRedoMenuText() const;
+
   // What the picture window reads: the list it draws, the selected line (-1
   // for none) and the repeat fields; and a line selected as a click on it does.
   CPicCommandList& GetCommandListForDrawing() { return m_commandList; }
