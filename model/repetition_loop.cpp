@@ -1,5 +1,7 @@
 #include "model/repetition_loop.h"
 
+#include <algorithm>
+
 #include "model/pic_command_list.h"
 
 RepetitionEnd RepeatInSequence(CPicCommandList& list, std::int32_t nSourceIndex, const RepeatShift& shift,
@@ -7,15 +9,19 @@ RepetitionEnd RepeatInSequence(CPicCommandList& list, std::int32_t nSourceIndex,
   nCount = 0;
   std::int32_t nInsertIndex = nSourceIndex + 1;
   while (nCount < nMaxCopies) {
-    if (!list.RepeatCommand(nSourceIndex, nInsertIndex, shift.nXOffset, shift.nYOffset, shift.nMinX, shift.nMaxX,
-                            shift.nMinY, shift.nMaxY)) {
-      return RepetitionEnd::Refused;
+    // The inner loop runs to the next report without a test of its own, so
+    // following the progress costs the copies nothing.
+    const std::int32_t nStop =
+        pProgress ? std::min(nMaxCopies, nCount + CRepetitionProgress::REPORT_INTERVAL) : nMaxCopies;
+    for (; nCount < nStop; ++nCount) {
+      if (!list.RepeatCommand(nSourceIndex, nInsertIndex, shift.nXOffset, shift.nYOffset, shift.nMinX, shift.nMaxX,
+                              shift.nMinY, shift.nMaxY)) {
+        return RepetitionEnd::Refused;
+      }
+      nSourceIndex = nInsertIndex;
+      ++nInsertIndex;
     }
-    nSourceIndex = nInsertIndex;
-    ++nInsertIndex;
-    ++nCount;
-    if (pProgress && (nCount & (CRepetitionProgress::REPORT_INTERVAL - 1)) == 0 &&
-        !pProgress->Continue(nCount, list.GetByteSize())) {
+    if (pProgress && nCount < nMaxCopies && !pProgress->Continue(nCount, list.GetByteSize())) {
       return RepetitionEnd::Stopped;
     }
   }

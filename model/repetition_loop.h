@@ -18,7 +18,8 @@ public:
   static constexpr std::int32_t REPORT_INTERVAL = 4096;
 
   virtual ~CRepetitionProgress() = default;
-  // False stops the loop after the copy just made.
+  // False stops the loop after the copy just made. A loop that reaches its
+  // maximum ends without a last report.
   virtual bool Continue(std::int32_t nCount, std::int64_t nByteSize) = 0;
 };
 
