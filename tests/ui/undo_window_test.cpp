@@ -225,6 +225,12 @@ TEST_F(CUndoTest, APictureBeyondWhatAGameHoldsIsReportedAfterTheSave) {
       EXPECT_EQ(m_messages, std::vector<std::string>{c.message});
       EXPECT_EQ(sizesAtBoxes, std::vector<std::size_t>{c.nSize}) << "the box came before the save";
     }
+    // Undo takes the picture back below the limit without a word; redo warns again.
+    m_messages.clear();
+    PressCtrl(IDC_COMMAND_LIST, Qt::Key_Z);
+    EXPECT_TRUE(m_messages.empty());
+    PressCtrl(IDC_COMMAND_LIST, Qt::Key_Y);
+    EXPECT_EQ(m_messages.size(), c.message == nullptr ? 0u : 1u);
   }
 }
 
@@ -344,6 +350,31 @@ TEST_F(CProgressTest, CancelStopsALongRequestKeepsItsCopiesAsOneStepAndSaves) {
     PressCtrl(IDC_COMMAND_LIST, Qt::Key_Z);
     EXPECT_EQ(ReadPicture(m_path), COLOUR_FILL_END);
   }
+}
+
+TEST_F(CProgressTest, CancelledRedoLeavesThePictureAndTheStepUndone) {
+  OpenAndSelect(COLOUR_FILL_END);
+  SetFields({"128", "0", "0", "159", "0", "167", "20000"});
+  ClickButton(IDC_REPEAT);
+  const PictureBytes repeated = ReadPicture(m_path);
+  PressCtrl(IDC_COMMAND_LIST, Qt::Key_Z);
+  ASSERT_EQ(ReadPicture(m_path), COLOUR_FILL_END);
+
+  SetRepeatProgressDelay(std::chrono::milliseconds(0));
+  SetRepeatProgressObserver([](CRepeatProgressDlg& dlg) { dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0)); });
+  std::filesystem::last_write_time(m_path, std::filesystem::file_time_type{});
+  PressCtrl(IDC_COMMAND_LIST, Qt::Key_Y);
+  SetRepeatProgressObserver(nullptr);
+  EXPECT_EQ(GetText(IDC_INFORMATION), "The redo was cancelled. The picture has not been changed.");
+  EXPECT_EQ(m_pDlg->GetCommandList().GetCommandCount(), 3);
+  EXPECT_EQ(GetListLines().size(), 3u);
+  EXPECT_EQ(std::filesystem::last_write_time(m_path), std::filesystem::file_time_type{}) << "written again";
+  EXPECT_TRUE(m_pDlg->CanRedo());
+
+  SetRepeatProgressDelay(std::chrono::milliseconds(500));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+  PressCtrl(IDC_COMMAND_LIST, Qt::Key_Y);
+  EXPECT_EQ(ReadPicture(m_path), repeated);
 }
 
 TEST_F(CProgressTest, ProgressWindowShowsOnlyForALongRequest) {
