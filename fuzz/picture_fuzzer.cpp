@@ -1,6 +1,6 @@
-// Loads arbitrary bytes as a picture and runs arbitrary repeat requests on it,
-// broken preconditions included, comparing the list with the plain model after
-// every step, and draws the picture before and after the requests. The tail of the input drives the requests, the rest is the picture.
+// Loads arbitrary bytes as a picture and runs arbitrary repeat requests and
+// removals on it, broken preconditions included, comparing the list with the
+// plain model after every step, and draws the picture before and after the requests. The tail of the input drives the requests, the rest is the picture.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -21,6 +21,8 @@ struct Request {
   std::int32_t nSource, nInsert, nXOffset, nYOffset, nMinX, nMaxX, nMinY, nMaxY;
   std::uint8_t nChain;   // copies made the dialog's way, each from the one before
   std::int32_t nLookup;  // an index looked up afterwards
+  bool bRemove;          // then a stretch removed, as an undo does
+  std::int32_t nRemoveIndex, nRemoveCount;
 };
 
 // Mostly values near the picture, now and then anything at all.
@@ -47,7 +49,22 @@ Request ConsumeRequest(FuzzedDataProvider& provider, std::int32_t nCount) {
   request.nMaxY = ConsumeBound(provider, 50, 170);
   request.nChain = provider.ConsumeIntegralInRange<std::uint8_t>(1, 40);
   request.nLookup = ConsumeIndex(provider, nCount);
+  request.bRemove = provider.ConsumeBool();
+  request.nRemoveIndex = ConsumeIndex(provider, nCount);
+  request.nRemoveCount = provider.ConsumeBool() ? request.nChain : ConsumeIndex(provider, nCount);
   return request;
+}
+
+// Removes without looking anything up first, so the stretch may lie in
+// offsets that the copies before it left stale.
+void RunRemoval(CPicCommandList& list, ReferencePicture& reference, std::int32_t nIndex, std::int32_t nCount) {
+  const auto nSize = static_cast<std::int64_t>(reference.commands.size());
+  const bool bExpected = nIndex >= 0 && nCount >= 0 && std::int64_t{nIndex} + nCount <= nSize;
+  FUZZ_CHECK(list.RemoveCommands(nIndex, nCount) == bExpected);
+  if (!bExpected) return;
+  const auto first = reference.commands.begin() + nIndex;
+  reference.commands.erase(first, first + nCount);
+  CheckListMatches(list, reference);
 }
 
 void RunRequest(CPicCommandList& list, ReferencePicture& reference, const Request& r) {
@@ -60,6 +77,7 @@ void RunRequest(CPicCommandList& list, ReferencePicture& reference, const Reques
     FUZZ_CHECK(list.RepeatCommand(s, i, r.nXOffset, r.nYOffset, r.nMinX, r.nMaxX, r.nMinY, r.nMaxY) == bExpected);
     if (!bExpected) break;
   }
+  if (r.bRemove) RunRemoval(list, reference, r.nRemoveIndex, r.nRemoveCount);
   const CPicCommand* pCommand = list.GetCommandAt(r.nLookup);
   const auto nCount = static_cast<std::int32_t>(reference.commands.size());
   if (nCount == 0 || r.nLookup >= nCount) {

@@ -15,7 +15,7 @@ constexpr std::size_t KEPT_BYTES = 64u << 20;
 
 }  // namespace
 
-CCommandArena::CCommandArena(std::size_t nSlotSize) : m_nSlotSize(nSlotSize) {}
+CCommandArena::CCommandArena(std::size_t nSlotSize) : m_nSlotSize(std::max(nSlotSize, sizeof(FreeSlot))) {}
 
 CCommandArena::~CCommandArena() {
   for (const Block& block : m_blocks) ::operator delete(block.pStorage);
@@ -32,6 +32,7 @@ void CCommandArena::ReleaseAll() {
   m_nBlocksInUse = 0;
   m_pBlock = nullptr;
   m_nSlotsInBlock = m_nUsedInBlock = 0;
+  m_pFree = nullptr;
 }
 
 void CCommandArena::MoveToNextBlock() {

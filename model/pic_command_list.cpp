@@ -77,3 +77,43 @@ void CPicCommandList::SettleStaleOffsetsThrough(std::int32_t nIndex) {
     ++m_nStaleIndex;
   }
 }
+
+bool CPicCommandList::RemoveCommands(std::int32_t nIndex, std::int32_t nCount) {
+  if (nIndex < 0 || nCount < 0 || nIndex > m_nCount || nCount > m_nCount - nIndex) return false;
+  if (nCount == 0) return true;
+  CPicCommand* pBefore = nIndex == 0 ? nullptr : LocateCommand(nIndex - 1);
+  // Offsets already stale in front of the stretch stay described as they are;
+  // otherwise the predecessor's offset is true and the rest follow from it.
+  const bool bStaleInFront = m_pStaleFrom && m_nStaleIndex < nIndex;
+  const std::int32_t nOffsetBehind = pBefore ? pBefore->m_nOffset + 1 + pBefore->m_nArgumentCount : 0;
+  m_nByteSize -= DestroyCommandsAfter(pBefore, nCount);
+  m_nCount -= nCount;
+  CPicCommand* pBehind = pBefore ? pBefore->m_pNext : m_pFirst;
+  if (!pBehind) m_pLast = pBefore;
+  if (!bStaleInFront) {
+    m_pStaleFrom = pBehind;
+    m_nStaleIndex = nIndex;
+    m_nStaleOffset = nOffsetBehind;
+  }
+  if (m_pFinger && m_nFingerIndex >= nIndex) {
+    m_pFinger = pBefore;
+    m_nFingerIndex = nIndex - 1;
+  }
+  return true;
+}
+
+std::int64_t CPicCommandList::DestroyCommandsAfter(CPicCommand* pBefore, std::int32_t nCount) {
+  CPicCommand*& pLink = pBefore ? pBefore->m_pNext : m_pFirst;
+  CPicCommand* pCommand = pLink;
+  std::int64_t nBytes = 0;
+  for (std::int32_t i = 0; i < nCount; ++i) {
+    CPicCommand* pNext = pCommand->m_pNext;
+    nBytes += 1 + pCommand->m_nArgumentCount;
+    if (m_pCursor == pCommand) m_pCursor = pNext;
+    pCommand->~CPicCommand();
+    m_arena.Release(pCommand);
+    pCommand = pNext;
+  }
+  pLink = pCommand;
+  return nBytes;
+}

@@ -55,6 +55,13 @@ public:
                      std::int32_t nYOffset, std::int32_t nMinX, std::int32_t nMaxX, std::int32_t nMinY,
                      std::int32_t nMaxY);
 
+  // Removes nCount commands from nIndex on, each with its arguments, and
+  // renumbers the offsets behind them. False, with the list unchanged, when
+  // the stretch does not lie inside the list. Costs time in proportion to
+  // nCount after the walk to nIndex; the read cursor, when it stood on a
+  // removed command, moves to the first command behind them.
+  bool RemoveCommands(std::int32_t nIndex, std::int32_t nCount);
+
 private:
   // Loading appends, always to a list that Clear has just emptied, so no
   // offset is out of date. Raises CMemoryException.
@@ -85,6 +92,9 @@ private:
     return WalkToCommand(nIndex);
   }
   CPicCommand* WalkToCommand(std::int32_t nIndex);
+  // Unlinks and destroys the nCount commands behind pBefore (from the first
+  // command when it is nullptr); gives the number of bytes they held.
+  std::int64_t DestroyCommandsAfter(CPicCommand* pBefore, std::int32_t nCount);
   // Insertions leave the offsets behind the newest copy for later; anything
   // that hands out commands brings them up to date first.
   void SettleOffsets();

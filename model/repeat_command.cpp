@@ -8,14 +8,14 @@ inline CPicCommand* CPicCommandList::MakeCopy(const CPicCommand& source) {
   try {
     return new (pRoom) CPicCommand(CPicCommand::ShapeOnly{}, source);
   } catch (...) {
-    m_arena.ReleaseLast();
+    m_arena.Release(pRoom);
     throw;
   }
 }
 
 inline void CPicCommandList::DropCopy(CPicCommand* pCopy) {
   pCopy->~CPicCommand();
-  m_arena.ReleaseLast();
+  m_arena.Release(pCopy);
 }
 
 inline void CPicCommandList::InsertCommand(CPicCommand* pCommand, std::int32_t nInsertIndex,

@@ -23,7 +23,8 @@ std::string ProgramName(const char* argv0) {
 int main(int argc, char** argv) {
   // Without a ceiling a huge repeat request wakes the system's out-of-memory
   // killer before any allocation fails, and the program dies without a word.
-  if (!LimitDataToPhysicalMemory()) std::perror("quorvel: cannot limit data memory");
+  if (!LimitDataToAvailableMemory()) std::perror("quorvel: cannot limit data memory");
+  if (!HoldMemoryReserve()) std::fprintf(stderr, "quorvel: no memory to hold in reserve\n");
   QApplication qtApp(argc, argv);
   // Dialogs run loops of their own; closing one must not end the program.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -88,6 +88,25 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
   return TRUE;
 }
 
+BOOL CDialog::CreateBlockingOthers(UINT nIDTemplate, CWnd* pParentWnd) {
+  m_nIDTemplate = nIDTemplate;
+  if (pParentWnd != nullptr) m_pParentWnd = pParentWnd;
+  if (!CreateDialogWindow(m_nIDTemplate, m_pParentWnd)) return FALSE;
+  CDialogWindow* window = DialogWindowOf(this);
+  window->setWindowModality(Qt::ApplicationModal);
+  window->show();
+  window->activateWindow();
+  return TRUE;
+}
+
+void CDialog::DestroyWindow() {
+  CDialogWindow* window = DialogWindowOf(this);
+  if (window == nullptr) return;
+  QWidget* owner = window->parentWidget();
+  delete window;
+  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+}
+
 void CDialog::EndDialog(int nResult) {
   if (CDialogWindow* window = DialogWindowOf(this)) window->End(nResult);
 }

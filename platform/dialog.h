@@ -22,6 +22,12 @@ public:
   virtual INT_PTR DoModal();
   // Creates and shows the dialog without a modal loop (used by tests).
   BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  // Creates and shows the dialog without a loop of its own while every other
+  // window of the application takes no input: for a window that reports on
+  // work whose own loop pumps the waiting messages.
+  BOOL CreateBlockingOthers(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  // Destroys the dialog's window; an owner that is showing takes the keyboard back.
+  void DestroyWindow();
   void EndDialog(int nResult);
 
   virtual BOOL OnInitDialog();

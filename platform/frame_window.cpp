@@ -133,6 +133,8 @@ void CFrameWindow::SyncMenuStates() {
       const auto found = m_actions.find(menu->GetMenuItemID(i));
       if (found == m_actions.end()) continue;
       const UINT nState = menu->GetMenuState(i);
+      const QString text = QString::fromStdString(menu->GetMenuItemText(i));
+      if (found->second->text() != text) found->second->setText(text);
       found->second->setCheckable((nState & MF_CHECKED) != 0 || found->second->isCheckable());
       found->second->setChecked((nState & MF_CHECKED) != 0);
       found->second->setEnabled((nState & MF_GRAYED) == 0);

@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <new>
+#include <optional>
 
+#include "platform/memory_ceiling.h"
 #include "platform/messages.h"
 #include "platform/styles.h"
 
@@ -11,25 +13,32 @@ int CListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isV
 
 QVariant CListBoxModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid() || index.row() >= Count()) return {};
-  return m_lines[static_cast<std::size_t>(index.row())];
+  const std::string_view line = m_lines.At(index.row());
+  return QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
 }
 
-int CListBoxModel::AddLine(QString line) {
+int CListBoxModel::AddLine(std::string_view line, std::int64_t nMaxLines) {
   const int row = Count();
+  if (row >= nMaxLines) return -1;
+  if (row % LINES_BETWEEN_MEMORY_CHECKS == 0) {
+    const std::optional<std::uint64_t> nHeadroom = GetDataHeadroom();
+    if (nHeadroom && !HasRoomForMoreLines(*nHeadroom, row)) return -1;
+  }
   beginInsertRows(QModelIndex(), row, row);
-  m_lines.push_back(std::move(line));
+  const bool bAdded = m_lines.Add(line);
   endInsertRows();
-  return row;
+  return bAdded ? row : -1;
 }
 
 void CListBoxModel::Clear() {
   beginResetModel();
-  m_lines.clear();
+  m_lines.Clear();
   endResetModel();
 }
 
 CListBoxWidget::CListBoxWidget(const DialogItemTemplate& item, QWidget* parent)
-    : QListView(parent), CControlWidget(this, item) {
+    // A row is the font's height and its margins, well within twice the height.
+    : QListView(parent), CControlWidget(this, item), m_nMaxLines(MaxListBoxLines(2 * fontMetrics().height())) {
   setFocusPolicy((item.style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -101,7 +110,8 @@ LRESULT CListBoxWidget::AddLine(LPARAM text) {
   QScopedValueRollback<bool> programmatic(m_bProgrammaticChange, true);
   try {
     const char* line = reinterpret_cast<const char*>(text);
-    return m_model.AddLine(QString::fromUtf8(line == nullptr ? "" : line));
+    const int row = m_model.AddLine(line == nullptr ? "" : line, m_nMaxLines);
+    return row < 0 ? LB_ERRSPACE : row;
   } catch (const std::bad_alloc&) {
     return LB_ERRSPACE;
   }

@@ -5,9 +5,11 @@
 #include <QAbstractListModel>
 #include <QListView>
 #include <QString>
-#include <vector>
+#include <cstdint>
+#include <string_view>
 
 #include "platform/control_widget.h"
+#include "platform/list_box_lines.h"
 
 class CListBoxModel : public QAbstractListModel {
 public:
@@ -16,12 +18,13 @@ public:
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
-  int AddLine(QString line);
+  // The new line's row; -1 when memory ran out or nMaxLines are there already.
+  int AddLine(std::string_view line, std::int64_t nMaxLines);
   void Clear();
-  int Count() const { return static_cast<int>(m_lines.size()); }
+  int Count() const { return static_cast<int>(m_lines.Count()); }
 
 private:
-  std::vector<QString> m_lines;
+  CListBoxLines m_lines;
 };
 
 class CListBoxWidget : public QListView, public CControlWidget {
@@ -47,5 +50,6 @@ private:
   void OnSelectionChanged();
 
   CListBoxModel m_model;
+  std::int64_t m_nMaxLines;
   bool m_bProgrammaticChange = false;
 };

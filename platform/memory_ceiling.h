@@ -1,13 +1,39 @@
 #pragma once
-// A ceiling on the program's data memory, below the machine's physical memory,
-// so that a runaway request ends in an allocation failure that the program
-// reports instead of the system killing the process.
+// A ceiling on the program's data memory, set at start from the memory the
+// machine has available then, so that a runaway request ends in an allocation
+// failure that the program reports, long before it takes memory that other
+// programs use or wakes the system's out-of-memory killer.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
-// The soft limit to set, given the physical memory and the current soft and
-// hard limits (UINT64_MAX for unlimited); never raises the current limit.
-std::uint64_t ChooseDataCeiling(std::uint64_t nPhysicalBytes, std::uint64_t nSoftLimit, std::uint64_t nHardLimit);
+struct MemoryFigures {
+  std::uint64_t nPhysicalBytes;  // 0 when unknown
+  std::uint64_t nAvailableBytes;  // what the system could give without swapping; 0 when unknown
+  std::uint64_t nUsedBytes;       // the data memory the process already has
+};
+
+// The soft limit to set, given the figures and the current soft and hard
+// limits (UINT64_MAX for unlimited): what the process uses plus three
+// quarters of what is available, never above three quarters of physical
+// memory and never raising the current limit.
+std::uint64_t ChooseDataCeiling(const MemoryFigures& figures, std::uint64_t nSoftLimit, std::uint64_t nHardLimit);
+
+// A field in kB of /proc/meminfo or /proc/self/status ("MemAvailable",
+// "VmData"), in bytes; nullopt when the text does not have it.
+std::optional<std::uint64_t> ParseKilobyteField(std::string_view text, std::string_view field);
 
 // Applies ChooseDataCeiling to this process; gives false when the system refused.
-bool LimitDataToPhysicalMemory();
+bool LimitDataToAvailableMemory();
+
+// How much more data memory the process may take under its ceiling; nullopt
+// when it has no ceiling or the system does not say.
+std::optional<std::uint64_t> GetDataHeadroom();
+
+// Memory held back from start on and given up when a request runs out of
+// memory, so that listing, saving, painting and the message boxes after it
+// still find room under the ceiling. Holding again after a release may fail,
+// which leaves the program without a reserve until memory is free again.
+bool HoldMemoryReserve();
+void ReleaseMemoryReserve();

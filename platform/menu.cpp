@@ -50,6 +50,15 @@ UINT CMenu::EnableMenuItem(UINT nID, UINT nEnable) {
   return nPrevious;
 }
 
+BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, const char* lpszNewItem) {
+  Item* pItem = FindItem(nPosition);
+  if (pItem == nullptr) return FALSE;
+  pItem->nID = nIDNewItem;
+  pItem->nFlags = (pItem->nFlags & ~MF_GRAYED) | (nFlags & MF_GRAYED);
+  pItem->text = lpszNewItem == nullptr ? "" : lpszNewItem;
+  return TRUE;
+}
+
 int CMenu::GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
 
 UINT CMenu::GetMenuItemID(int nPos) const {

@@ -29,6 +29,10 @@ public:
   // this menu or its pop-ups; the previous state, or -1 (as UINT) for no such item.
   UINT CheckMenuItem(UINT nID, UINT nCheck);
   UINT EnableMenuItem(UINT nID, UINT nEnable);
+  // Gives the item with command nPosition (MF_BYCOMMAND, the only form taken)
+  // the command nIDNewItem, the text and the grey state of nFlags; FALSE
+  // when there is no such item.
+  BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT nIDNewItem, const char* lpszNewItem);
   int GetMenuItemCount() const;
   // The id of item nPos; 0 for a separator, -1 (as UINT) past the end.
   UINT GetMenuItemID(int nPos) const;

@@ -11,6 +11,7 @@ add_library(quorvel_platform STATIC
   dialog_window.cpp
   dispatch.cpp
   edit.cpp
+  event_pump.cpp
   file_dialog.cpp
   frame_window.cpp
   frame_wnd.cpp

@@ -2,41 +2,28 @@
 // first end-picture command, the hexadecimal code and guidance of the selected
 // command, and the switching of the fifteen repeat controls.
 
-#include <cstdio>
 #include <string>
 
 #include "model/opcodes.h"
-#include "platform/message_box.h"
 #include "platform/messages.h"
 #include "ui/command_text.h"
 #include "ui/dialog_rules.h"
 #include "ui/quorvel_dlg.h"
 
-namespace {
-
-std::string FormatListingOutOfMemoryNotice(int nLines) {
-  char text[160];
-  std::snprintf(text, sizeof text, "Quorvel ran out of memory while listing the commands. Only the first %d are listed.",
-                nLines);
-  return text;
-}
-
-}  // namespace
-
-void CQuorvelDlg::RefreshCommandList() {
+bool CQuorvelDlg::RefreshCommandList() {
   const LRESULT nSelected = m_commandListBox.SendMessage(LB_GETCURSEL);
   m_commandListBox.SendMessage(LB_RESETCONTENT);
 
   m_commandList.RewindCursor();
-  int nLines = 0;
+  bool bListedAll = true;
   while (const CPicCommand* pCommand = m_commandList.NextCommand()) {
     const std::string line = FormatCommandLine(*pCommand);
     if (m_commandListBox.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str())) < 0) {
-      // Out of room: the lines so far still stand for the first commands.
-      AfxMessageBox(FormatListingOutOfMemoryNotice(nLines).c_str(), MB_OK);
+      // Out of room: the lines so far still stand for the first commands; the
+      // caller tells the user once its work is done.
+      bListedAll = false;
       break;
     }
-    ++nLines;
     if (pCommand->GetOpcode() == OP_END_PICTURE) break;
   }
 
@@ -48,6 +35,7 @@ void CQuorvelDlg::RefreshCommandList() {
     // and the repeat controls still describe the command that stays selected.
     m_commandListBox.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelected));
   }
+  return bListedAll;
 }
 
 void CQuorvelDlg::OnSelchangeCommandList() {

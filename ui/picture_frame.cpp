@@ -121,6 +121,15 @@ void CPictureFrame::Refresh() {
   BuildPictureScene(list, request, *m_pScene);
   ShowScene();
   UpdateStatus();
+  UpdateEditMenu();
+}
+
+void CPictureFrame::UpdateEditMenu() {
+  m_menu.ModifyMenu(ID_EDIT_UNDO, MF_BYCOMMAND | (m_dlg.CanUndo() ? MF_ENABLED : MF_GRAYED), ID_EDIT_UNDO,
+                    m_dlg.GetUndoMenuText().c_str());
+  m_menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | (m_dlg.CanRedo() ? MF_ENABLED : MF_GRAYED), ID_EDIT_REDO,
+                    m_dlg.GetRedoMenuText().c_str());
+  DrawMenuBar();
 }
 
 void CPictureFrame::ShowScene() {

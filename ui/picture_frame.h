@@ -64,6 +64,8 @@ private:
   void ShowScene();
   void UpdateStatus();
   void UpdateMenuChecks();
+  // Undo and Redo say what they would undo or redo, and are grey when there is nothing.
+  void UpdateEditMenu();
   void SetScreens(PictureScreenChoice choice);
   void SetZoom(int nZoom);
   // The picture pixel under a view point, or none.

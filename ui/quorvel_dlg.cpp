@@ -1,6 +1,7 @@
 #include "ui/quorvel_dlg.h"
 
 #include "platform/file_dialog.h"
+#include "platform/message_box.h"
 #include "platform/menu.h"
 #include "platform/messages.h"
 #include "platform/paint.h"
@@ -8,6 +9,7 @@
 #include "platform/win_app.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_rules.h"
+#include "ui/repeat_notices.h"
 #include "ui/resources/accelerator_tables.h"
 #include "ui/resources/resource_ids.h"
 
@@ -41,6 +43,8 @@ const CMessageMap* CQuorvelDlg::GetMessageMap() const {
           OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_Y, &CQuorvelDlg::OnRepeatFieldChange),
           OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_REPETITIONS, &CQuorvelDlg::OnRepeatFieldChange),
           OnCommand<CQuorvelDlg>(ID_VIEW_PICTURE_WINDOW, &CQuorvelDlg::OnShowPictureWindow),
+          OnCommand<CQuorvelDlg>(ID_EDIT_UNDO, &CQuorvelDlg::Undo),
+          OnCommand<CQuorvelDlg>(ID_EDIT_REDO, &CQuorvelDlg::Redo),
       });
   return &map;
 }
@@ -131,6 +135,7 @@ void CQuorvelDlg::OpenPicture(const CString& path) {
   m_commandListBox.SendMessage(LB_RESETCONTENT);
   m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
   m_filePath = path;
+  m_history.Clear();
   // A load abandoned by a raised error must leave no Repeat able to act on
   // the partly read list, so the repeat controls go off before it starts.
   EnableRepeatControls(FALSE);
@@ -141,6 +146,7 @@ void CQuorvelDlg::OpenPicture(const CString& path) {
     m_pictureFrame.OnPictureOpened();
     throw;
   }
-  RefreshCommandList();
+  const bool bListedAll = RefreshCommandList();
   m_pictureFrame.OnPictureOpened();
+  if (!bListedAll) AfxMessageBox(FormatListingNotice(m_commandListBox.SendMessage(LB_GETCOUNT)).c_str(), MB_OK);
 }

@@ -6,7 +6,10 @@
 // beside it, which it tells of every change; every text and rule it shows
 // comes from the window-free helpers.
 
+#include <string>
+
 #include "model/pic_command_list.h"
+#include "model/repetition_history.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "ui/picture_frame.h"
@@ -25,6 +28,16 @@ public:
   const CPicCommandList& GetCommandList() const { return m_commandList; }
   const CString& GetFilePath() const { return m_filePath; }
   HICON GetIcon() const { return m_icon; }
+
+  // Undo and redo of the repeat requests made since the picture was opened,
+  // for the dialog's keys and the picture window's Edit menu. Each saves the
+  // picture and reports as Repeat does.
+  void Undo();
+  void Redo();
+  bool CanUndo() const { return m_history.GetUndoStep() != nullptr; }
+  bool CanRedo() const { return m_history.GetRedoStep() != nullptr; }
+  std::string GetUndoMenuText() const;
+  std::string GetRedoMenuText() const;
 
   // What the picture window reads: the list it draws, the selected line (-1
   // for none) and the repeat fields; and a line selected as a click on it does.
@@ -47,12 +60,22 @@ protected:
   void OnRepeatFieldChange();
   void OnShowPictureWindow();
 
-  void RefreshCommandList();
+  // False when memory ran out before every command was listed.
+  bool RefreshCommandList();
   void EnableRepeatControls(BOOL bEnable);
 
 private:
   void AddAboutBoxToSystemMenu();
   void ShowRepeatFieldFailure(const char* message, int nControlId);
+  // Selects a line as a user's click does: hex code, guidance, repeat controls.
+  void SelectCommandLine(int nIndex);
+  // The end of every change of the picture: the list rebuilt (with the line
+  // nSelect selected, or the selection kept when it is -1) and the picture
+  // saved. Gives whether it was saved; bListedAll whether every line is listed.
+  bool RebuildAndSave(int nSelect, bool& bListedAll);
+  // At most one box after the save: the notice given, then the warning when
+  // the picture is now too large for a game.
+  void ShowChangeNotices(const std::string& notice);
 
   CSignedEdit m_yOffsetEdit;
   CSignedEdit m_xOffsetEdit;
@@ -76,5 +99,6 @@ private:
   HICON m_icon;
   CPicCommandList m_commandList;
   CString m_filePath;
+  CRepetitionHistory m_history;
   CPictureFrame m_pictureFrame{*this};
 };

@@ -1,25 +1,16 @@
 // The Repeat request of the main dialog: the seven fields are checked, the
 // copies made, the list rebuilt and the picture written back to its file.
 
-#include <cstdio>
 #include <string>
 #include <variant>
 
+#include "platform/memory_ceiling.h"
 #include "platform/message_box.h"
 #include "platform/messages.h"
 #include "ui/quorvel_dlg.h"
+#include "ui/repeat_notices.h"
+#include "ui/repeat_progress.h"
 #include "ui/repeat_request.h"
-
-namespace {
-
-std::string FormatOutOfMemoryNotice(int nCount) {
-  char text[160];
-  std::snprintf(text, sizeof text,
-                "Quorvel ran out of memory after %d repetitions. The repetitions made so far are kept.", nCount);
-  return text;
-}
-
-}  // namespace
 
 void CQuorvelDlg::OnRepeat() {
   const RepeatValidation validation = ValidateRepeatFields(ReadRepeatFields());
@@ -30,14 +21,23 @@ void CQuorvelDlg::OnRepeat() {
   }
 
   const auto nSourceIndex = static_cast<int>(m_commandListBox.SendMessage(LB_GETCURSEL));
-  const RepetitionOutcome outcome =
-      CreateRepetitionsCatchingOutOfMemory(m_commandList, nSourceIndex, std::get<RepeatParameters>(validation));
-  RefreshCommandList();
-  // Before the save, which may raise: the window shows the list as it now is either way.
+  const RepeatParameters& params = std::get<RepeatParameters>(validation);
+  // Held again if an earlier request gave it up and memory has come back since.
+  HoldMemoryReserve();
+  CRepeatProgress progress(this);
+  const RepetitionOutcome outcome = CreateRepetitionsCatchingOutOfMemory(m_commandList, nSourceIndex, params, &progress);
+  progress.Close();
+  // The copies took all there was: the list, the save and the box need room.
+  if (outcome.bOutOfMemory) ReleaseMemoryReserve();
+
+  bool bListedAll = true;
+  const bool bSaved = RebuildAndSave(-1, bListedAll);
+  const std::string result = FormatRepeatResult(outcome.nCount, bSaved);
+  m_informationEdit.SetWindowText((outcome.bStopped ? REPEAT_CANCELLED_TEXT + result : result).c_str());
+  if (outcome.nCount > 0) m_history.Record({nSourceIndex, GetRepeatShift(params), outcome.nCount});
   m_pictureFrame.OnPictureChanged();
-  const bool bSaved = m_commandList.SaveToFile(m_filePath);
-  m_informationEdit.SetWindowText(FormatRepeatResult(outcome.nCount, bSaved).c_str());
-  // The copies made before memory ran out are in the list and, saved or not,
-  // the Information field already says how many; this says why it stopped.
-  if (outcome.bOutOfMemory) AfxMessageBox(FormatOutOfMemoryNotice(outcome.nCount).c_str(), MB_OK);
+  // Saved or not, the Information field already gives the count; the box says
+  // why the request stopped short and what the list could not show.
+  const LRESULT nListed = bListedAll ? -1 : m_commandListBox.SendMessage(LB_GETCOUNT);
+  ShowChangeNotices(FormatRepeatStopNotice(outcome.nCount, outcome.bOutOfMemory, nListed));
 }

@@ -6,6 +6,7 @@
 
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
+#include "model/repetition_loop.h"
 #include "platform/exceptions.h"
 #include "ui/resources/resource_ids.h"
 
@@ -23,23 +24,11 @@ RepeatFieldFailure Fail(const char* message, int nControlId) {
   return RepeatFieldFailure{message, nControlId};
 }
 
-// Counts into nCount as it goes, so a caller that catches an exception still
-// knows how many copies were inserted before it.
-void RunRepetitionLoop(CPicCommandList& list, int nSourceIndex, const RepeatParameters& params,
-                       int& nCount) {
-  int nInsertIndex = nSourceIndex + 1;
-  while (nCount < params.nMaxRepetitions) {
-    if (!list.RepeatCommand(nSourceIndex, nInsertIndex, params.nXOffset, params.nYOffset, params.nMinX,
-                            params.nMaxX, params.nMinY, params.nMaxY)) {
-      return;
-    }
-    nSourceIndex = nInsertIndex;
-    ++nInsertIndex;
-    ++nCount;
-  }
-}
-
 }  // namespace
+
+RepeatShift GetRepeatShift(const RepeatParameters& params) {
+  return {params.nXOffset, params.nYOffset, params.nMinX, params.nMaxX, params.nMinY, params.nMaxY};
+}
 
 std::int32_t ParseFieldNumber(std::string_view text) {
   std::size_t nPos = 0;
@@ -111,29 +100,33 @@ RepeatValidation ValidateRepeatFields(const RepeatFieldTexts& texts) {
 }
 
 int CreateRepetitions(CPicCommandList& list, int nSourceIndex, const RepeatParameters& params) {
-  int nCount = 0;
-  RunRepetitionLoop(list, nSourceIndex, params, nCount);
+  std::int32_t nCount = 0;
+  RepeatInSequence(list, nSourceIndex, GetRepeatShift(params), params.nMaxRepetitions, nullptr, nCount);
   return nCount;
 }
 
 RepetitionOutcome CreateRepetitionsCatchingOutOfMemory(CPicCommandList& list, int nSourceIndex,
-                                                       const RepeatParameters& params) {
-  int nCount = 0;
+                                                       const RepeatParameters& params,
+                                                       CRepetitionProgress* pProgress) {
+  std::int32_t nCount = 0;
   try {
-    RunRepetitionLoop(list, nSourceIndex, params, nCount);
+    const RepetitionEnd end =
+        RepeatInSequence(list, nSourceIndex, GetRepeatShift(params), params.nMaxRepetitions, pProgress, nCount);
+    return {nCount, false, end == RepetitionEnd::Stopped};
   } catch (const CMemoryException&) {
-    return {nCount, true};
+    return {nCount, true, false};
   } catch (const std::bad_alloc&) {
-    return {nCount, true};
+    return {nCount, true, false};
   }
-  return {nCount, false};
+}
+
+const char* FormatSaveSentence(bool bSaved) {
+  return bSaved ? " Modified picture resource was saved to disk."
+                : " An error occurred saving the modified picture. It has not been saved to disk.";
 }
 
 std::string FormatRepeatResult(int nCount, bool bSaved) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%d repetitions of the operation were created.", nCount);
-  std::string text = buffer;
-  text += bSaved ? " Modified picture resource was saved to disk."
-                 : " An error occurred saving the modified picture. It has not been saved to disk.";
-  return text;
+  return buffer + std::string(FormatSaveSentence(bSaved));
 }

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <variant>
 
+#include "model/repetition_rules.h"
+
 class CPicCommandList;
+class CRepetitionProgress;
 
 struct RepeatParameters {
   std::int32_t nXOffset;
@@ -38,6 +41,9 @@ struct RepeatFieldFailure {
 
 using RepeatValidation = std::variant<RepeatParameters, RepeatFieldFailure>;
 
+// The offsets and the rectangle, as the repetition rules take them.
+RepeatShift GetRepeatShift(const RepeatParameters& params);
+
 // Leading white space, an optional sign, then digits up to the first other
 // character. No digits reads as 0; out-of-range values stick at the nearer limit.
 std::int32_t ParseFieldNumber(std::string_view text);
@@ -55,13 +61,19 @@ int CreateRepetitions(CPicCommandList& list, int nSourceIndex, const RepeatParam
 struct RepetitionOutcome {
   int nCount;
   bool bOutOfMemory;
+  bool bStopped;  // pProgress stopped the loop
 };
 
 // The same loop, but when memory runs out (CMemoryException or std::bad_alloc)
 // it stops there: the copies made so far stay in the list and are counted, and
-// bOutOfMemory tells the caller to report it.
+// bOutOfMemory tells the caller to report it. pProgress, when given, hears
+// how far the loop has got and may stop it.
 RepetitionOutcome CreateRepetitionsCatchingOutOfMemory(CPicCommandList& list, int nSourceIndex,
-                                                       const RepeatParameters& params);
+                                                       const RepeatParameters& params,
+                                                       CRepetitionProgress* pProgress = nullptr);
+
+// The sentence that follows a result: saved, or not saved. It begins with a blank.
+const char* FormatSaveSentence(bool bSaved);
 
 // The count sentence followed by the saved or not-saved sentence.
 std::string FormatRepeatResult(int nCount, bool bSaved);

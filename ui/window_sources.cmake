@@ -35,6 +35,8 @@ add_library(quorvel_ui STATIC
   quorvel_dlg.cpp
   quorvel_dlg_picture.cpp
   repeat_handler.cpp
+  repeat_progress.cpp
+  undo_handler.cpp
   signed_edit.cpp
 )
 target_link_libraries(quorvel_ui PUBLIC quorvel_ui_text quorvel_resources quorvel_platform)

@@ -5,6 +5,7 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "bench_files.h"
 #include "model/pic_command_list.h"
+#include "model/repetition_loop.h"
 #include "summary_reporter.h"
 #include "ui/repeat_request.h"
 
@@ -167,7 +169,7 @@ BENCHMARK(BM_LoadFills)->Arg(1000000)->Unit(benchmark::kMillisecond);
 // The dialog's loop on the first fill of a 64 KiB picture: an x offset of 128
 // keeps the fill inside the canvas forever, so only the maximum stops it.
 // Looking up the first command afterwards brings every offset up to date.
-void BM_RepeatFill(benchmark::State& state) {
+void RepeatFill(benchmark::State& state, CRepetitionProgress* pProgress) {
   const auto nCopies = static_cast<std::int32_t>(state.range(0));
   const std::string path = GetBenchFolder().Write("fill-picture", MakeFillPicture(64 * 1024));
   const RepeatParameters params = {128, 0, 0, 159, 0, 167, nCopies};
@@ -181,7 +183,7 @@ void BM_RepeatFill(benchmark::State& state) {
     if (!list.LoadFromFile(path)) state.SkipWithError("load failed");
     const std::int32_t nBefore = list.GetCommandCount();
     state.ResumeTiming();
-    const int nMade = CreateRepetitions(list, 1, params);
+    const int nMade = CreateRepetitionsCatchingOutOfMemory(list, 1, params, pProgress).nCount;
     benchmark::DoNotOptimize(list.GetCommandAt(0));
     state.PauseTiming();
     if (nMade != nCopies || list.GetCommandAt(nBefore + nCopies - 1)->GetOffset() != list.GetByteSize() - 1) {
@@ -190,7 +192,32 @@ void BM_RepeatFill(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
+
+void BM_RepeatFill(benchmark::State& state) { RepeatFill(state, nullptr); }
+
+// What the dialog's progress does on every report before its window shows:
+// read the clock and compare it with the start.
+class CClockProgress : public CRepetitionProgress {
+public:
+  bool Continue(std::int32_t, std::int64_t) override {
+    const auto now = std::chrono::steady_clock::now();
+    ++m_nReports;
+    return now - m_start < std::chrono::hours(1);
+  }
+  long m_nReports = 0;
+
+private:
+  std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+};
+
+void BM_RepeatFillWithProgress(benchmark::State& state) {
+  CClockProgress progress;
+  RepeatFill(state, &progress);
+  state.counters["reports"] = double(progress.m_nReports) / double(state.iterations() + 1);
+}
+
 BENCHMARK(BM_RepeatFill)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatFillWithProgress)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,6 +18,8 @@ const Target RATIO_TARGETS[] = {
      3.0},
     {"repeat 10^6 fills / repeat 10^5 fills", "BM_RepeatFill/1000000", "BM_RepeatFill/100000", 15.0},
     {"repeat 10^6 fills / load 10^6 fills", "BM_RepeatFill/1000000", "BM_LoadFills/1000000", 3.0},
+    {"repeat 10^6 fills with progress reports / without", "BM_RepeatFillWithProgress/1000000",
+     "BM_RepeatFill/1000000", 1.05},
 };
 
 // The most a picture of the collection may take to draw, on average.
@@ -119,7 +121,7 @@ bool CSummaryReporter::PrintSummary() const {
     const double ratio = numerator / denominator;
     const bool bMet = ratio <= target.limit;
     bAllMet = bAllMet && bMet;
-    std::printf("  %-48s %8.2f ms / %8.2f ms = %5.2f (at most %.0f) %s\n", target.what, numerator, denominator,
+    std::printf("  %-48s %8.2f ms / %8.2f ms = %5.2f (at most %g) %s\n", target.what, numerator, denominator,
                 ratio, target.limit, bMet ? "met" : "MISSED");
   }
   const double bytesPerCommand = CounterOf("BM_LoadedModelMemory/1000000", "rss_bytes_per_command");

@@ -1,5 +1,6 @@
 # The window layer's window-free rules; they build without Qt, so the
 # sanitizer build runs them too.
-add_executable(quorvel_platform_rules_tests accelerators_test.cpp dialog_rules_test.cpp scaled_image_test.cpp window_placement_test.cpp file_filter_test.cpp memory_ceiling_test.cpp)
+add_executable(quorvel_platform_rules_tests accelerators_test.cpp dialog_rules_test.cpp list_box_lines_test.cpp
+  scaled_image_test.cpp window_placement_test.cpp file_filter_test.cpp memory_ceiling_test.cpp)
 target_link_libraries(quorvel_platform_rules_tests PRIVATE quorvel_platform_core GTest::gtest_main)
 gtest_discover_tests(quorvel_platform_rules_tests)

@@ -3,35 +3,12 @@
 // memory running out part-way.
 
 #include <QTest>
-#include <cstdlib>
-#include <new>
 
 #include "platform/messages.h"
+#include "tests/support/allocation_limit.h"
 #include "ui/dialog_rules.h"
 #include "ui/resources/resource_ids.h"
 #include "window_test_support.h"
-
-// A one-shot failure of the first large allocation from now on: the picture
-// grows in ever larger blocks while the dialog's own allocations stay small,
-// so memory runs out once in the middle of the copies and is there again for
-// the rebuild and the save that follow.
-namespace {
-std::size_t g_nFailFirstAllocationFrom = 0;  // 0: no failure armed
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (g_nFailFirstAllocationFrom != 0 && size >= g_nFailFirstAllocationFrom) {
-    g_nFailFirstAllocationFrom = 0;
-    throw std::bad_alloc();
-  }
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -179,9 +156,11 @@ TEST_F(CRepeatTest, MemoryRunningOutKeepsTheCopiesMadeSavesThemAndTellsTheUser) 
   const auto path = OpenAndSelectFill();
   SetFields({"128", "0", "0", "159", "0", "167", "1000000"});
   QWidget* repeat = FocusControl(IDC_REPEAT);
-  g_nFailFirstAllocationFrom = 256 * 1024;
-  QTest::mouseClick(repeat, Qt::LeftButton);
-  ASSERT_EQ(g_nFailFirstAllocationFrom, 0u) << "memory never ran out";
+  {
+    const CLargeAllocationFailure failure(256 * 1024);
+    QTest::mouseClick(repeat, Qt::LeftButton);
+    ASSERT_TRUE(failure.HasFailed()) << "memory never ran out";
+  }
 
   const int nCopies = m_pDlg->GetCommandList().GetCommandCount() - 3;
   EXPECT_GT(nCopies, 0);
@@ -209,25 +188,74 @@ TEST_F(CRepeatTest, HugeRequestRunsToItsMaximumAndListsEveryCopy) {
 }
 
 // The copies fit but their lines do not: the list shows the first commands,
-// says so, and the picture is still saved whole.
+// the picture is still saved whole, and one box after the save says both.
 TEST_F(CRepeatTest, MemoryRunningOutWhileListingShowsTheFirstLinesAndStillSaves) {
   const auto path = OpenAndSelectFill();
+  std::vector<std::size_t> fileSizesAtBoxes;
+  const MessageBoxPresenter previous = AfxSetMessageBoxPresenter([&](const std::string& text, UINT) {
+    m_messages.push_back(text);
+    fileSizesAtBoxes.push_back(ReadPicture(path).size());
+    return IDOK;
+  });
   SetFields({"128", "0", "0", "159", "0", "167", "200000"});
   QWidget* repeat = FocusControl(IDC_REPEAT);
-  // Larger than any block of commands, smaller than the list's lines.
-  g_nFailFirstAllocationFrom = 2 * 1024 * 1024;
-  QTest::mouseClick(repeat, Qt::LeftButton);
-  ASSERT_EQ(g_nFailFirstAllocationFrom, 0u) << "memory never ran out";
+  {
+    // Larger than any block of commands, smaller than the list's lines.
+    const CLargeAllocationFailure failure(2 * 1024 * 1024);
+    QTest::mouseClick(repeat, Qt::LeftButton);
+    AfxSetMessageBoxPresenter(previous);
+    ASSERT_TRUE(failure.HasFailed()) << "memory never ran out";
+  }
 
   const LRESULT nLines = m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT);
   EXPECT_GT(nLines, 0);
   EXPECT_LT(nLines, 200003);
   ASSERT_EQ(m_messages.size(), 1u);
-  EXPECT_EQ(m_messages[0], "Quorvel ran out of memory while listing the commands. Only the first " +
-                               std::to_string(nLines) + " are listed.");
+  EXPECT_EQ(m_messages[0], "200000 repetitions of the operation were created, but Quorvel could not list all the "
+                           "commands. Only the first " +
+                               std::to_string(nLines) +
+                               " are listed. The picture is now 600,006 bytes long. An AGI game can hold a picture "
+                               "of at most 65,535 bytes, so this one cannot be put into a game as it is.");
+  EXPECT_EQ(fileSizesAtBoxes, std::vector<std::size_t>{6u + 3u * 200000u}) << "the box came before the save";
   EXPECT_EQ(GetText(IDC_INFORMATION), std::string("200000 repetitions of the operation were created.") + SAVED);
   EXPECT_EQ(ReadPicture(path).size(), 6u + 3u * 200000u);
   EXPECT_EQ(GetSelectedLine(), 1);
+}
+
+// After memory ran out the program stays usable: the list scrolls and
+// paints, Undo takes the copies out again, and Quit ends the dialog.
+TEST_F(CRepeatTest, AfterMemoryRanOutTheListScrollsUndoWorksAndQuitEnds) {
+  const auto path = OpenAndSelectFill();
+  SetFields({"128", "0", "0", "159", "0", "167", "1000000"});
+  QWidget* repeat = FocusControl(IDC_REPEAT);
+  {
+    const CLargeAllocationFailure failure(256 * 1024);
+    QTest::mouseClick(repeat, Qt::LeftButton);
+    ASSERT_TRUE(failure.HasFailed()) << "memory never ran out";
+  }
+  const int nCopies = m_pDlg->GetCommandList().GetCommandCount() - 3;
+  ASSERT_GT(nCopies, 0);
+  ASSERT_EQ(m_messages.size(), 1u);
+
+  QWidget* list = FocusControl(IDC_COMMAND_LIST);
+  QTest::keyClick(list, Qt::Key_End);
+  EXPECT_EQ(GetSelectedLine(), nCopies + 2);
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "FF");
+  QTest::keyClick(list, Qt::Key_PageUp);
+  EXPECT_LT(GetSelectedLine(), nCopies + 2);
+  EXPECT_FALSE(list->grab().isNull());
+  EXPECT_FALSE(m_window->grab().isNull());
+
+  QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(ReadPicture(path), COLOUR_FILL_END);
+  EXPECT_EQ(GetListLines().size(), 3u);
+  EXPECT_EQ(GetSelectedLine(), 1);
+  EXPECT_EQ(GetText(IDC_INFORMATION),
+            "The last repetition (" + std::to_string(nCopies) + " copies) was undone." + std::string(SAVED));
+
+  ClickButton(IDOK);
+  EXPECT_EQ(AfxGetDialogResult(*m_pDlg), IDOK);
+  EXPECT_FALSE(m_window->isVisible());
 }
 
 }  // namespace

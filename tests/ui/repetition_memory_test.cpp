@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/pic_command_list.h"
+#include "model/repetition_history.h"
 #include "tests/support/allocation_limit.h"
 #include "text_test_fixture.h"
 #include "ui/repeat_request.h"
@@ -88,6 +89,59 @@ TEST(CreateRepetitions, LetsExhaustedMemoryThroughWithTheListWellFormed) {
   EXPECT_LT(nCopies, MAX_COPIES);
   EXPECT_EQ(bytes, BytesAfterCopies(nCopies));
   EXPECT_EQ(GetListOffsets(list), OffsetsAfterCopies(nCopies));
+}
+
+}  // namespace
+
+namespace {
+
+// A request that memory cut short is one step like any other: undoing it
+// gives back the bytes that were opened, and redoing it the bytes it left.
+TEST(RepetitionHistory, UndoesAndRedoesARequestThatMemoryCutShort) {
+  bool bSawPartialRequest = false;
+  for (long nAllowed = 0; nAllowed < 200 && !bSawPartialRequest; ++nAllowed) {
+    CPicCommandList list;
+    ASSERT_TRUE(LoadPictureBytes(list, FOUR_COMMANDS));
+    RepetitionOutcome outcome{};
+    {
+      const CAllocationLimit limit(nAllowed);
+      outcome = CreateRepetitionsCatchingOutOfMemory(list, 1, BACK_AND_FORTH);
+    }
+    if (!outcome.bOutOfMemory || outcome.nCount == 0) continue;
+    bSawPartialRequest = true;
+    CRepetitionHistory history;
+    history.Record({1, GetRepeatShift(BACK_AND_FORTH), outcome.nCount});
+    ASSERT_TRUE(history.Undo(list));
+    EXPECT_EQ(GetListBytes(list), FOUR_COMMANDS);
+    ASSERT_EQ(history.Redo(list, nullptr), RedoResult::Redone);
+    EXPECT_EQ(GetListBytes(list), BytesAfterCopies(outcome.nCount));
+    EXPECT_EQ(GetListOffsets(list), OffsetsAfterCopies(outcome.nCount));
+  }
+  EXPECT_TRUE(bSawPartialRequest) << "memory never ran out between two copies";
+}
+
+// A redo that runs out of memory takes out what it made; the step stays undone.
+TEST(RepetitionHistory, RedoShortOfMemoryLeavesThePictureAsItWas) {
+  // An absolute line of eight points: each copy keeps its bytes on the heap.
+  PictureBytes longLine = {0xF6};
+  for (int i = 0; i < 8; ++i) longLine.insert(longLine.end(), {10, 20});
+  longLine.push_back(0xFF);
+  CPicCommandList list;
+  ASSERT_TRUE(LoadPictureBytes(list, longLine));
+  ASSERT_EQ(CreateRepetitions(list, 0, BACK_AND_FORTH), MAX_COPIES);
+  CRepetitionHistory history;
+  history.Record({0, GetRepeatShift(BACK_AND_FORTH), MAX_COPIES});
+  ASSERT_TRUE(history.Undo(list));
+  RedoResult result = RedoResult::Redone;
+  {
+    const CAllocationLimit limit(5);
+    result = history.Redo(list, nullptr);
+  }
+  EXPECT_EQ(result, RedoResult::OutOfMemory);
+  EXPECT_EQ(GetListBytes(list), longLine);
+  EXPECT_NE(history.GetRedoStep(), nullptr);
+  EXPECT_EQ(history.Redo(list, nullptr), RedoResult::Redone);
+  EXPECT_EQ(list.GetCommandCount(), 2 + MAX_COPIES);
 }
 
 }  // namespace

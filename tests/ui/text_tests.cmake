@@ -8,6 +8,7 @@ add_executable(quorvel_ui_text_tests
   repetition_memory_test.cpp
   signed_char_rule_test.cpp
   dialog_rules_test.cpp
+  undo_texts_test.cpp
   text_test_fixture.cpp
 )
 target_link_libraries(quorvel_ui_text_tests PRIVATE quorvel_ui_text quorvel_allocation_limit GTest::gtest_main)

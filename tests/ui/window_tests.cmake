@@ -6,8 +6,8 @@ gtest_discover_tests(quorvel_resources_tests)
 
 if(TARGET quorvel_ui)
   # The repeat tests replace operator new to make memory run out, so they get
-  # a binary of their own.
-  foreach(suite main_dialog keyboard repeat picture)
+  # a binary of their own (each suite has one).
+  foreach(suite main_dialog keyboard repeat picture undo)
     add_executable(quorvel_${suite}_window_tests
       ${suite}_window_test.cpp
       window_test_support.cpp
@@ -15,6 +15,9 @@ if(TARGET quorvel_ui)
     )
     target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_ui quorvel_indexed_png_reader Qt6::Widgets Qt6::Test
                           GTest::gtest)
+    if(suite STREQUAL "repeat")
+      target_link_libraries(quorvel_repeat_window_tests PRIVATE quorvel_allocation_limit)
+    endif()
     gtest_discover_tests(quorvel_${suite}_window_tests
       PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
       DISCOVERY_TIMEOUT 30)

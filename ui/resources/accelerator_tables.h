@@ -7,11 +7,15 @@
 #include "platform/messages.h"
 #include "ui/resources/resource_ids.h"
 
-inline constexpr std::array<ACCEL, 1> MAIN_DIALOG_ACCELERATORS{{
+// Undo and redo leave the entry fields their own Ctrl+Z and Ctrl+Y.
+inline constexpr std::array<ACCEL, 4> MAIN_DIALOG_ACCELERATORS{{
     {0, VK_F2, ID_VIEW_PICTURE_WINDOW},
+    {FCONTROL | FNOTINEDIT, 'Z', ID_EDIT_UNDO},
+    {FCONTROL | FNOTINEDIT, 'Y', ID_EDIT_REDO},
+    {FCONTROL | FSHIFT | FNOTINEDIT, 'Z', ID_EDIT_REDO},
 }};
 
-inline constexpr std::array<ACCEL, 11> PICTURE_WINDOW_ACCELERATORS{{
+inline constexpr std::array<ACCEL, 14> PICTURE_WINDOW_ACCELERATORS{{
     {0, 'V', ID_VIEW_VISUAL},
     {0, 'P', ID_VIEW_PRIORITY},
     {0, 'B', ID_VIEW_BOTH},
@@ -23,4 +27,7 @@ inline constexpr std::array<ACCEL, 11> PICTURE_WINDOW_ACCELERATORS{{
     {0, VK_F2, ID_VIEW_PICTURE_WINDOW},
     {0, VK_F1, ID_HELP},
     {FCONTROL, 'E', ID_FILE_EXPORT_IMAGE},
+    {FCONTROL, 'Z', ID_EDIT_UNDO},
+    {FCONTROL, 'Y', ID_EDIT_REDO},
+    {FCONTROL | FSHIFT, 'Z', ID_EDIT_REDO},
 }};

@@ -4,6 +4,7 @@
 constexpr unsigned IDD_ABOUTBOX = 100;
 constexpr unsigned IDS_ABOUTBOX = 101;
 constexpr unsigned IDD_MAIN_DIALOG = 102;
+constexpr unsigned IDD_REPEAT_PROGRESS = 103;
 constexpr unsigned IDR_MAINFRAME = 128;
 
 constexpr int IDC_COMMAND_LIST = 1000;
@@ -25,6 +26,7 @@ constexpr int IDC_MIN_Y_LABEL = 1015;
 constexpr int IDC_MAX_Y_LABEL = 1016;
 constexpr int IDC_MAX_REPETITIONS_LABEL = 1018;
 constexpr int IDC_MAX_REPETITIONS = 1019;
+constexpr int IDC_PROGRESS_TEXT = 1020;
 
 // A system-menu command: a multiple of 16 below 0xF000.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;

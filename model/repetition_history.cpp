@@ -1,0 +1,54 @@
+#include "model/repetition_history.h"
+
+#include <new>
+
+#include "model/pic_command_list.h"
+#include "model/repetition_loop.h"
+#include "platform/exceptions.h"
+
+void CRepetitionHistory::Clear() {
+  m_steps.clear();
+  m_nDone = 0;
+}
+
+void CRepetitionHistory::Record(const RepetitionStep& step) {
+  m_steps.resize(m_nDone);
+  m_steps.push_back(step);
+  m_nDone = m_steps.size();
+}
+
+const RepetitionStep* CRepetitionHistory::GetUndoStep() const {
+  return m_nDone == 0 ? nullptr : &m_steps[m_nDone - 1];
+}
+
+const RepetitionStep* CRepetitionHistory::GetRedoStep() const {
+  return m_nDone == m_steps.size() ? nullptr : &m_steps[m_nDone];
+}
+
+bool CRepetitionHistory::Undo(CPicCommandList& list) {
+  const RepetitionStep* pStep = GetUndoStep();
+  if (pStep == nullptr || !list.RemoveCommands(pStep->nSourceIndex + 1, pStep->nCount)) return false;
+  --m_nDone;
+  return true;
+}
+
+RedoResult CRepetitionHistory::Redo(CPicCommandList& list, CRepetitionProgress* pProgress) {
+  const RepetitionStep* pStep = GetRedoStep();
+  if (pStep == nullptr) return RedoResult::Nothing;
+  std::int32_t nMade = 0;
+  RedoResult result = RedoResult::Redone;
+  try {
+    RepeatInSequence(list, pStep->nSourceIndex, pStep->shift, pStep->nCount, pProgress, nMade);
+    if (nMade < pStep->nCount) result = RedoResult::Stopped;
+  } catch (const CMemoryException&) {
+    result = RedoResult::OutOfMemory;
+  } catch (const std::bad_alloc&) {
+    result = RedoResult::OutOfMemory;
+  }
+  if (result != RedoResult::Redone) {
+    list.RemoveCommands(pStep->nSourceIndex + 1, nMade);
+    return result;
+  }
+  ++m_nDone;
+  return result;
+}

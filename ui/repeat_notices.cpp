@@ -1,0 +1,52 @@
+#include "ui/repeat_notices.h"
+
+#include <cstdio>
+
+std::string FormatThousands(std::int64_t nValue) {
+  const std::string digits = std::to_string(nValue < 0 ? -nValue : nValue);
+  std::string text;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+    text += digits[i];
+  }
+  return nValue < 0 ? "-" + text : text;
+}
+
+std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize) {
+  return FormatThousands(nCount) + (nCount == 1 ? " copy" : " copies") + " made so far. The picture is " +
+         FormatThousands(nByteSize) + " bytes long.";
+}
+
+std::string FormatPictureSizeWarning(std::int64_t nByteSize) {
+  if (nByteSize <= AGI_MAX_PICTURE_SIZE) return {};
+  return "The picture is now " + FormatThousands(nByteSize) + " bytes long. An AGI game can hold a picture of at most " +
+         FormatThousands(AGI_MAX_PICTURE_SIZE) + " bytes, so this one cannot be put into a game as it is.";
+}
+
+std::string FormatRepeatStopNotice(std::int32_t nCount, bool bOutOfMemory, std::int64_t nListedLines) {
+  char text[256];
+  if (bOutOfMemory && nListedLines >= 0) {
+    std::snprintf(text, sizeof text,
+                  "Quorvel ran out of memory after %d repetitions. The repetitions made so far are kept, but only "
+                  "the first %lld commands are listed.",
+                  nCount, static_cast<long long>(nListedLines));
+  } else if (bOutOfMemory) {
+    std::snprintf(text, sizeof text,
+                  "Quorvel ran out of memory after %d repetitions. The repetitions made so far are kept.", nCount);
+  } else if (nListedLines >= 0) {
+    std::snprintf(text, sizeof text,
+                  "%d repetitions of the operation were created, but Quorvel could not list all the commands. Only "
+                  "the first %lld are listed.",
+                  nCount, static_cast<long long>(nListedLines));
+  } else {
+    return {};
+  }
+  return text;
+}
+
+std::string FormatListingNotice(std::int64_t nListedLines) {
+  char text[160];
+  std::snprintf(text, sizeof text, "Quorvel could not list all the commands. Only the first %lld are listed.",
+                static_cast<long long>(nListedLines));
+  return text;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The texts shown around a long or unusual request: the progress window's
+// line, the one box after a request that memory cut short, and the warning
+// that a picture has grown beyond what an AGI game can hold.
+
+#include <cstdint>
+#include <string>
+
+// An AGI game stores a picture's length in 16 bits.
+constexpr std::int64_t AGI_MAX_PICTURE_SIZE = 65535;
+
+// "1,234,567".
+std::string FormatThousands(std::int64_t nValue);
+
+// "12,288 copies made so far. The picture is 36,870 bytes long."
+std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize);
+
+// Empty when the picture fits into a game, else the warning with its size.
+std::string FormatPictureSizeWarning(std::int64_t nByteSize);
+
+// What a request cut short by memory tells the user after the save: how many
+// copies were made and, when the list could not show every command, how many
+// lines it shows. Empty when neither happened. nListedLines < 0: all listed.
+std::string FormatRepeatStopNotice(std::int32_t nCount, bool bOutOfMemory, std::int64_t nListedLines);
+
+// The result of a request that Cancel stopped: this, then the usual result.
+constexpr const char* REPEAT_CANCELLED_TEXT = "The repetition was cancelled. ";
+
+// Open's notice when the list could not show every command: memory ran out,
+// or the list box holds no more lines.
+std::string FormatListingNotice(std::int64_t nListedLines);
