@@ -22,10 +22,10 @@ RepeatFieldTexts CQuorvelDlg::ReadRepeatFields() const {
   return texts;
 }
 
+// A line that is not listed would clear the selection, which no click on a pixel means.
 void CQuorvelDlg::SelectLineAsClicked(int nLine) {
   if (nLine < 0 || nLine >= static_cast<int>(m_commandListBox.SendMessage(LB_GETCOUNT))) return;
-  m_commandListBox.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nLine));
-  OnSelchangeCommandList();
+  SelectCommandLine(nLine);
 }
 
 void CQuorvelDlg::OnRepeatFieldChange() { m_pictureFrame.OnRequestChanged(); }
