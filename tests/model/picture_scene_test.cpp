@@ -1,0 +1,124 @@
+// The picture window's scene: the renderer's screens and owners, the marks of
+// the selected command, the picture drawn up to it, and the copies of a
+// preview drawn behind it exactly as the list draws them once they are made.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/pic_command_list.h"
+#include "model/picture_renderer.h"
+#include "model/picture_scene.h"
+#include "model/repetition_preview.h"
+#include "model_test_support.h"
+
+namespace {
+
+// Blue, a line along y 5, green, a fill at (10, 20) below the line, a line down x 30, the end.
+const Bytes PICTURE = {0xF0, 0x01, 0xF6, 0x00, 0x05, 0x9F, 0x05, 0xF0, 0x02, 0xF8,
+                       0x0A, 0x14, 0xF6, 0x1E, 0x00, 0x1E, 0x40, 0xFF};
+constexpr std::int32_t LINE = 1, FILL = 3, DOWN_LINE = 4;
+
+class PictureSceneTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(LoadBytes(m_list, m_folder, PICTURE)); }
+  void Build(const SceneRequest& request) { BuildPictureScene(m_list, request, *m_pScene); }
+
+  CTempFolder m_folder;
+  CPicCommandList m_list;
+  std::unique_ptr<PictureScene> m_pScene = std::make_unique<PictureScene>();
+  std::unique_ptr<PictureScreens> m_pScreens = std::make_unique<PictureScreens>();
+  std::unique_ptr<PlotOwners> m_pOwners = std::make_unique<PlotOwners>();
+};
+
+TEST_F(PictureSceneTest, WithoutASelectionItIsTheRenderersPictureUnmarked) {
+  Build({});
+  RenderPicture(m_list, *m_pScreens, *m_pOwners);
+  EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual);
+  EXPECT_EQ(m_pScene->screens.priority, m_pScreens->priority);
+  EXPECT_EQ(m_pScene->owners, *m_pOwners);
+  for (const std::uint8_t mark : m_pScene->marked) ASSERT_EQ(mark, 0);
+}
+
+TEST_F(PictureSceneTest, MarksAreThePixelsTheSelectedCommandPlotsEvenWhereLaterOnesDrawOver) {
+  for (const std::int32_t nSelected : {LINE, FILL, DOWN_LINE}) {
+    Build({nSelected, false, nullptr});
+    RenderPicture(m_list, *m_pScreens, *m_pOwners, nSelected);
+    int nMarked = 0;
+    for (std::size_t i = 0; i < m_pOwners->size(); ++i) {
+      ASSERT_EQ(m_pScene->marked[i] != 0, (*m_pOwners)[i] == nSelected) << "command " << nSelected << ", pixel " << i;
+      nMarked += m_pScene->marked[i];
+    }
+    EXPECT_GT(nMarked, 0) << nSelected;
+    EXPECT_FALSE(m_pScene->bSelectedChangedNothing) << nSelected;
+  }
+  // The down line crosses the line along y 5, which keeps its mark there.
+  Build({LINE, false, nullptr});
+  EXPECT_EQ(m_pScene->marked[5 * SCREEN_WIDTH + 30], 1);
+  EXPECT_EQ(m_pScene->owners[5 * SCREEN_WIDTH + 30], DOWN_LINE);
+}
+
+TEST_F(PictureSceneTest, DrawnUpToTheSelectedCommand) {
+  Build({FILL, true, nullptr});
+  RenderPicture(m_list, *m_pScreens, *m_pOwners, FILL);
+  EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual);
+  EXPECT_EQ(m_pScene->owners, *m_pOwners);
+}
+
+TEST_F(PictureSceneTest, PreviewCopiesDrawAsTheMadeCopiesWithOwnersOfTheSelectedCommand) {
+  const struct {
+    std::int32_t nSource;
+    RepeatShift shift;
+    std::int32_t nMax;
+  } cases[] = {
+      {DOWN_LINE, {10, 0, 0, 159, 0, 167}, 5},
+      {LINE, {0, 20, 0, 159, 0, 167}, 100},
+      {FILL, {5, 0, 0, 159, 0, 167}, 3},  // the fill's copies start on filled pixels
+  };
+  for (const auto& test : cases) {
+    const PreviewCopies copies =
+        PreviewRepetitions(*m_list.GetCommandAt(test.nSource), m_list.GetByteSize(), test.shift, test.nMax, 10000);
+    Build({test.nSource, false, &copies});
+
+    CPicCommandList repeated;
+    ASSERT_TRUE(LoadBytes(repeated, m_folder, PICTURE));
+    std::int32_t nMade = 0;
+    while (nMade < test.nMax &&
+           repeated.RepeatCommand(test.nSource + nMade, test.nSource + nMade + 1, test.shift.nXOffset,
+                                  test.shift.nYOffset, test.shift.nMinX, test.shift.nMaxX, test.shift.nMinY,
+                                  test.shift.nMaxY)) {
+      ++nMade;
+    }
+    ASSERT_EQ(copies.nCount, nMade) << test.nSource;
+    RenderPicture(repeated, *m_pScreens, *m_pOwners);
+    EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual) << test.nSource;
+    EXPECT_EQ(m_pScene->screens.priority, m_pScreens->priority) << test.nSource;
+    for (std::size_t i = 0; i < m_pOwners->size(); ++i) {
+      std::int32_t nExpected = (*m_pOwners)[i];
+      if (nExpected > test.nSource) nExpected = nExpected <= test.nSource + nMade ? test.nSource : nExpected - nMade;
+      ASSERT_EQ(m_pScene->owners[i], nExpected) << test.nSource << ", pixel " << i;
+    }
+    RenderPicture(repeated, *m_pScreens, *m_pOwners, test.nSource + nMade);
+    for (std::size_t i = 0; i < m_pOwners->size(); ++i) {
+      const bool bPlotted = (*m_pOwners)[i] >= test.nSource && (*m_pOwners)[i] <= test.nSource + nMade;
+      ASSERT_EQ(m_pScene->marked[i] != 0, bPlotted) << test.nSource << ", pixel " << i;
+    }
+  }
+}
+
+TEST_F(PictureSceneTest, AFillThatChangesNothingIsToldWithWhatItStartedFrom) {
+  // A second fill on the same spot finds it green already.
+  const Bytes twice = {0xF0, 0x02, 0xF8, 0x0A, 0x14, 0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF};
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, twice));
+  Build({3, false, nullptr});
+  EXPECT_TRUE(m_pScene->bSelectedChangedNothing);
+  EXPECT_TRUE(m_pScene->stateBeforeSelected.bVisualOn);
+  EXPECT_EQ(m_pScene->stateBeforeSelected.visualColour, 4);
+  EXPECT_EQ(m_pScene->visualAtFirstPoint, 2);
+  EXPECT_EQ(m_pScene->priorityAtFirstPoint, 4);
+  Build({1, false, nullptr});
+  EXPECT_FALSE(m_pScene->bSelectedChangedNothing);
+  EXPECT_EQ(m_pScene->visualAtFirstPoint, 15);
+}
+
+}  // namespace
