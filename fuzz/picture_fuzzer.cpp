@@ -12,7 +12,7 @@
 #include "fuzz_checks.h"
 #include "model/pic_command_list.h"
 #include "model/picture_renderer.h"
-#include "platform/message_box.h"
+#include "platform/core/message_box.h"
 #include "tests/model/reference_picture.h"
 
 namespace {

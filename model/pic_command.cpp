@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 
 namespace {
 

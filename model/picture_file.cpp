@@ -7,9 +7,9 @@
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
-#include "platform/byte_file.h"
-#include "platform/exceptions.h"
-#include "platform/message_box.h"
+#include "platform/core/byte_file.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/message_box.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "model/pic_command_list.h"
 #include "model/repetition_loop.h"
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 
 void CRepetitionHistory::Clear() {
   m_steps.clear();

@@ -13,10 +13,10 @@
 
 #include "model/pic_command_list.h"
 #include "model/picture_renderer.h"
-#include "platform/exceptions.h"
-#include "platform/file_replacement.h"
-#include "platform/indexed_png.h"
-#include "platform/message_box.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/file_replacement.h"
+#include "platform/core/indexed_png.h"
+#include "platform/core/message_box.h"
 
 namespace {
 

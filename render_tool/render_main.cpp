@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 #include "render_tool/render_job.h"
 #include "render_tool/render_options.h"
 

@@ -2,7 +2,7 @@
 // The About box, opened from the system menu. Its OK button, Escape and the
 // close box close it through the framework.
 
-#include "platform/dialog.h"
+#include "platform/windows/dialog.h"
 
 class CAboutDlg : public CDialog {
 public:

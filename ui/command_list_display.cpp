@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/opcodes.h"
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "ui/command_text.h"
 #include "ui/dialog_rules.h"
 #include "ui/quorvel_dlg.h"

@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "model/opcodes.h"
-#include "platform/file_dialog.h"
-#include "platform/indexed_png.h"
-#include "platform/message_box.h"
-#include "platform/messages.h"
-#include "platform/win_app.h"
+#include "platform/windows/file_dialog.h"
+#include "platform/core/indexed_png.h"
+#include "platform/core/message_box.h"
+#include "platform/core/messages.h"
+#include "platform/windows/win_app.h"
 #include "ui/quorvel_dlg.h"
 #include "ui/resources/accelerator_tables.h"
 #include "ui/resources/resource_ids.h"

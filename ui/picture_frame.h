@@ -12,8 +12,8 @@
 
 #include "model/picture_scene.h"
 #include "model/repetition_preview.h"
-#include "platform/frame_wnd.h"
-#include "platform/menu.h"
+#include "platform/windows/frame_wnd.h"
+#include "platform/core/menu.h"
 #include "ui/picture_image.h"
 #include "ui/picture_view.h"
 #include "ui/preview_request.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/picture_scene.h"
-#include "platform/scaled_image.h"
+#include "platform/core/scaled_image.h"
 #include "ui/repeat_request.h"
 
 class CPicCommandList;

@@ -1,6 +1,6 @@
 #include "ui/picture_view.h"
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "ui/picture_frame.h"
 
 const CMessageMap* CPictureView::GetMessageMap() const {

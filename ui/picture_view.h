@@ -2,7 +2,7 @@
 // The picture window's view: the image view of the layer, whose mouse moves
 // and left clicks go to the picture window.
 
-#include "platform/image_view.h"
+#include "platform/windows/image_view.h"
 
 class CPictureFrame;
 

@@ -1,7 +1,7 @@
 #include "ui/quorvel_app.h"
 
-#include "platform/messages.h"
-#include "platform/resources.h"
+#include "platform/core/messages.h"
+#include "platform/core/resources.h"
 #include "ui/quorvel_dlg.h"
 #include "ui/resources/application_resources.h"
 

@@ -3,7 +3,7 @@
 // runs the main dialog as the main window and ends the program when the
 // dialog closes. F1 reaches the layer's default help.
 
-#include "platform/win_app.h"
+#include "platform/windows/win_app.h"
 
 class CQuorvelApp : public CWinApp {
 public:

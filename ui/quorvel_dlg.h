@@ -10,8 +10,8 @@
 
 #include "model/pic_command_list.h"
 #include "model/repetition_history.h"
-#include "platform/controls.h"
-#include "platform/dialog.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialog.h"
 #include "ui/picture_frame.h"
 #include "ui/repeat_request.h"
 #include "ui/signed_edit.h"

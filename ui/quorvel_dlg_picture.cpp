@@ -1,7 +1,7 @@
 // The main dialog's side of the picture window: what the window reads from
 // the dialog, and the dialog's notifications that keep it up to date.
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "ui/quorvel_dlg.h"
 
 int CQuorvelDlg::GetSelectedLine() {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/event_pump.h"
+#include "platform/windows/event_pump.h"
 #include "ui/repeat_notices.h"
 #include "ui/resources/resource_ids.h"
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "model/repetition_loop.h"
-#include "platform/dialog.h"
+#include "platform/windows/dialog.h"
 
 class CRepeatProgressDlg : public CDialog {
 public:

@@ -7,7 +7,7 @@
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/repetition_loop.h"
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 #include "ui/resources/resource_ids.h"
 
 namespace {

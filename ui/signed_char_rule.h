@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 // nSelectionStart is the lower end of the field's selection, or the caret.
 bool IsAcceptedChar(UINT nChar, std::string_view text, int nSelectionStart);

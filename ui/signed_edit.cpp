@@ -1,6 +1,6 @@
 #include "ui/signed_edit.h"
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "ui/signed_char_rule.h"
 
 const CMessageMap* CSignedEdit::GetMessageMap() const {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/controls.h"
+#include "platform/windows/controls.h"
 
 class CSignedEdit : public CEdit {
 public:

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "platform/memory_ceiling.h"
-#include "platform/message_box.h"
-#include "platform/messages.h"
+#include "platform/core/memory_ceiling.h"
+#include "platform/core/message_box.h"
+#include "platform/core/messages.h"
 #include "ui/quorvel_dlg.h"
 #include "ui/repeat_notices.h"
 #include "ui/repeat_progress.h"

@@ -18,7 +18,7 @@
 #include "model/pic_command_list.h"
 #include "model/picture_renderer.h"
 #include "model/picture_scene.h"
-#include "platform/scaled_image.h"
+#include "platform/core/scaled_image.h"
 #include "ui/picture_image.h"
 #include "ui/preview_request.h"
 

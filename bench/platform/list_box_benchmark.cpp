@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/messages.h"
-#include "platform/resources.h"
-#include "platform/styles.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialog.h"
+#include "platform/core/messages.h"
+#include "platform/core/resources.h"
+#include "platform/core/styles.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "model/pic_command_list.h"
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 #include "tests/model/model_test_support.h"
 #include "tests/support/allocation_limit.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/pic_command_list.h"
-#include "tests/platform/core_test_support.h"
+#include "tests/platform/core/core_test_support.h"
 
 // Loads bytes through a fixture file named "picture.000".
 bool LoadBytes(CPicCommandList& list, const CTempFolder& folder, const Bytes& bytes);

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "model/pic_command_list.h"
-#include "platform/exceptions.h"
+#include "platform/core/exceptions.h"
 #include "tests/model/model_test_support.h"
 
 namespace {

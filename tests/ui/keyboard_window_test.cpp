@@ -6,7 +6,7 @@
 #include <QClipboard>
 #include <QTest>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "ui/resources/help_text.h"
 #include "ui/resources/resource_ids.h"
 #include "window_test_support.h"

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/menu.h"
-#include "platform/messages.h"
+#include "platform/core/menu.h"
+#include "platform/core/messages.h"
 #include "ui/dialog_rules.h"
 #include "ui/resources/resource_ids.h"
 #include "window_test_support.h"

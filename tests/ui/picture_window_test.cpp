@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "model/picture_renderer.h"
-#include "platform/exceptions.h"
-#include "platform/messages.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/messages.h"
 #include "ui/command_text.h"
 #include "ui/picture_frame.h"
 #include "ui/resources/help_text.h"

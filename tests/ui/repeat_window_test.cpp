@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "tests/support/allocation_limit.h"
 #include "ui/dialog_rules.h"
 #include "ui/resources/resource_ids.h"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 #include "ui/resources/application_resources.h"
 #include "ui/resources/resource_ids.h"
 #include "ui/resources/version.h"

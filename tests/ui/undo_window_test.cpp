@@ -9,8 +9,8 @@
 
 #include <QAction>
 
-#include "platform/menu.h"
-#include "platform/messages.h"
+#include "platform/core/menu.h"
+#include "platform/core/messages.h"
 #include "ui/picture_frame.h"
 #include "ui/repeat_progress.h"
 #include "ui/resources/resource_ids.h"

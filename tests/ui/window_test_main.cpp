@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 #include "ui/quorvel_app.h"
 #include "ui/resources/application_resources.h"
 

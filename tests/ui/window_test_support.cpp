@@ -8,7 +8,7 @@
 #include <iterator>
 #include <system_error>
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "ui/resources/resource_ids.h"
 
 QWidget* FindShownWindow(const QString& title) {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_box.h"
-#include "platform/test_seams.h"
+#include "platform/core/message_box.h"
+#include "platform/windows/test_seams.h"
 #include "ui/quorvel_dlg.h"
 
 using PictureBytes = std::vector<std::uint8_t>;

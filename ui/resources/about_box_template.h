@@ -1,8 +1,8 @@
 #pragma once
 // The About box's template, IDD_ABOUTBOX, in the plain form.
 
-#include "platform/dialog_template.h"
-#include "platform/styles.h"
+#include "platform/core/dialog_template.h"
+#include "platform/core/styles.h"
 #include "ui/resources/resource_ids.h"
 
 inline constexpr DialogItemTemplate ABOUT_BOX_ITEMS[] = {

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "platform/accelerators.h"
-#include "platform/messages.h"
+#include "platform/core/accelerators.h"
+#include "platform/core/messages.h"
 #include "ui/resources/resource_ids.h"
 
 // Undo and redo leave the entry fields their own Ctrl+Z and Ctrl+Y.

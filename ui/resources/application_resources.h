@@ -2,6 +2,6 @@
 // All of Quorvel's resources in the one table that the application hands to
 // the window layer at start-up.
 
-#include "platform/resources.h"
+#include "platform/core/resources.h"
 
 extern const ApplicationResources QUORVEL_RESOURCES;

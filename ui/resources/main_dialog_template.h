@@ -2,8 +2,8 @@
 // The main dialog's template, IDD_MAIN_DIALOG, in the extended form: controls
 // in template order, which is also the tab order.
 
-#include "platform/dialog_template.h"
-#include "platform/styles.h"
+#include "platform/core/dialog_template.h"
+#include "platform/core/styles.h"
 #include "ui/resources/resource_ids.h"
 
 namespace main_dialog_styles {

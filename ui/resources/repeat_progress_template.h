@@ -2,8 +2,8 @@
 // The progress window of a long repeat request, IDD_REPEAT_PROGRESS: how far
 // the request has got, and Cancel (Escape and the close box cancel too).
 
-#include "platform/dialog_template.h"
-#include "platform/styles.h"
+#include "platform/core/dialog_template.h"
+#include "platform/core/styles.h"
 #include "ui/resources/resource_ids.h"
 
 inline constexpr DialogItemTemplate REPEAT_PROGRESS_ITEMS[] = {

@@ -2,7 +2,7 @@
 // The version resource. CMake reads the package version from the
 // FileVersion text below, so keep its "1, 0, 0, 1" form.
 
-#include "platform/types.h"
+#include "platform/core/types.h"
 
 // Values of the file type and target system fields.
 constexpr DWORD VFT_APP = 0x00000001;

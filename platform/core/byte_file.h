@@ -1,0 +1,47 @@
+#pragma once
+// A byte file on the local file system, read or written sequentially through a
+// buffer. A file opened with modeCreate is written to a new file beside the
+// target and only replaces the target when Close succeeds, so a failed or
+// abandoned write leaves the old file whole.
+
+#include "platform/core/types.h"
+
+class CFile {
+public:
+  enum OpenFlags : UINT {
+    modeRead = 0x0000,
+    modeWrite = 0x0001,
+    shareExclusive = 0x0010,
+    modeCreate = 0x1000,
+  };
+
+  CFile();
+  CFile(const CFile&) = delete;
+  CFile& operator=(const CFile&) = delete;
+  // Closes an open file without raising; an unfinished write is abandoned.
+  virtual ~CFile();
+
+  // modeRead opens an existing file; modeCreate|modeWrite starts its
+  // replacement (or a new file). Gives FALSE when the file cannot be opened:
+  // missing, no access, read-only, not a regular file, too large, held by
+  // another process (shareExclusive), or another combination of flags.
+  BOOL Open(const char* lpszFileName, UINT nOpenFlags);
+  // Gives the number of bytes read, 0 at the end of the file; raises CFileException.
+  UINT Read(void* lpBuf, UINT nCount);
+  // Raises CFileException when not every byte could be stored.
+  void Write(const void* lpBuf, UINT nCount);
+  // Raises CFileException; the file is closed either way.
+  void Close();
+
+private:
+  struct State;
+  bool OpenForReading(State& state, bool exclusive);
+  bool OpenForReplacing(State& state, bool exclusive);
+  bool RefillBuffer();
+  void FlushBuffer();
+  void CommitReplacement();
+  [[noreturn]] void FailAndClose(int osError);
+  static void DiscardState(State* state);
+
+  State* m_pState;
+};

@@ -1,0 +1,105 @@
+#include "platform/core/memory_ceiling.h"
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr std::size_t MEMORY_RESERVE_BYTES = std::size_t{128} << 20;
+
+// Never touched, so it takes address space under the ceiling but no memory.
+void* g_pMemoryReserve = nullptr;
+
+// A quarter stays free for the rest of the system and for reporting the failure.
+std::uint64_t ThreeQuarters(std::uint64_t nBytes) { return nBytes / 4 * 3; }
+
+std::string ReadWholeFile(const char* path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+MemoryFigures ReadMemoryFigures() {
+  const long nPages = sysconf(_SC_PHYS_PAGES);
+  const long nPageSize = sysconf(_SC_PAGESIZE);
+  MemoryFigures figures{};
+  if (nPages > 0 && nPageSize > 0) {
+    figures.nPhysicalBytes = static_cast<std::uint64_t>(nPages) * static_cast<std::uint64_t>(nPageSize);
+  }
+  figures.nAvailableBytes = ParseKilobyteField(ReadWholeFile("/proc/meminfo"), "MemAvailable").value_or(0);
+  figures.nUsedBytes = ParseKilobyteField(ReadWholeFile("/proc/self/status"), "VmData").value_or(0);
+  return figures;
+}
+
+}  // namespace
+
+std::uint64_t ChooseDataCeiling(const MemoryFigures& figures, std::uint64_t nSoftLimit, std::uint64_t nHardLimit) {
+  std::uint64_t nCeiling = ThreeQuarters(figures.nPhysicalBytes);
+  if (figures.nAvailableBytes != 0) {
+    const std::uint64_t nFromAvailable = figures.nUsedBytes + ThreeQuarters(figures.nAvailableBytes);
+    nCeiling = nCeiling == 0 ? nFromAvailable : std::min(nCeiling, nFromAvailable);
+  }
+  if (nCeiling == 0) return nSoftLimit;
+  return std::min({nCeiling, nSoftLimit, nHardLimit});
+}
+
+std::optional<std::uint64_t> ParseKilobyteField(std::string_view text, std::string_view field) {
+  std::size_t nAt = 0;
+  while (nAt < text.size()) {
+    const std::size_t nEnd = std::min(text.find('\n', nAt), text.size());
+    const std::string_view line = text.substr(nAt, nEnd - nAt);
+    nAt = nEnd + 1;
+    if (line.size() <= field.size() || line.substr(0, field.size()) != field || line[field.size()] != ':') continue;
+    std::uint64_t nKilobytes = 0;
+    bool bDigits = false;
+    for (const char c : line.substr(field.size() + 1)) {
+      if (c >= '0' && c <= '9') {
+        nKilobytes = nKilobytes * 10 + static_cast<std::uint64_t>(c - '0');
+        bDigits = true;
+      } else if (bDigits) {
+        break;
+      }
+    }
+    if (!bDigits) return std::nullopt;
+    return nKilobytes * 1024;
+  }
+  return std::nullopt;
+}
+
+bool LimitDataToAvailableMemory() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_DATA, &limit) != 0) return false;
+  const auto ToBytes = [](rlim_t value) {
+    return value == RLIM_INFINITY ? UINT64_MAX : static_cast<std::uint64_t>(value);
+  };
+  const std::uint64_t nCeiling = ChooseDataCeiling(ReadMemoryFigures(), ToBytes(limit.rlim_cur), ToBytes(limit.rlim_max));
+  if (nCeiling == ToBytes(limit.rlim_cur)) return true;
+  limit.rlim_cur = static_cast<rlim_t>(nCeiling);
+  return setrlimit(RLIMIT_DATA, &limit) == 0;
+}
+
+std::optional<std::uint64_t> GetDataHeadroom() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_DATA, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
+  const std::optional<std::uint64_t> nUsed = ParseKilobyteField(ReadWholeFile("/proc/self/status"), "VmData");
+  if (!nUsed) return std::nullopt;
+  const auto nLimit = static_cast<std::uint64_t>(limit.rlim_cur);
+  return nLimit > *nUsed ? nLimit - *nUsed : 0;
+}
+
+bool HoldMemoryReserve() {
+  if (g_pMemoryReserve == nullptr) g_pMemoryReserve = std::malloc(MEMORY_RESERVE_BYTES);
+  return g_pMemoryReserve != nullptr;
+}
+
+void ReleaseMemoryReserve() {
+  std::free(g_pMemoryReserve);
+  g_pMemoryReserve = nullptr;
+}

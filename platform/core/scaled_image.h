@@ -1,0 +1,51 @@
+#pragma once
+// Showing an indexed image enlarged: every image pixel becomes a block of
+// scale-x by scale-y screen pixels of its palette colour (no smoothing), with
+// marked pixels and rectangle outlines drawn over it. Window-free, so the
+// layer's image view and its tests share it.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "platform/core/indexed_png.h"
+
+// Inclusive bounds in image pixels.
+struct ImageRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
+
+struct ImageMarks {
+  // Nonzero for a marked pixel; empty for none. Marked pixels are shown in
+  // the inverse of their colour, which contrasts with any colour.
+  std::vector<std::uint8_t> mask;
+  // Each drawn one screen pixel wide along the rectangle's outer image pixels.
+  std::vector<ImageRect> outlines;
+  std::uint32_t outlineColour = 0xFF00FF;
+};
+
+struct ImageScale {
+  int x = 1;
+  int y = 1;
+};
+
+constexpr std::uint32_t InvertedColour(std::uint32_t colour) { return ~colour & 0xFFFFFF; }
+
+// Writes the image at the scale as 0xRRGGBB values of the palette (black for
+// an index beyond it), row-major, into out, which holds nWidth * scale.x *
+// nHeight * scale.y values. The marks are drawn only when bShowMarks; the
+// outlines always.
+void ComposeScaledImage(const IndexedImage& image, std::span<const std::uint32_t> palette, const ImageMarks& marks,
+                        bool bShowMarks, ImageScale scale, std::span<std::uint32_t> out);
+
+struct ImagePoint {
+  int x;
+  int y;
+};
+
+// The image pixel under a point of the scaled image, or none outside it.
+std::optional<ImagePoint> ImagePointAt(const IndexedImage& image, ImageScale scale, int x, int y);

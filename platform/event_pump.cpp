@@ -1,8 +1,0 @@
-#include "platform/event_pump.h"
-
-#include <QCoreApplication>
-
-void AfxPumpWaitingMessages() {
-  QCoreApplication::sendPostedEvents();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-}

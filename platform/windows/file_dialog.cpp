@@ -1,0 +1,90 @@
+#include "platform/windows/file_dialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStringList>
+#include <utility>
+
+#include "platform/core/file_filter.h"
+#include "platform/windows/test_seams.h"
+#include "platform/windows/win_app.h"
+#include "platform/windows/wnd.h"
+#include "platform/windows/wnd_peer.h"
+
+namespace {
+
+FileDialogAnswer& InstalledAnswer() {
+  static FileDialogAnswer answer;
+  return answer;
+}
+
+// Qt reads an entry's patterns from the last parenthesised group of its name,
+// so the expanded patterns go there; the entry's own name stays as shown.
+QString QtNameFilter(const std::pair<std::string, std::string>& entry) {
+  QStringList patterns;
+  for (const std::string& pattern : ExpandFilePatterns(entry.second)) patterns << QString::fromStdString(pattern);
+  return QString::fromStdString(entry.first) + " (" + patterns.join(' ') + ")";
+}
+
+QWidget* ParentWidget(const CWnd* pParentWnd) {
+  const CWnd* parent = pParentWnd;
+  if (parent == nullptr && AfxGetApp() != nullptr) parent = AfxGetApp()->m_pMainWnd;
+  CWndPeer* peer = CWndPeer::Of(parent);
+  if (peer != nullptr) return peer->m_pWidget->window();
+  return QApplication::activeWindow();
+}
+
+std::optional<std::string> ShowChooser(bool bOpen, const FileDialogRequest& request, const CString& initialName,
+                                       QWidget* parent) {
+  QFileDialog chooser(parent, bOpen ? "Open" : "Save As");
+  // Qt's own chooser, not the desktop's: it behaves alike everywhere and a typed path opens at once.
+  chooser.setOption(QFileDialog::DontUseNativeDialog);
+  chooser.setOption(QFileDialog::HideNameFilterDetails);
+  chooser.setAcceptMode(bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  chooser.setFileMode((request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  chooser.setFilter(chooser.filter() & ~QDir::CaseSensitive);
+  QStringList nameFilters;
+  for (const auto& entry : request.filters) nameFilters << QtNameFilter(entry);
+  if (!nameFilters.isEmpty()) {
+    chooser.setNameFilters(nameFilters);
+    chooser.selectNameFilter(nameFilters.first());
+  }
+  if (!initialName.empty()) chooser.selectFile(QString::fromStdString(initialName));
+  const QPointer<QWidget> owner = parent;
+  const bool bAccepted = chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
+  // The owner takes the keyboard back, also where no window manager hands it back.
+  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+  if (!bAccepted) return std::nullopt;
+  return chooser.selectedFiles().first().toStdString();
+}
+
+}  // namespace
+
+FileDialogAnswer AfxSetFileDialogAnswer(FileDialogAnswer answer) {
+  return std::exchange(InstalledAnswer(), std::move(answer));
+}
+
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* /*lpszDefExt*/, const char* lpszFileName,
+                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
+    : m_bOpenFileDialog(bOpenFileDialog),
+      m_dwFlags(dwFlags),
+      m_strFilter(lpszFilter == nullptr ? "" : lpszFilter),
+      m_strInitialName(lpszFileName == nullptr ? "" : lpszFileName),
+      m_pParentWnd(pParentWnd) {}
+
+CFileDialog::~CFileDialog() = default;
+
+INT_PTR CFileDialog::DoModal() {
+  const FileDialogRequest request{ParseFileFilter(m_strFilter), m_dwFlags};
+  const FileDialogAnswer answer = InstalledAnswer();
+  const std::optional<std::string> chosen =
+      answer ? answer(request)
+             : ShowChooser(m_bOpenFileDialog != FALSE, request, m_strInitialName, ParentWidget(m_pParentWnd));
+  if (!chosen.has_value()) return IDCANCEL;
+  m_strPathName = QFileInfo(QString::fromStdString(*chosen)).absoluteFilePath().toStdString();
+  return IDOK;
+}
+
+CString CFileDialog::GetPathName() const { return m_strPathName; }

@@ -1,0 +1,248 @@
+#include "platform/windows/frame_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "platform/windows/accelerator_keys.h"
+#include "platform/windows/dispatch.h"
+#include "platform/core/menu.h"
+#include "platform/core/messages.h"
+#include "platform/core/window_placement.h"
+
+namespace {
+
+// An activation this soon after showing came from the show, not from the user.
+constexpr int SHOW_ACTIVATION_MS = 500;
+
+// A window manager places a window, and adds its frame, only after it is
+// shown; the frame follows the other window's moves for this long.
+constexpr int FOLLOW_PLACEMENT_MS = 2000;
+
+void MoveBeside(QWidget* window, const QWidget* other) {
+  const QRect frame = other->frameGeometry();
+  const QRect screen = other->screen() != nullptr ? other->screen()->availableGeometry() : frame;
+  const PlacementPoint place = PlaceBeside({frame.left(), frame.top(), frame.width(), frame.height()},
+                                           window->frameGeometry().width(),
+                                           {screen.left(), screen.top(), screen.width(), screen.height()});
+  window->move(place.x, place.y);
+}
+
+// Keeps the window beside the other one while the other is being placed.
+class CPlacementFollower : public QObject {
+public:
+  CPlacementFollower(QWidget* window, QWidget* other) : QObject(window), m_window(window), m_other(other) {
+    other->installEventFilter(this);
+    QTimer::singleShot(FOLLOW_PLACEMENT_MS, this, [this] { deleteLater(); });
+  }
+  ~CPlacementFollower() override {
+    if (m_other != nullptr) m_other->removeEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool bPlaced = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched == m_other && bPlaced && m_window != nullptr) MoveBeside(m_window, m_other);
+    return false;
+  }
+
+private:
+  QPointer<QWidget> m_window;
+  QPointer<QWidget> m_other;
+};
+
+
+}  // namespace
+
+CFrameWindow::CFrameWindow() : QWidget(nullptr, Qt::Window), CPeerWidget(this, 0), m_pLayout(new QVBoxLayout(this)) {
+  setAttribute(Qt::WA_ShowWithoutActivating);
+  setFocusPolicy(Qt::ClickFocus);
+  m_pLayout->setContentsMargins(0, 0, 0, 0);
+  m_pLayout->setSpacing(0);
+  m_pLayout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+CFrameWindow::~CFrameWindow() = default;
+
+CString CFrameWindow::GetText() const { return windowTitle().toStdString(); }
+
+void CFrameWindow::SetText(const CString& text) { setWindowTitle(QString::fromStdString(text)); }
+
+LRESULT CFrameWindow::DefaultWindowProc(UINT message, WPARAM, LPARAM) {
+  if (message == WM_CLOSE) hide();
+  return 0;
+}
+
+void CFrameWindow::SendCommand(UINT nID) {
+  DispatchMessage(Peer(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nID), 0), 0);
+}
+
+void CFrameWindow::AddMenuItems(const CMenu& menu, QMenu* target) {
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    const UINT nState = menu.GetMenuState(i);
+    if (nState & MF_SEPARATOR) {
+      target->addSeparator();
+    } else if (const CMenu* pPopup = menu.GetSubMenu(i)) {
+      AddMenuItems(*pPopup, target->addMenu(QString::fromStdString(menu.GetMenuItemText(i))));
+    } else {
+      const UINT nID = menu.GetMenuItemID(i);
+      QAction* action = target->addAction(QString::fromStdString(menu.GetMenuItemText(i)));
+      // Keys reach the commands through the accelerator table, never through the action.
+      action->setShortcutContext(Qt::WidgetShortcut);
+      QObject::connect(action, &QAction::triggered, this, [this, nID] { SendCommand(nID); });
+      m_actions[nID] = action;
+    }
+  }
+}
+
+void CFrameWindow::SetMenu(const CMenu* pMenu) {
+  m_pMenu = pMenu;
+  m_actions.clear();
+  if (m_pMenuBar == nullptr) {
+    m_pMenuBar = new QMenuBar(this);
+    m_pLayout->setMenuBar(m_pMenuBar);
+  }
+  m_pMenuBar->clear();
+  if (pMenu == nullptr) return;
+  for (int i = 0; i < pMenu->GetMenuItemCount(); ++i) {
+    if (const CMenu* pPopup = pMenu->GetSubMenu(i)) {
+      AddMenuItems(*pPopup, m_pMenuBar->addMenu(QString::fromStdString(pMenu->GetMenuItemText(i))));
+    }
+  }
+  SyncMenuStates();
+}
+
+void CFrameWindow::SyncMenuStates() {
+  if (m_pMenu == nullptr) return;
+  std::vector<const CMenu*> pending = {m_pMenu};
+  while (!pending.empty()) {
+    const CMenu* menu = pending.back();
+    pending.pop_back();
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+      if (const CMenu* pPopup = menu->GetSubMenu(i)) {
+        pending.push_back(pPopup);
+        continue;
+      }
+      const auto found = m_actions.find(menu->GetMenuItemID(i));
+      if (found == m_actions.end()) continue;
+      const UINT nState = menu->GetMenuState(i);
+      const QString text = QString::fromStdString(menu->GetMenuItemText(i));
+      if (found->second->text() != text) found->second->setText(text);
+      found->second->setCheckable((nState & MF_CHECKED) != 0 || found->second->isCheckable());
+      found->second->setChecked((nState & MF_CHECKED) != 0);
+      found->second->setEnabled((nState & MF_GRAYED) == 0);
+    }
+  }
+}
+
+void CFrameWindow::SetClientWidget(QWidget* widget) { m_pLayout->insertWidget(0, widget); }
+
+void CFrameWindow::CreateStatusParts(const std::vector<int>& weights) {
+  delete m_pStatusBar;
+  m_parts.clear();
+  m_pStatusBar = new QWidget(this);
+  auto* rows = new QVBoxLayout(m_pStatusBar);
+  rows->setContentsMargins(2, 2, 2, 2);
+  rows->setSpacing(2);
+  QHBoxLayout* row = nullptr;
+  for (const int weight : weights) {
+    if (row == nullptr || weight == 0) {
+      row = new QHBoxLayout();
+      row->setSpacing(2);
+      rows->addLayout(row);
+    }
+    auto* part = new QLabel(m_pStatusBar);
+    part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    part->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    part->setMinimumHeight(part->fontMetrics().height() + 4);
+    row->addWidget(part, weight == 0 ? 1 : weight);
+    m_parts.push_back(part);
+    if (weight == 0) row = nullptr;
+  }
+  m_pLayout->addWidget(m_pStatusBar);
+}
+
+QLabel* CFrameWindow::StatusPart(int nPart) const {
+  if (nPart < 0 || nPart >= static_cast<int>(m_parts.size())) return nullptr;
+  return m_parts[static_cast<std::size_t>(nPart)];
+}
+
+void CFrameWindow::StartTimer(UINT_PTR nIDEvent, int nElapse) {
+  QTimer*& timer = m_timers[nIDEvent];
+  if (timer == nullptr) {
+    timer = new QTimer(this);
+    QObject::connect(timer, &QTimer::timeout, this, [this, nIDEvent] {
+      DispatchMessage(Peer(), WM_TIMER, static_cast<WPARAM>(nIDEvent), 0);
+    });
+  }
+  timer->start(nElapse);
+}
+
+bool CFrameWindow::StopTimer(UINT_PTR nIDEvent) {
+  const auto found = m_timers.find(nIDEvent);
+  if (found == m_timers.end() || !found->second->isActive()) return false;
+  found->second->stop();
+  return true;
+}
+
+void CFrameWindow::ShowBeside(QWidget* other) {
+  QPointer<QWidget> pOther = other;
+  if (pOther == nullptr) return;
+  if (!pOther->isVisible()) {
+    QTimer::singleShot(0, this, [this, pOther] { ShowBeside(pOther); });
+    return;
+  }
+  MoveBeside(this, pOther);
+  new CPlacementFollower(this, pOther);
+  ShowWithoutActivation();
+}
+
+void CFrameWindow::ShowWithoutActivation() {
+  // The owner may be shown but not active yet; it is the one to keep the keyboard then.
+  QWidget* active = QApplication::activeWindow();
+  if (active == nullptr && parentWidget() != nullptr) active = parentWidget()->window();
+  m_pHandBackTo = active != this ? active : nullptr;
+  setAttribute(Qt::WA_ShowWithoutActivating, true);
+  show();
+  QTimer::singleShot(SHOW_ACTIVATION_MS, this, [this] { m_pHandBackTo = nullptr; });
+}
+
+bool CFrameWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && m_pHandBackTo != nullptr) {
+    QWidget* previous = m_pHandBackTo;
+    m_pHandBackTo = nullptr;
+    if (previous->isVisible()) previous->activateWindow();
+  } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+    m_pHandBackTo = nullptr;
+  }
+  return QWidget::event(event);
+}
+
+void CFrameWindow::keyPressEvent(QKeyEvent* event) {
+  const std::span<const ACCEL> table = Peer().Target()->GetAccelerators();
+  const AcceleratorKey pressed = AcceleratorKeyOf(*event);
+  const WORD command = pressed.key == 0 ? 0 : FindAcceleratorCommand(table, pressed.key, pressed.modifiers, false);
+  if (command == 0) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  SendCommand(command);
+}
+
+void CFrameWindow::closeEvent(QCloseEvent* event) {
+  // The close box sends WM_CLOSE; the window decides (by default it hides).
+  event->ignore();
+  DispatchMessage(Peer(), WM_CLOSE);
+}
+
+CFrameWindow* FrameWindowOf(const CWnd* pWnd) {
+  CWndPeer* peer = CWndPeer::Of(pWnd);
+  return peer == nullptr ? nullptr : dynamic_cast<CFrameWindow*>(peer->m_pWidget);
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The Qt window of a CFrameWnd: a menu bar built from a CMenu, one client
+// view, a status bar of labels, the accelerators and the timers.
+
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <vector>
+
+#include "platform/windows/wnd_peer.h"
+
+class CMenu;
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QHBoxLayout;
+class QTimer;
+class QVBoxLayout;
+
+class CFrameWindow : public QWidget, public CPeerWidget {
+public:
+  CFrameWindow();
+  ~CFrameWindow() override;
+
+  LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  CString GetText() const override;
+  void SetText(const CString& text) override;
+
+  void SetMenu(const CMenu* pMenu);
+  void SyncMenuStates();
+  void SetClientWidget(QWidget* widget);
+  void CreateStatusParts(const std::vector<int>& weights);
+  QLabel* StatusPart(int nPart) const;
+  void StartTimer(UINT_PTR nIDEvent, int nElapse);
+  bool StopTimer(UINT_PTR nIDEvent);
+  // Shows the window without activating it right of the other window, once
+  // that one is shown, and keeps it there while the other is being placed.
+  void ShowBeside(QWidget* other);
+  // Shows the window and, should the window system activate it all the same,
+  // hands the activation straight back to the window that had it.
+  void ShowWithoutActivation();
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+
+private:
+  void AddMenuItems(const CMenu& menu, QMenu* target);
+  void SendCommand(UINT nID);
+
+  QVBoxLayout* m_pLayout;
+  QMenuBar* m_pMenuBar = nullptr;
+  QWidget* m_pStatusBar = nullptr;
+  std::vector<QLabel*> m_parts;
+  const CMenu* m_pMenu = nullptr;
+  std::map<UINT, QAction*> m_actions;
+  std::map<UINT_PTR, QTimer*> m_timers;
+  QPointer<QWidget> m_pHandBackTo;
+};
+
+CFrameWindow* FrameWindowOf(const CWnd* pWnd);

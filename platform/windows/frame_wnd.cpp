@@ -1,0 +1,131 @@
+#include "platform/windows/frame_wnd.h"
+
+#include <QLabel>
+#include <QLayout>
+#include <vector>
+
+#include "platform/windows/frame_window.h"
+#include "platform/core/messages.h"
+
+CFrameWnd::CFrameWnd() = default;
+
+CFrameWnd::~CFrameWnd() { DestroyWindow(); }
+
+const CMessageMap* CFrameWnd::GetMessageMap() const {
+  static const CMessageMap map(CWnd::GetMessageMap(), {
+                                                          OnMessage<CFrameWnd>(WM_CLOSE, &CFrameWnd::OnClose),
+                                                      });
+  return &map;
+}
+
+BOOL CFrameWnd::Create(const char* lpszTitle, CWnd* pOwner) {
+  if (IsAttached()) return FALSE;
+  auto* window = new CFrameWindow();
+  if (CWndPeer* owner = CWndPeer::Of(pOwner)) window->setParent(owner->m_pWidget->window(), window->windowFlags());
+  window->Peer().Attach(*this);
+  SetWindowText(lpszTitle);
+  return TRUE;
+}
+
+void CFrameWnd::DestroyWindow() {
+  if (CFrameWindow* window = FrameWindowOf(this)) delete window;
+}
+
+void CFrameWnd::OnClose() { Default(); }
+
+void CFrameWnd::SetMenu(CMenu* pMenu) {
+  m_pMenu = pMenu;
+  if (CFrameWindow* window = FrameWindowOf(this)) window->SetMenu(pMenu);
+}
+
+void CFrameWnd::DrawMenuBar() {
+  if (CFrameWindow* window = FrameWindowOf(this)) window->SyncMenuStates();
+}
+
+BOOL CFrameWnd::CreateStatusBar(std::span<const int> partWeights) {
+  CFrameWindow* window = FrameWindowOf(this);
+  if (window == nullptr) return FALSE;
+  window->CreateStatusParts(std::vector<int>(partWeights.begin(), partWeights.end()));
+  return TRUE;
+}
+
+void CFrameWnd::SetStatusText(int nPart, const char* lpszText) {
+  CFrameWindow* window = FrameWindowOf(this);
+  if (QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart)) {
+    part->setText(QString::fromUtf8(lpszText == nullptr ? "" : lpszText));
+    part->setToolTip(part->text());
+  }
+}
+
+CString CFrameWnd::GetStatusText(int nPart) const {
+  CFrameWindow* window = FrameWindowOf(this);
+  QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart);
+  return part == nullptr ? CString() : part->text().toStdString();
+}
+
+void CFrameWnd::SetStatusWarning(int nPart, bool bWarning) {
+  CFrameWindow* window = FrameWindowOf(this);
+  QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart);
+  if (part == nullptr) return;
+  part->setProperty("warning", bWarning);
+  part->setStyleSheet(bWarning ? QStringLiteral("color: #C00000; font-weight: bold;") : QString());
+}
+
+bool CFrameWnd::IsStatusWarning(int nPart) const {
+  CFrameWindow* window = FrameWindowOf(this);
+  QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart);
+  return part != nullptr && part->property("warning").toBool();
+}
+
+BOOL CFrameWnd::ShowWindow(int nCmdShow) {
+  CFrameWindow* window = FrameWindowOf(this);
+  if (window == nullptr) return FALSE;
+  const BOOL bWasVisible = window->isVisible() ? TRUE : FALSE;
+  switch (nCmdShow) {
+    case SW_HIDE:
+      window->hide();
+      break;
+    case SW_SHOWNOACTIVATE:
+      window->ShowWithoutActivation();
+      break;
+    default:
+      window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+      window->show();
+      window->raise();
+      window->activateWindow();
+      window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+      break;
+  }
+  return bWasVisible;
+}
+
+BOOL CFrameWnd::IsWindowVisible() const {
+  CFrameWindow* window = FrameWindowOf(this);
+  return window != nullptr && window->isVisible() ? TRUE : FALSE;
+}
+
+void CFrameWnd::ShowBeside(const CWnd& other) {
+  CFrameWindow* window = FrameWindowOf(this);
+  CWndPeer* peer = CWndPeer::Of(&other);
+  if (window == nullptr || peer == nullptr) return;
+  window->ShowBeside(peer->m_pWidget->window());
+}
+
+void CFrameWnd::RecalcLayout() {
+  if (CFrameWindow* window = FrameWindowOf(this)) {
+    window->layout()->activate();
+    window->adjustSize();
+  }
+}
+
+UINT_PTR CFrameWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
+  CFrameWindow* window = FrameWindowOf(this);
+  if (window == nullptr || nIDEvent == 0) return 0;
+  window->StartTimer(nIDEvent, static_cast<int>(nElapse));
+  return nIDEvent;
+}
+
+BOOL CFrameWnd::KillTimer(UINT_PTR nIDEvent) {
+  CFrameWindow* window = FrameWindowOf(this);
+  return window != nullptr && window->StopTimer(nIDEvent) ? TRUE : FALSE;
+}

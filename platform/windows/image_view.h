@@ -1,0 +1,46 @@
+#pragma once
+// The client view of a frame window that paints an indexed image enlarged by
+// whole factors, with marks that can blink and a rectangle outline. Mouse
+// moves and left presses reach the view's message map as WM_MOUSEMOVE and
+// WM_LBUTTONDOWN with client coordinates. The view never takes the focus.
+
+#include <span>
+#include <vector>
+
+#include "platform/core/scaled_image.h"
+#include "platform/windows/wnd.h"
+
+class CFrameWnd;
+
+class CImageView : public CWnd {
+public:
+  CImageView();
+  ~CImageView() override;
+
+  // Creates the view as the frame's client; FALSE when it exists already or
+  // the frame has no window.
+  BOOL Create(CFrameWnd& frame);
+
+  // The view takes the size of the image at its scale.
+  void SetImage(IndexedImage image, std::span<const std::uint32_t> palette);
+  void SetScale(ImageScale scale);
+  void SetMarks(ImageMarks marks);
+  void ShowMarks(bool bShow);
+
+  const IndexedImage& GetImage() const { return m_image; }
+  std::span<const std::uint32_t> GetPalette() const { return m_palette; }
+  ImageScale GetScale() const { return m_scale; }
+  const ImageMarks& GetMarks() const { return m_marks; }
+  bool AreMarksShown() const { return m_bShowMarks; }
+  // The image at its scale, marks included as they now show: what the view paints.
+  std::vector<std::uint32_t> ComposeImage() const;
+
+private:
+  void Repaint();
+
+  IndexedImage m_image;
+  std::vector<std::uint32_t> m_palette;
+  ImageScale m_scale{};
+  ImageMarks m_marks;
+  bool m_bShowMarks = true;
+};

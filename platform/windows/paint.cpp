@@ -1,0 +1,38 @@
+#include "platform/windows/paint.h"
+
+#include <QPainter>
+
+#include "platform/windows/dialog_window.h"
+#include "platform/windows/icon.h"
+
+namespace {
+
+constexpr int ICON_SIZE = 32;
+
+}  // namespace
+
+int GetSystemMetrics(int nIndex) {
+  switch (nIndex) {
+    case SM_CXICON:
+    case SM_CYICON:
+      return ICON_SIZE;
+    default:
+      return 0;
+  }
+}
+
+// Painting happens only inside the window's paint event, as WM_PAINT is sent from there.
+CPaintDC::CPaintDC(CWnd* pWnd) {
+  CDialogWindow* window = DialogWindowOf(pWnd);
+  m_pPainter = window == nullptr ? nullptr : window->CurrentPainter();
+}
+
+CPaintDC::~CPaintDC() = default;
+
+WPARAM CPaintDC::GetSafeHdc() const { return reinterpret_cast<WPARAM>(m_pPainter); }
+
+BOOL CPaintDC::DrawIcon(int x, int y, HICON hIcon) {
+  if (m_pPainter == nullptr || hIcon == nullptr) return FALSE;
+  m_pPainter->drawPixmap(x, y, IconPixmap(*hIcon));
+  return TRUE;
+}

@@ -1,0 +1,120 @@
+#include "platform/windows/wnd.h"
+
+#include <QApplication>
+
+#include "platform/windows/dialog_window.h"
+#include "platform/windows/dispatch.h"
+#include "platform/windows/wnd_peer.h"
+
+CWndPeer::CWndPeer(QWidget* widget, CPeerWidget* owner, int id) : m_pWidget(widget), m_pOwner(owner), m_nId(id) {
+  // Room for a few nested messages up front, so that dispatching allocates nothing later.
+  m_messages.reserve(8);
+}
+
+CWndPeer::~CWndPeer() {
+  if (m_pAttached != nullptr) m_pAttached->m_pPeer = nullptr;
+  if (m_pStandIn != nullptr) m_pStandIn->m_pPeer = nullptr;
+}
+
+CWndPeer* CWndPeer::OfWidget(const QWidget* widget) {
+  auto* owner = dynamic_cast<CPeerWidget*>(const_cast<QWidget*>(widget));
+  return owner == nullptr ? nullptr : &owner->Peer();
+}
+
+CWnd* CWndPeer::Target() {
+  if (m_pAttached != nullptr) return m_pAttached;
+  if (m_pStandIn == nullptr) {
+    m_pStandIn = std::make_unique<CWnd>();
+    m_pStandIn->m_pPeer = this;
+  }
+  return m_pStandIn.get();
+}
+
+void CWndPeer::Attach(CWnd& wnd) {
+  if (m_pAttached == &wnd) return;
+  if (m_pAttached != nullptr) m_pAttached->m_pPeer = nullptr;
+  if (CWndPeer* previous = wnd.m_pPeer) previous->Detach(wnd);
+  m_pAttached = &wnd;
+  wnd.m_pPeer = this;
+}
+
+void CWndPeer::Detach(CWnd& wnd) {
+  if (m_pAttached == &wnd) m_pAttached = nullptr;
+  wnd.m_pPeer = nullptr;
+}
+
+CWnd::CWnd() = default;
+
+CWnd::~CWnd() {
+  if (m_pPeer != nullptr) m_pPeer->Detach(*this);
+}
+
+void CWnd::GetWindowText(CString& rString) const {
+  rString = m_pPeer == nullptr ? CString() : m_pPeer->m_pOwner->GetText();
+}
+
+void CWnd::SetWindowText(const char* lpszString) {
+  if (m_pPeer != nullptr) m_pPeer->m_pOwner->SetText(lpszString == nullptr ? "" : lpszString);
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable) {
+  if (m_pPeer == nullptr) return FALSE;
+  QWidget* widget = m_pPeer->m_pWidget;
+  const BOOL bWasDisabled = widget->isEnabled() ? FALSE : TRUE;
+  widget->setEnabled(bEnable != FALSE);
+  return bWasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const {
+  return m_pPeer != nullptr && m_pPeer->m_pWidget->isEnabled() ? TRUE : FALSE;
+}
+
+CWnd* CWnd::SetFocus() {
+  CWnd* pPrevious = GetFocus();
+  if (m_pPeer != nullptr) m_pPeer->m_pWidget->setFocus(Qt::OtherFocusReason);
+  return pPrevious;
+}
+
+CWnd* CWnd::GetFocus() {
+  for (QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
+    if (CWndPeer* peer = CWndPeer::OfWidget(widget)) return peer->Target();
+    if (widget->isWindow()) break;
+  }
+  return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const { return m_pPeer == nullptr ? 0 : m_pPeer->m_nId; }
+
+CWnd* CWnd::GetDlgItem(int nID) const {
+  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWindow*>(m_pPeer->m_pWidget);
+  CWndPeer* control = window == nullptr ? nullptr : window->FindControl(nID);
+  return control == nullptr ? nullptr : control->Target();
+}
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return m_pPeer == nullptr ? 0 : DispatchMessage(*m_pPeer, message, wParam, lParam);
+}
+
+BOOL CWnd::IsIconic() const { return m_pPeer != nullptr && m_pPeer->m_pWidget->isMinimized() ? TRUE : FALSE; }
+
+void CWnd::GetClientRect(CRect* lpRect) const {
+  if (lpRect == nullptr) return;
+  *lpRect = CRect();
+  if (m_pPeer == nullptr) return;
+  lpRect->right = m_pPeer->m_pWidget->width();
+  lpRect->bottom = m_pPeer->m_pWidget->height();
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
+  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWindow*>(m_pPeer->m_pWidget);
+  if (window == nullptr) return nullptr;
+  return window->GetSystemMenu(bRevert != FALSE);
+}
+
+BOOL CWnd::IsAttached() const { return m_pPeer != nullptr ? TRUE : FALSE; }
+
+LRESULT CWnd::Default() {
+  if (m_pPeer == nullptr || m_pPeer->m_messages.empty()) return 0;
+  const CWndPeer::Message current = m_pPeer->m_messages.back();
+  return m_pPeer->m_pOwner->DefaultWindowProc(current.message, current.wParam, current.lParam);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// A window or control. A CWnd object is attached to a real window (a dialog,
+// or a control of a dialog's template); its operations act on that window and
+// the messages for it go through the object's message map.
+
+#include <span>
+
+#include "platform/core/accelerators.h"
+#include "platform/core/message_map.h"
+#include "platform/core/types.h"
+
+class CMenu;
+class QWidget;
+struct CWndPeer;
+
+struct CRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+class CWnd : public CCmdTarget {
+public:
+  CWnd();
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+  ~CWnd() override;
+
+  void GetWindowText(CString& rString) const;
+  void SetWindowText(const char* lpszString);
+  BOOL EnableWindow(BOOL bEnable = TRUE);
+  BOOL IsWindowEnabled() const;
+  CWnd* SetFocus();
+  static CWnd* GetFocus();
+  int GetDlgCtrlID() const;
+  CWnd* GetDlgItem(int nID) const;
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  BOOL IsIconic() const;
+  void GetClientRect(CRect* lpRect) const;
+  CMenu* GetSystemMenu(BOOL bRevert) const;
+  BOOL IsAttached() const;
+  // The keys of the table send their commands to this window as WM_COMMAND;
+  // the table must outlive the window.
+  void SetAccelerators(std::span<const ACCEL> table) { m_accelerators = table; }
+  std::span<const ACCEL> GetAccelerators() const { return m_accelerators; }
+
+protected:
+  // Default processing of the message now being dispatched, with its parameters unchanged.
+  LRESULT Default();
+
+private:
+  friend struct CWndPeer;
+  CWndPeer* m_pPeer = nullptr;
+  std::span<const ACCEL> m_accelerators;
+};

@@ -1,0 +1,267 @@
+// The system calls of the byte file are wrapped at link time (-Wl,--wrap), so
+// that a test can make the n-th read, write, fsync, close or rename fail. The
+// file replacement and the PNG writer built on it are tested here too.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+
+#include "model/pic_command_list.h"
+#include "platform/core/byte_file.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/file_replacement.h"
+#include "platform/core/indexed_png.h"
+#include "tests/platform/core/core_test_support.h"
+#include "tests/support/indexed_png_reader.h"
+
+namespace {
+
+enum class Call { none, read, write, shortWrite, fsync, close, rename };
+
+struct Fault {
+  Call call = Call::none;
+  int nPassing = 0;  // calls that still succeed before the failing one
+  int error = 0;
+};
+Fault g_fault;
+
+bool ShouldFail(Call call) {
+  if (g_fault.call != call) return false;
+  if (g_fault.nPassing-- > 0) return false;
+  g_fault.call = Call::none;
+  errno = g_fault.error;
+  return true;
+}
+
+class CInjectedFault {
+public:
+  CInjectedFault(Call call, int nPassing, int error) { g_fault = {call, nPassing, error}; }
+  ~CInjectedFault() { g_fault = {}; }
+  CInjectedFault(const CInjectedFault&) = delete;
+  CInjectedFault& operator=(const CInjectedFault&) = delete;
+};
+
+}  // namespace
+
+extern "C" {
+ssize_t __real_read(int fd, void* buffer, size_t nCount);
+ssize_t __real_write(int fd, const void* buffer, size_t nCount);
+int __real_fsync(int fd);
+int __real_close(int fd);
+int __real_rename(const char* from, const char* to);
+
+ssize_t __wrap_read(int fd, void* buffer, size_t nCount) {
+  return ShouldFail(Call::read) ? -1 : __real_read(fd, buffer, nCount);
+}
+ssize_t __wrap_write(int fd, const void* buffer, size_t nCount) {
+  if (g_fault.call == Call::shortWrite && g_fault.nPassing <= 0 && nCount > 1) {
+    g_fault.call = Call::none;
+    return __real_write(fd, buffer, nCount / 2);
+  }
+  if (g_fault.call == Call::shortWrite) --g_fault.nPassing;
+  return ShouldFail(Call::write) ? -1 : __real_write(fd, buffer, nCount);
+}
+int __wrap_fsync(int fd) {
+  return ShouldFail(Call::fsync) ? -1 : __real_fsync(fd);
+}
+int __wrap_close(int fd) {
+  // A close that reports an error has still released the descriptor.
+  if (ShouldFail(Call::close)) {
+    const int error = errno;
+    __real_close(fd);
+    errno = error;
+    return -1;
+  }
+  return __real_close(fd);
+}
+int __wrap_rename(const char* from, const char* to) {
+  return ShouldFail(Call::rename) ? -1 : __real_rename(from, to);
+}
+}
+
+namespace {
+
+constexpr UINT READ_EXCLUSIVE = CFile::modeRead | CFile::shareExclusive;
+constexpr UINT REPLACE_EXCLUSIVE = CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive;
+
+Bytes PictureBytes(std::size_t nSize) {
+  Bytes bytes(nSize);
+  for (std::size_t i = 0; i < nSize; ++i) bytes[i] = static_cast<std::uint8_t>(i % 5 == 0 ? 0xF8 : i % 0xF0);
+  return bytes;
+}
+
+// Whether nobody holds the file any more: an exclusive open succeeds again.
+bool IsReleased(const std::string& path) {
+  CFile file;
+  return file.Open(path.c_str(), READ_EXCLUSIVE) != FALSE;
+}
+
+class ByteFileFaultTest : public ::testing::Test {
+protected:
+  CTempFolder m_folder;
+};
+
+TEST_F(ByteFileFaultTest, FailedWriteStepsKeepTheOldFileAndRemoveTheNewOne) {
+  const Bytes old = {0xF0, 0x01, 0xFF};
+  const Bytes bytes = PictureBytes(200000);
+  const struct {
+    const char* name;
+    Call call;
+    int nPassing;
+    int error;
+    CFileException::Cause cause;
+  } cases[] = {
+      {"first write", Call::write, 0, ENOSPC, CFileException::diskFull},
+      {"third write", Call::write, 2, EIO, CFileException::hardIO},
+      {"short write", Call::shortWrite, 1, 0, CFileException::diskFull},
+      {"fsync", Call::fsync, 0, EIO, CFileException::hardIO},
+      {"close", Call::close, 0, EDQUOT, CFileException::diskFull},
+      {"rename", Call::rename, 0, EACCES, CFileException::accessDenied},
+  };
+  for (const auto& c : cases) {
+    const std::string path = m_folder.Write("picture", old);
+    CFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), REPLACE_EXCLUSIVE)) << c.name;
+    CInjectedFault fault(c.call, c.nPassing, c.error);
+    try {
+      file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+      file.Close();
+      ADD_FAILURE() << c.name << ": nothing raised";
+    } catch (const CFileException& error) {
+      EXPECT_EQ(error.m_cause, c.cause) << c.name;
+      EXPECT_EQ(error.m_strFileName, path) << c.name;
+    }
+    EXPECT_EQ(ReadFileBytes(path), old) << c.name;
+    EXPECT_EQ(m_folder.ListNames(), std::vector<std::string>{"picture"}) << c.name;
+    EXPECT_TRUE(IsReleased(path)) << c.name;
+  }
+}
+
+TEST_F(ByteFileFaultTest, FailedReadRaisesAndClosesTheFile) {
+  const std::string path = m_folder.Write("picture", PictureBytes(200000));
+  for (int nPassing : {0, 1, 2}) {
+    CFile file;
+    ASSERT_TRUE(file.Open(path.c_str(), READ_EXCLUSIVE));
+    CInjectedFault fault(Call::read, nPassing, EIO);
+    Bytes chunk(4096);
+    try {
+      while (file.Read(chunk.data(), static_cast<UINT>(chunk.size())) != 0) {
+      }
+      ADD_FAILURE() << "nothing raised after " << nPassing;
+    } catch (const CFileException& error) {
+      EXPECT_EQ(error.m_cause, CFileException::hardIO);
+      EXPECT_EQ(error.m_lOsError, EIO);
+    }
+    EXPECT_TRUE(IsReleased(path)) << nPassing;
+  }
+}
+
+TEST_F(ByteFileFaultTest, FailedCloseAfterReadingRaises) {
+  const std::string path = m_folder.Write("picture", {0xF0});
+  CFile file;
+  ASSERT_TRUE(file.Open(path.c_str(), READ_EXCLUSIVE));
+  CInjectedFault fault(Call::close, 0, EIO);
+  EXPECT_THROW(file.Close(), CFileException);
+  EXPECT_TRUE(IsReleased(path));
+}
+
+// The second buffer of the file cannot be read: the list keeps what the first
+// one framed, well formed, and the file is free again.
+TEST_F(ByteFileFaultTest, LoadStoppedByAReadErrorKeepsTheCommandsFramedSoFar) {
+  const Bytes bytes = PictureBytes(200000);
+  const std::string path = m_folder.Write("picture", bytes);
+  CPicCommandList list;
+  {
+    CInjectedFault fault(Call::read, 1, EIO);
+    EXPECT_THROW(list.LoadFromFile(path), CFileException);
+  }
+  EXPECT_GT(list.GetCommandCount(), 0);
+  const CPicCommand* pLast = list.GetCommandAt(list.GetCommandCount() - 1);
+  EXPECT_EQ(pLast->GetOffset() + 1 + pLast->GetArgumentCount(), list.GetByteSize());
+  EXPECT_LE(list.GetByteSize(), 65536);
+  EXPECT_TRUE(IsReleased(path));
+}
+
+TEST_F(ByteFileFaultTest, SaveStoppedByAWriteErrorKeepsTheOldPicture) {
+  const Bytes old = {0xF0, 0x01, 0xFF};
+  const std::string path = m_folder.Write("picture", old);
+  CPicCommandList list;
+  ASSERT_TRUE(list.LoadFromFile(m_folder.Write("source", PictureBytes(200000))));
+  {
+    CInjectedFault fault(Call::write, 1, ENOSPC);
+    EXPECT_THROW(list.SaveToFile(path), CFileException);
+  }
+  EXPECT_EQ(ReadFileBytes(path), old);
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture", "source"}));
+}
+
+TEST_F(ByteFileFaultTest, PngThatCannotBeStoredLeavesTheOldImageAndNoNewFile) {
+  const Bytes old = {'o', 'l', 'd'};
+  IndexedImage image{160, 168, std::vector<std::uint8_t>(160 * 168)};
+  for (std::size_t i = 0; i < image.indices.size(); ++i) image.indices[i] = static_cast<std::uint8_t>(i * 31 % 16);
+  const std::vector<std::uint32_t> palette(16, 0x808080);
+  const struct {
+    const char* name;
+    Call call;
+    int error;
+    const char* reasonPart;
+  } cases[] = {
+      {"write", Call::write, ENOSPC, "No space left on device"},
+      {"fsync", Call::fsync, EIO, "Input/output error"},
+      {"rename", Call::rename, EACCES, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = m_folder.Write("image.png", old);
+    std::string error;
+    {
+      CInjectedFault fault(c.call, 0, c.error);
+      EXPECT_FALSE(WriteIndexedPng(path, image, palette, &error));
+    }
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_NE(error.find(c.reasonPart), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(path), old);
+    EXPECT_EQ(m_folder.ListNames(), std::vector<std::string>{"image.png"});
+  }
+}
+
+// Once the first file has taken its place it stays; the reason says so.
+TEST_F(ByteFileFaultTest, ReplacementThatFailsAtTheSecondRenameNamesTheFileAlreadyReplaced) {
+  const std::string first = m_folder.Write("first", {'o', 'l', 'd'});
+  const std::string second = m_folder.Write("second", {'k', 'e', 'e', 'p'});
+  const Bytes bytes = {1, 2, 3};
+  const FileContents files[] = {{first, bytes}, {second, bytes}};
+  std::string error;
+  {
+    CInjectedFault fault(Call::rename, 1, EIO);
+    EXPECT_FALSE(ReplaceFiles(files, &error));
+  }
+  EXPECT_NE(error.find(second), std::string::npos) << error;
+  EXPECT_NE(error.find("; already replaced: " + first), std::string::npos) << error;
+  EXPECT_EQ(ReadFileBytes(first), bytes);
+  EXPECT_EQ(ReadFileBytes(second), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
+}
+
+// An early failure, before any file took its place, leaves every file as it was.
+TEST_F(ByteFileFaultTest, ReplacementThatFailsAtTheFirstFsyncKeepsEveryFile) {
+  const std::string first = m_folder.Write("first", {'o', 'l', 'd'});
+  const std::string second = m_folder.Write("second", {'k', 'e', 'e', 'p'});
+  const Bytes bytes = {1, 2, 3};
+  const FileContents files[] = {{first, bytes}, {second, bytes}};
+  std::string error;
+  {
+    CInjectedFault fault(Call::fsync, 0, EIO);
+    EXPECT_FALSE(ReplaceFiles(files, &error));
+  }
+  EXPECT_EQ(error.find("already replaced"), std::string::npos) << error;
+  EXPECT_EQ(ReadFileBytes(first), (Bytes{'o', 'l', 'd'}));
+  EXPECT_EQ(ReadFileBytes(second), (Bytes{'k', 'e', 'e', 'p'}));
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
+}
+
+}  // namespace

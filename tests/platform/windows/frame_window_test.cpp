@@ -1,0 +1,203 @@
+// Frame windows and the image view: the menu bar sending commands with its
+// checks and grey items, accelerators, status parts, timers, close hiding,
+// showing without the keyboard, and the view's pixels and mouse messages.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/windows/frame_wnd.h"
+#include "platform/windows/image_view.h"
+#include "platform/core/messages.h"
+#include "platform/windows/test_seams.h"
+
+namespace {
+
+constexpr UINT ID_ONE = 100, ID_TWO = 101, ID_GREY = 102;
+constexpr std::array<ACCEL, 2> KEYS{{{0, 'T', ID_TWO}, {FCONTROL, VK_OEM_PLUS, ID_ONE}}};
+
+class CTestFrame : public CFrameWnd {
+public:
+  const CMessageMap* GetMessageMap() const override {
+    static const CMessageMap map(CFrameWnd::GetMessageMap(),
+                                 {
+                                     OnCommand<CTestFrame>(ID_ONE, &CTestFrame::OnOne),
+                                     OnCommand<CTestFrame>(ID_TWO, &CTestFrame::OnTwo),
+                                     OnMessage<CTestFrame>(WM_TIMER, &CTestFrame::OnTimer),
+                                 });
+    return &map;
+  }
+  std::vector<UINT> m_commands;
+  std::vector<UINT_PTR> m_timers;
+
+private:
+  void OnOne() { m_commands.push_back(ID_ONE); }
+  void OnTwo() { m_commands.push_back(ID_TWO); }
+  void OnTimer(UINT_PTR nIDEvent) { m_timers.push_back(nIDEvent); }
+};
+
+class CTestView : public CImageView {
+public:
+  const CMessageMap* GetMessageMap() const override {
+    static const CMessageMap map(CImageView::GetMessageMap(),
+                                 {
+                                     OnMessage<CTestView>(WM_MOUSEMOVE, &CTestView::OnMouseMove),
+                                     OnMessage<CTestView>(WM_LBUTTONDOWN, &CTestView::OnLButtonDown),
+                                 });
+    return &map;
+  }
+  struct Mouse {
+    UINT message;
+    int x, y;
+  };
+  std::vector<Mouse> m_mouse;
+
+private:
+  void OnMouseMove(UINT, CPoint point) { m_mouse.push_back({WM_MOUSEMOVE, point.x, point.y}); }
+  void OnLButtonDown(UINT, CPoint point) { m_mouse.push_back({WM_LBUTTONDOWN, point.x, point.y}); }
+};
+
+class CFrameWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    CMenu* pFile = m_menu.AppendPopup("&File");
+    pFile->AppendMenu(MF_STRING, ID_ONE, "&One\tCtrl++");
+    pFile->AppendMenu(MF_SEPARATOR);
+    pFile->AppendMenu(MF_STRING | MF_GRAYED, ID_GREY, "&Grey");
+    CMenu* pView = m_menu.AppendPopup("&View");
+    pView->AppendMenu(MF_STRING | MF_CHECKED, ID_TWO, "&Two\tT");
+    ASSERT_TRUE(m_frame.Create("Frame"));
+    m_frame.SetMenu(&m_menu);
+    m_frame.SetAccelerators(KEYS);
+    ASSERT_TRUE(m_view.Create(m_frame));
+    const int weights[] = {1, 2, 0};
+    ASSERT_TRUE(m_frame.CreateStatusBar(weights));
+    m_window = AfxGetWidget(&m_frame);
+    ASSERT_NE(m_window, nullptr);
+  }
+  QAction* ActionNamed(const QString& text) {
+    for (QAction* action : m_window->findChildren<QAction*>()) {
+      if (action->text().startsWith(text)) return action;
+    }
+    return nullptr;
+  }
+
+  CMenu m_menu;
+  CTestFrame m_frame;
+  CTestView m_view;
+  QWidget* m_window = nullptr;
+};
+
+TEST_F(CFrameWindowTest, MenuItemsSendTheirCommandsAndShowChecksAndGreyItems) {
+  ASSERT_NE(m_window->findChild<QMenuBar*>(), nullptr);
+  QAction* one = ActionNamed("&One");
+  QAction* two = ActionNamed("&Two");
+  QAction* grey = ActionNamed("&Grey");
+  ASSERT_TRUE(one && two && grey);
+  EXPECT_TRUE(two->isChecked());
+  EXPECT_FALSE(grey->isEnabled());
+  one->trigger();
+  two->trigger();
+  EXPECT_EQ(m_frame.m_commands, (std::vector<UINT>{ID_ONE, ID_TWO}));
+
+  EXPECT_EQ(m_menu.CheckMenuItem(ID_TWO, MF_UNCHECKED), MF_CHECKED);
+  EXPECT_EQ(m_menu.EnableMenuItem(ID_GREY, MF_ENABLED), MF_GRAYED);
+  EXPECT_EQ(m_menu.CheckMenuItem(999, MF_CHECKED), static_cast<UINT>(-1));
+  m_frame.DrawMenuBar();
+  EXPECT_FALSE(two->isChecked());
+  EXPECT_TRUE(grey->isEnabled());
+}
+
+TEST_F(CFrameWindowTest, AcceleratorsSendTheirCommands) {
+  m_frame.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+  QTest::keyClick(m_window, Qt::Key_T);
+  QTest::keyClick(m_window, Qt::Key_Equal, Qt::ControlModifier);
+  QTest::keyClick(m_window, Qt::Key_X);  // in no table
+  EXPECT_EQ(m_frame.m_commands, (std::vector<UINT>{ID_TWO, ID_ONE}));
+}
+
+TEST_F(CFrameWindowTest, StatusPartsHoldTextsAndWarnings) {
+  m_frame.SetStatusText(0, "left");
+  m_frame.SetStatusText(2, "second row");
+  m_frame.SetStatusWarning(1, true);
+  EXPECT_EQ(m_frame.GetStatusText(0), "left");
+  EXPECT_EQ(m_frame.GetStatusText(2), "second row");
+  EXPECT_EQ(m_frame.GetStatusText(3), "");  // no such part
+  EXPECT_TRUE(m_frame.IsStatusWarning(1));
+  EXPECT_FALSE(m_frame.IsStatusWarning(0));
+}
+
+TEST_F(CFrameWindowTest, TimersSendWmTimerUntilKilled) {
+  EXPECT_EQ(m_frame.SetTimer(7, 10), 7u);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame.m_timers.size() >= 2; }, 2000));
+  EXPECT_TRUE(m_frame.KillTimer(7));
+  EXPECT_FALSE(m_frame.KillTimer(7));
+  const std::size_t nSeen = m_frame.m_timers.size();
+  QTest::qWait(50);
+  EXPECT_EQ(m_frame.m_timers.size(), nSeen);
+  EXPECT_EQ(m_frame.m_timers.front(), 7u);
+}
+
+TEST_F(CFrameWindowTest, ClosingHidesAndShowingWithoutActivationLeavesTheKeyboard) {
+  QWidget other;
+  other.setWindowTitle("Other");
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  m_frame.ShowWindow(SW_SHOWNOACTIVATE);
+  EXPECT_TRUE(m_frame.IsWindowVisible());
+  QTest::qWait(100);
+  EXPECT_TRUE(other.isActiveWindow());
+  m_window->close();
+  EXPECT_FALSE(m_frame.IsWindowVisible());
+  EXPECT_NE(AfxGetWidget(&m_frame), nullptr);  // hidden, not gone
+}
+
+TEST_F(CFrameWindowTest, ViewPaintsTheImageEnlargedAndSendsMouseMessagesInClientCoordinates) {
+  const std::uint32_t palette[] = {0x000000, 0xFF0000};
+  m_view.SetScale({3, 2});
+  m_view.SetImage({2, 1, {0, 1}}, palette);
+  QWidget* view = AfxGetWidget(&m_view);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->size(), QSize(6, 2));
+  const QImage image = view->grab().toImage();
+  EXPECT_EQ(image.pixel(2, 1), 0xFF000000u);
+  EXPECT_EQ(image.pixel(3, 0), 0xFFFF0000u);
+  ImageMarks marks;
+  marks.mask = {0, 1};
+  m_view.SetMarks(marks);
+  EXPECT_EQ(view->grab().toImage().pixel(5, 1), 0xFF00FFFFu);
+  m_view.ShowMarks(false);
+  EXPECT_EQ(view->grab().toImage().pixel(5, 1), 0xFFFF0000u);
+
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(4, 1));
+  QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(1, 1));  // only the left button
+  ASSERT_FALSE(m_view.m_mouse.empty());
+  const auto press = std::find_if(m_view.m_mouse.begin(), m_view.m_mouse.end(),
+                                  [](const CTestView::Mouse& m) { return m.message == WM_LBUTTONDOWN; });
+  ASSERT_NE(press, m_view.m_mouse.end());
+  EXPECT_EQ(press->x, 4);
+  EXPECT_EQ(press->y, 1);
+  EXPECT_EQ(std::count_if(m_view.m_mouse.begin(), m_view.m_mouse.end(),
+                          [](const CTestView::Mouse& m) { return m.message == WM_LBUTTONDOWN; }),
+            1);
+}
+
+TEST(MouseParameters, PointsRoundTripThroughLParamWithTheirSigns) {
+  const struct {
+    int x, y;
+  } cases[] = {{0, 0}, {639, 335}, {-1, -5}, {32767, -32768}};
+  for (const auto& test : cases) {
+    const LPARAM l = MAKELPARAM(test.x, test.y);
+    EXPECT_EQ(GET_X_LPARAM(l), test.x);
+    EXPECT_EQ(GET_Y_LPARAM(l), test.y);
+  }
+}
+
+}  // namespace
