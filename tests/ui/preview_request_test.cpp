@@ -62,7 +62,9 @@ TEST(PreviewRepeatRequest, MakesTheCopiesRepeatMakesAndLeavesTheListAlone) {
     CPicCommandList repeated;
     ASSERT_TRUE(LoadPictureBytes(repeated, COMMANDS));
     const int nMade = CreateRepetitions(repeated, test.nSource, test.params);
-    if (!test.bExpectedMore) EXPECT_EQ(nMade, preview->nCount) << test.name;
+    if (!test.bExpectedMore) {
+      EXPECT_EQ(nMade, preview->nCount) << test.name;
+    }
     ASSERT_GE(nMade, preview->nCount) << test.name;
     for (std::int32_t k = 0; k < preview->nCount; ++k) {
       const CPicCommand* pCopy = repeated.GetCommandAt(test.nSource + 1 + k);
