@@ -29,6 +29,19 @@ protected:
     const int ids[] = {IDC_X_OFFSET, IDC_Y_OFFSET, IDC_MIN_X, IDC_MAX_X, IDC_MIN_Y, IDC_MAX_Y, IDC_MAX_REPETITIONS};
     for (int i = 0; i < 7; ++i) SetText(ids[i], texts[i]);
   }
+  // Clicks Repeat on a fill request that only its maximum would end (x + 128
+  // twice is x again) while large allocations fail, so that memory runs out
+  // first; gives the number of copies made.
+  int RepeatUntilMemoryRunsOut() {
+    SetFields({"128", "0", "0", "159", "0", "167", "1000000"});
+    QWidget* repeat = FocusControl(IDC_REPEAT);
+    {
+      const CLargeAllocationFailure failure(256 * 1024);
+      QTest::mouseClick(repeat, Qt::LeftButton);
+      EXPECT_TRUE(failure.HasFailed()) << "memory never ran out";
+    }
+    return m_pDlg->GetCommandList().GetCommandCount() - 3;
+  }
 };
 
 // The fields are x offset, y offset, min x, max x, min y, max y, repetitions.
@@ -152,17 +165,8 @@ TEST_F(CRepeatTest, FailedSaveKeepsTheCopiesInTheListAndTheFileAsItWas) {
 }
 
 TEST_F(CRepeatTest, MemoryRunningOutKeepsTheCopiesMadeSavesThemAndTellsTheUser) {
-  // x + 128 twice is x again, so only the maximum ends this request.
   const auto path = OpenAndSelectFill();
-  SetFields({"128", "0", "0", "159", "0", "167", "1000000"});
-  QWidget* repeat = FocusControl(IDC_REPEAT);
-  {
-    const CLargeAllocationFailure failure(256 * 1024);
-    QTest::mouseClick(repeat, Qt::LeftButton);
-    ASSERT_TRUE(failure.HasFailed()) << "memory never ran out";
-  }
-
-  const int nCopies = m_pDlg->GetCommandList().GetCommandCount() - 3;
+  const int nCopies = RepeatUntilMemoryRunsOut();
   EXPECT_GT(nCopies, 0);
   EXPECT_LT(nCopies, 1000000);
   ASSERT_EQ(m_messages.size(), 1u);
@@ -226,14 +230,7 @@ TEST_F(CRepeatTest, MemoryRunningOutWhileListingShowsTheFirstLinesAndStillSaves)
 // paints, Undo takes the copies out again, and Quit ends the dialog.
 TEST_F(CRepeatTest, AfterMemoryRanOutTheListScrollsUndoWorksAndQuitEnds) {
   const auto path = OpenAndSelectFill();
-  SetFields({"128", "0", "0", "159", "0", "167", "1000000"});
-  QWidget* repeat = FocusControl(IDC_REPEAT);
-  {
-    const CLargeAllocationFailure failure(256 * 1024);
-    QTest::mouseClick(repeat, Qt::LeftButton);
-    ASSERT_TRUE(failure.HasFailed()) << "memory never ran out";
-  }
-  const int nCopies = m_pDlg->GetCommandList().GetCommandCount() - 3;
+  const int nCopies = RepeatUntilMemoryRunsOut();
   ASSERT_GT(nCopies, 0);
   ASSERT_EQ(m_messages.size(), 1u);
 
