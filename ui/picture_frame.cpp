@@ -17,8 +17,9 @@
 
 namespace {
 
-// Copies, pointer and size share the first row; the note has the second.
-constexpr std::array<int, 4> STATUS_PART_WEIGHTS = {34, 30, 36, 0};
+// The request's copies and the size it leads to above; the pointer and the
+// note on a fill below, where their longer texts have room.
+constexpr std::array<int, 4> STATUS_PART_WEIGHTS = {44, 56, -40, 60};
 constexpr const char* EXPORT_IMAGE_FILTER = "PNG Images (*.png)|*.png|All Files (*.*)|*.*||";
 
 }  // namespace

@@ -26,7 +26,7 @@ constexpr UINT_PTR BLINK_TIMER_ID = 1;
 constexpr UINT BLINK_INTERVAL_MS = 400;
 
 // The status bar's parts, left to right.
-enum PictureStatusPart : int { STATUS_COPIES, STATUS_POINTER, STATUS_SIZE, STATUS_NOTE };
+enum PictureStatusPart : int { STATUS_COPIES, STATUS_SIZE, STATUS_POINTER, STATUS_NOTE };
 
 class CPictureFrame : public CFrameWnd {
 public:

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
+#include <cstdlib>
 #include <QVBoxLayout>
 #include <vector>
 
@@ -153,7 +154,7 @@ void CFrameWindow::CreateStatusParts(const std::vector<int>& weights) {
   rows->setSpacing(2);
   QHBoxLayout* row = nullptr;
   for (const int weight : weights) {
-    if (row == nullptr || weight == 0) {
+    if (row == nullptr || weight <= 0) {
       row = new QHBoxLayout();
       row->setSpacing(2);
       rows->addLayout(row);
@@ -162,7 +163,7 @@ void CFrameWindow::CreateStatusParts(const std::vector<int>& weights) {
     part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     part->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     part->setMinimumHeight(part->fontMetrics().height() + 4);
-    row->addWidget(part, weight == 0 ? 1 : weight);
+    row->addWidget(part, weight == 0 ? 1 : std::abs(weight));
     m_parts.push_back(part);
     if (weight == 0) row = nullptr;
   }

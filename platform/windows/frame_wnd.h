@@ -31,8 +31,9 @@ public:
 
   // A status bar whose parts share its width by their weights, so the bar
   // never widens the window; a part of weight 0 begins a row of its own
-  // below and fills it. A text too long for its part is cut and shows whole
-  // as the part's tooltip.
+  // below and fills it, and a part of weight -w begins a row below that the
+  // parts after it share, itself with weight w. A text too long for its part
+  // is cut and shows whole as the part's tooltip.
   BOOL CreateStatusBar(std::span<const int> partWeights);
   void SetStatusText(int nPart, const char* lpszText);
   CString GetStatusText(int nPart) const;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
@@ -132,6 +133,29 @@ TEST_F(CFrameWindowTest, StatusPartsHoldTextsAndWarnings) {
   EXPECT_EQ(m_frame.GetStatusText(3), "");  // no such part
   EXPECT_TRUE(m_frame.IsStatusWarning(1));
   EXPECT_FALSE(m_frame.IsStatusWarning(0));
+}
+
+TEST_F(CFrameWindowTest, WeightsPlaceStatusPartsInRows) {
+  // One row of two, a row that the next part shares, and a row of its own.
+  const int weights[] = {1, 3, -1, 1, 0};
+  ASSERT_TRUE(m_frame.CreateStatusBar(weights));
+  const char* const texts[] = {"a", "b", "c", "d", "e"};
+  for (int i = 0; i < 5; ++i) m_frame.SetStatusText(i, texts[i]);
+  m_frame.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+  std::vector<QRect> parts;
+  for (const char* text : texts) {
+    QLabel* part = nullptr;
+    for (QLabel* label : m_window->findChildren<QLabel*>()) {
+      if (label->text() == text) part = label;
+    }
+    ASSERT_NE(part, nullptr) << text;
+    parts.push_back(part->geometry());
+  }
+  EXPECT_EQ(parts[0].y(), parts[1].y());
+  EXPECT_GT(parts[2].y(), parts[1].y());
+  EXPECT_EQ(parts[2].y(), parts[3].y());
+  EXPECT_GT(parts[4].y(), parts[3].y());
 }
 
 TEST_F(CFrameWindowTest, TimersSendWmTimerUntilKilled) {
