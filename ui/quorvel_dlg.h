@@ -60,7 +60,7 @@ protected:
   void OnRepeatFieldChange();
   void OnShowPictureWindow();
 
-  // False when memory ran out before every command was listed.
+  // False when not every command could be listed (memory, or the list box is full).
   bool RefreshCommandList();
   void EnableRepeatControls(BOOL bEnable);
 
