@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench_files.h"
+#include "fastest_round.h"
 #include "model/pic_command_list.h"
 #include "model/repetition_loop.h"
 #include "summary_reporter.h"
@@ -164,7 +165,7 @@ void BM_LoadFills(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_LoadFills)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadFills)->Arg(1000000)->Apply(RunFastestOfRounds);
 
 // The dialog's loop on the first fill of a 64 KiB picture: an x offset of 128
 // keeps the fill inside the canvas forever, so only the maximum stops it.
@@ -216,8 +217,10 @@ void BM_RepeatFillWithProgress(benchmark::State& state) {
   state.counters["reports"] = double(progress.m_nReports) / double(state.iterations() + 1);
 }
 
-BENCHMARK(BM_RepeatFill)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RepeatFillWithProgress)->Arg(1000000)->Unit(benchmark::kMillisecond);
+// The progress reports may cost at most a few per cent, less than one round's
+// noise, so these compare their fastest rounds.
+BENCHMARK(BM_RepeatFill)->Arg(100000)->Arg(1000000)->Apply(RunFastestOfRounds);
+BENCHMARK(BM_RepeatFillWithProgress)->Arg(1000000)->Apply(RunFastestOfRounds);
 
 }  // namespace
 

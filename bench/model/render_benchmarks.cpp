@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench_files.h"
+#include "fastest_round.h"
 #include "model/pic_command_list.h"
 #include "model/picture_renderer.h"
 
@@ -71,17 +72,6 @@ bool SetUpCollectionRun(benchmark::State& state) {
   }
   state.counters["pictures"] = static_cast<double>(collection.lists.size());
   return true;
-}
-
-// Other work on the machine only ever slows a round down, so each benchmark
-// runs five rounds and the summary takes the fastest, reported as "min".
-double Fastest(const std::vector<double>& rounds) {
-  return *std::min_element(rounds.begin(), rounds.end());
-}
-
-void RunFastestOfRounds(benchmark::internal::Benchmark* pBenchmark) {
-  pBenchmark->MinTime(0.3)->Repetitions(5)->ComputeStatistics("min", Fastest)->DisplayAggregatesOnly(true);
-  pBenchmark->Unit(benchmark::kMillisecond);
 }
 
 void BM_RenderCollection(benchmark::State& state) {
