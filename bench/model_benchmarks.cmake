@@ -1,8 +1,6 @@
 # Benchmarks of the picture model: loading and saving, repeating, memory per
-# command, drawing the collection, the picture window's preview update. Its root holds pictures/.
-if(NOT DEFINED QUORVEL_CORPUS_DIR)
-  set(QUORVEL_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/corpus")
-endif()
+# command, drawing the collection of QUORVEL_CORPUS_DIR, the picture window's
+# preview update.
 add_executable(quorvel_bench_model
   model/model_benchmarks.cpp
   model/render_benchmarks.cpp
