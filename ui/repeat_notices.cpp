@@ -2,15 +2,8 @@
 
 #include <cstdio>
 
-std::string FormatThousands(std::int64_t nValue) {
-  const std::string digits = std::to_string(nValue < 0 ? -nValue : nValue);
-  std::string text;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
-    text += digits[i];
-  }
-  return nValue < 0 ? "-" + text : text;
-}
+#include "model/picture_size.h"
+#include "ui/number_text.h"
 
 std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize) {
   return FormatThousands(nCount) + (nCount == 1 ? " copy" : " copies") + " made so far. The picture is " +
@@ -18,7 +11,7 @@ std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize) {
 }
 
 std::string FormatPictureSizeWarning(std::int64_t nByteSize) {
-  if (nByteSize <= AGI_MAX_PICTURE_SIZE) return {};
+  if (FitsInAgiGame(nByteSize)) return {};
   return "The picture is now " + FormatThousands(nByteSize) + " bytes long. An AGI game can hold a picture of at most " +
          FormatThousands(AGI_MAX_PICTURE_SIZE) + " bytes, so this one cannot be put into a game as it is.";
 }

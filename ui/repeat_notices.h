@@ -6,12 +6,6 @@
 #include <cstdint>
 #include <string>
 
-// An AGI game stores a picture's length in 16 bits.
-constexpr std::int64_t AGI_MAX_PICTURE_SIZE = 65535;
-
-// "1,234,567".
-std::string FormatThousands(std::int64_t nValue);
-
 // "12,288 copies made so far. The picture is 36,870 bytes long."
 std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize);
 

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdio>
 
+#include "model/picture_size.h"
+#include "ui/number_text.h"
+
 namespace {
 
 constexpr std::uint8_t WHITE = 15;
@@ -10,16 +13,9 @@ constexpr std::uint8_t PRIORITY_BLANK = 4;
 
 }  // namespace
 
-std::string FormatCount(std::int64_t nValue) {
-  const bool bNegative = nValue < 0;
-  std::string digits = std::to_string(bNegative ? -nValue : nValue);
-  for (int nAt = static_cast<int>(digits.size()) - 3; nAt > 0; nAt -= 3) digits.insert(static_cast<std::size_t>(nAt), ",");
-  return bNegative ? "-" + digits : digits;
-}
-
 std::string FormatCopiesText(std::int32_t nCount, bool bMore) {
-  if (bMore) return "Repeat makes at least " + FormatCount(nCount) + " copies";
-  return "Repeat makes " + FormatCount(nCount) + (nCount == 1 ? " copy" : " copies");
+  if (bMore) return "Repeat makes at least " + FormatThousands(nCount) + " copies";
+  return "Repeat makes " + FormatThousands(nCount) + (nCount == 1 ? " copy" : " copies");
 }
 
 const char* AgiColourName(std::uint8_t colour) {
@@ -36,14 +32,14 @@ std::string FormatPointerText(int x, int y, std::uint8_t visual, std::uint8_t pr
 }
 
 std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat, bool bAtLeast) {
-  const std::string text = FormatCount(nSizeAfterRepeat.value_or(nSize)) + " of " +
-                           FormatCount(GAME_PICTURE_SIZE_LIMIT) + " bytes";
+  const std::string text = FormatThousands(nSizeAfterRepeat.value_or(nSize)) + " of " +
+                           FormatThousands(AGI_MAX_PICTURE_SIZE) + " bytes";
   if (!nSizeAfterRepeat) return text;
   return (bAtLeast ? "at least " + text : text) + " after Repeat";
 }
 
 bool IsSizeWarning(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat) {
-  return nSize > GAME_PICTURE_SIZE_LIMIT || nSizeAfterRepeat.value_or(0) > GAME_PICTURE_SIZE_LIMIT;
+  return !FitsInAgiGame(nSize) || !FitsInAgiGame(nSizeAfterRepeat.value_or(0));
 }
 
 std::string FormatFillNoChangeReason(const CPictureRenderer::DrawState& state, int x, int y, std::uint8_t visual,

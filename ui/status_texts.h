@@ -9,12 +9,6 @@
 
 #include "model/picture_renderer.h"
 
-// An AGI game stores at most this many bytes for one picture.
-constexpr std::int64_t GAME_PICTURE_SIZE_LIMIT = 65535;
-
-// 12345 as "12,345".
-std::string FormatCount(std::int64_t nValue);
-
 // "Repeat makes 3 copies", "... at least 10,000 copies" when bMore.
 std::string FormatCopiesText(std::int32_t nCount, bool bMore);
 

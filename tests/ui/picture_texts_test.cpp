@@ -24,12 +24,7 @@ TEST(ExportImageName, OffersThePictureNameAndAddsAMissingExtension) {
   EXPECT_EQ(WithPngExtension("/tmp/shot.gif"), "/tmp/shot.gif");
 }
 
-TEST(StatusTexts, CountsAndCopies) {
-  const struct {
-    std::int64_t nValue;
-    const char* expected;
-  } counts[] = {{0, "0"}, {999, "999"}, {1000, "1,000"}, {65535, "65,535"}, {1234567, "1,234,567"}, {-4500, "-4,500"}};
-  for (const auto& test : counts) EXPECT_EQ(FormatCount(test.nValue), test.expected);
+TEST(StatusTexts, Copies) {
   EXPECT_EQ(FormatCopiesText(0, false), "Repeat makes 0 copies");
   EXPECT_EQ(FormatCopiesText(1, false), "Repeat makes 1 copy");
   EXPECT_EQ(FormatCopiesText(10000, false), "Repeat makes 10,000 copies");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/repetition_history.h"
+#include "ui/number_text.h"
 #include "ui/repeat_notices.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST(FormatThousands, GroupsDigitsInThrees) {
     const char* text;
   } cases[] = {
       {0, "0"},           {999, "999"},         {1000, "1,000"},           {65535, "65,535"},
-      {100000, "100,000"}, {1234567, "1,234,567"}, {-1234, "-1,234"},
+      {100000, "100,000"}, {1234567, "1,234,567"}, {-1234, "-1,234"}, {-4500, "-4,500"},
       {2147483647, "2,147,483,647"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatThousands(c.nValue), c.text) << c.nValue;
