@@ -1,8 +1,6 @@
 #include "tests/model/model_test_support.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "model/opcodes.h"
@@ -12,9 +10,7 @@ bool LoadBytes(CPicCommandList& list, const CTempFolder& folder, const Bytes& by
 }
 
 bool LoadCopyOf(CPicCommandList& list, const CTempFolder& folder, const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  return LoadBytes(list, folder, Bytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+  return LoadBytes(list, folder, ReadFileBytes(path));
 }
 
 Bytes StreamOf(CPicCommandList& list) {

@@ -11,8 +11,9 @@
 
 // Loads bytes through a fixture file named "picture.000".
 bool LoadBytes(CPicCommandList& list, const CTempFolder& folder, const Bytes& bytes);
-// Loads a copy of the picture at path. Loading locks the file it reads, so
-// tests that run side by side load the collection's pictures through copies.
+// Loads a copy of the picture at path; raises when it cannot be read. Loading
+// locks the file it reads, so tests that run side by side load the
+// collection's pictures through copies.
 bool LoadCopyOf(CPicCommandList& list, const CTempFolder& folder, const std::string& path);
 
 // The stream the list writes, from a walk with the read cursor.
