@@ -50,7 +50,7 @@ bool CPicCommandList::RepeatCommand(std::int32_t nSourceIndex, std::int32_t nIns
   // Callers are not meant to break these, but a broken one must never reach
   // memory outside the list or put an opcode-valued byte into a copy.
   if (nSourceIndex < 0 || nSourceIndex >= m_nCount || nInsertIndex < 0 || nInsertIndex > m_nCount) return false;
-  if (nMaxX > PICTURE_MAX_X || nMaxY > PICTURE_MAX_Y) return false;
+  if (!IsRectangleOnCanvas(nMaxX, nMaxY)) return false;
   CPicCommand& source = *LocateCommand(nSourceIndex);
   if (!IsRepeatableOpcode(source.GetOpcode()) ||
       !AcceptsArgumentCount(source.GetOpcode(), source.GetArgumentCount())) {

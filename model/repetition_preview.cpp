@@ -11,8 +11,8 @@ PreviewCopies PreviewRepetitions(const CPicCommand& source, std::int64_t nPictur
   PreviewCopies copies;
   copies.opcode = source.GetOpcode();
   copies.nArgumentCount = source.GetArgumentCount();
-  // The list refuses every copy for a rectangle reaching past the canvas.
-  if (shift.nMaxX > PICTURE_MAX_X || shift.nMaxY > PICTURE_MAX_Y) return copies;
+  // The refusals of the list's RepeatCommand, each through the same rule.
+  if (!IsRectangleOnCanvas(shift.nMaxX, shift.nMaxY)) return copies;
   const std::size_t nLength = static_cast<std::size_t>(copies.nArgumentCount);
   const std::int64_t nCopyBytes = 1 + static_cast<std::int64_t>(copies.nArgumentCount);
   // One beyond the cap tells whether the request goes on past it.

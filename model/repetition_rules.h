@@ -39,6 +39,12 @@ constexpr bool AcceptsArgumentCount(std::uint8_t opcode, std::int32_t nCount) {
   }
 }
 
+// Copies are tested against a rectangle on the canvas; an upper bound past it
+// refuses every copy, whatever its points.
+constexpr bool IsRectangleOnCanvas(std::int32_t nMaxX, std::int32_t nMaxY) {
+  return nMaxX <= PICTURE_MAX_X && nMaxY <= PICTURE_MAX_Y;
+}
+
 // (c + offset) modulo 256: only the offset's low 8 bits count.
 constexpr std::uint8_t ShiftCoordinate(std::uint8_t coordinate, std::int32_t nOffset) {
   return static_cast<std::uint8_t>(coordinate + static_cast<std::uint8_t>(nOffset & 0xFF));
