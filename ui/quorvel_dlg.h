@@ -67,11 +67,13 @@ protected:
 private:
   void AddAboutBoxToSystemMenu();
   void ShowRepeatFieldFailure(const char* message, int nControlId);
-  // Selects a line as a user's click does: hex code, guidance, repeat controls.
-  void SelectCommandLine(int nIndex);
+  // Selects a line as a user's click does: hex code, guidance, repeat
+  // controls, the picture window. False, doing nothing, for no such line.
+  bool SelectCommandLine(int nIndex);
   // The end of every change of the picture: the list rebuilt (with the line
-  // nSelect selected, or the selection kept when it is -1) and the picture
-  // saved. Gives whether it was saved; bListedAll whether every line is listed.
+  // nSelect selected, or the selection kept when it is -1), the picture window
+  // redrawn and the picture saved. Gives whether it was saved; bListedAll
+  // whether every line is listed.
   bool RebuildAndSave(int nSelect, bool& bListedAll);
   // At most one box after the save: the notice given, then the warning when
   // the picture is now too large for a game.

@@ -30,12 +30,13 @@ void CQuorvelDlg::OnRepeat() {
   // The copies took all there was: the list, the save and the box need room.
   if (outcome.bOutOfMemory) ReleaseMemoryReserve();
 
+  // The copies are in the list, saved or not, so the step is recorded first;
+  // the picture window's Edit menu then names it.
+  if (outcome.nCount > 0) m_history.Record({nSourceIndex, GetRepeatShift(params), outcome.nCount});
   bool bListedAll = true;
   const bool bSaved = RebuildAndSave(-1, bListedAll);
   const std::string result = FormatRepeatResult(outcome.nCount, bSaved);
   m_informationEdit.SetWindowText((outcome.bStopped ? REPEAT_CANCELLED_TEXT + result : result).c_str());
-  if (outcome.nCount > 0) m_history.Record({nSourceIndex, GetRepeatShift(params), outcome.nCount});
-  m_pictureFrame.OnPictureChanged();
   // Saved or not, the Information field already gives the count; the box says
   // why the request stopped short and what the list could not show.
   const LRESULT nListed = bListedAll ? -1 : m_commandListBox.SendMessage(LB_GETCOUNT);

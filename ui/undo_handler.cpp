@@ -26,7 +26,6 @@ void CQuorvelDlg::Undo() {
   bool bListedAll = true;
   const bool bSaved = RebuildAndSave(step.nSourceIndex, bListedAll);
   m_informationEdit.SetWindowText(FormatUndoResult(step.nCount, bSaved).c_str());
-  m_pictureFrame.OnPictureChanged();
   ShowChangeNotices(bListedAll ? std::string() : FormatListingNotice(m_commandListBox.SendMessage(LB_GETCOUNT)));
 }
 
@@ -50,18 +49,20 @@ void CQuorvelDlg::Redo() {
   bool bListedAll = true;
   const bool bSaved = RebuildAndSave(step.nSourceIndex, bListedAll);
   m_informationEdit.SetWindowText(FormatRedoResult(step.nCount, bSaved).c_str());
-  m_pictureFrame.OnPictureChanged();
   ShowChangeNotices(bListedAll ? std::string() : FormatListingNotice(m_commandListBox.SendMessage(LB_GETCOUNT)));
 }
 
-void CQuorvelDlg::SelectCommandLine(int nIndex) {
-  if (m_commandListBox.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nIndex)) == LB_ERR) return;
+bool CQuorvelDlg::SelectCommandLine(int nIndex) {
+  if (nIndex < 0 || m_commandListBox.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nIndex)) == LB_ERR) return false;
   OnSelchangeCommandList();
+  return true;
 }
 
 bool CQuorvelDlg::RebuildAndSave(int nSelect, bool& bListedAll) {
   bListedAll = RefreshCommandList();
-  if (nSelect >= 0) SelectCommandLine(nSelect);
+  // A selected line redraws the picture window; without one it is redrawn
+  // here. Either way before the save, which may raise.
+  if (!SelectCommandLine(nSelect)) m_pictureFrame.OnPictureChanged();
   return m_commandList.SaveToFile(m_filePath);
 }
 
