@@ -7,7 +7,7 @@ QUORVEL_BUILD="$QUORVEL_ROOT/build"
 
 QUORVEL_PACKAGES=(
   g++ cmake ninja-build pkg-config dpkg-dev file
-  libgtest-dev libbenchmark-dev libpng-dev
+  libgtest-dev libbenchmark-dev libpng-dev libcli11-dev git
   qt6-base-dev qt6-base-dev-tools fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick openbox

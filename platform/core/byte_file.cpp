@@ -121,6 +121,11 @@ bool LockExclusively(int fd) {
   return flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+// Readers share the lock, so that they keep out a writer but not one another.
+bool LockForReading(int fd) {
+  return flock(fd, LOCK_SH | LOCK_NB) == 0;
+}
+
 void CloseQuietly(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
@@ -195,7 +200,7 @@ bool CFile::OpenForReading(State& state, bool exclusive) {
   if (fstat(state.fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MAX_FILE_SIZE) {
     return false;
   }
-  return !exclusive || LockExclusively(state.fd);
+  return !exclusive || LockForReading(state.fd);
 }
 
 bool CFile::OpenForReplacing(State& state, bool exclusive) {

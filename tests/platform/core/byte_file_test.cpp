@@ -225,13 +225,13 @@ TEST_F(ByteFileTest, ReplacementKeepsOwnerGroupAndPermissionBits) {
   EXPECT_EQ(ReadFileBytes(path), Bytes{0xF0});
 }
 
-TEST_F(ByteFileTest, ExclusiveOpensExcludeEachOther) {
+TEST_F(ByteFileTest, ExclusiveOpensKeepAWriterAloneAndLetReadersShare) {
   const std::string path = m_folder.Write("data", {1, 2});
   const struct {
     UINT first, second;
     bool secondOpens;
   } cases[] = {
-      {READ_EXCLUSIVE, READ_EXCLUSIVE, false},
+      {READ_EXCLUSIVE, READ_EXCLUSIVE, true},  // readers share the file
       {READ_EXCLUSIVE, REPLACE_EXCLUSIVE, false},
       {REPLACE_EXCLUSIVE, READ_EXCLUSIVE, false},
       {REPLACE_EXCLUSIVE, REPLACE_EXCLUSIVE, false},
