@@ -63,7 +63,8 @@ std::string DescribeUnreadablePicture(const std::string& path) {
 }
 
 // The command line already refuses equal names; this catches the same file
-// under another name or through a link, which would be lost or overwritten.
+// under another spelling or through a link, whether it exists yet or not,
+// which would be lost or overwritten.
 bool CheckOutputsAreDistinct(const RenderOptions& options, std::string& error) {
   for (const std::string* pOutput : {&options.visualPath, &options.priorityPath}) {
     if (IsSameFile(*pOutput, options.picturePath)) return Fail(error, *pOutput + " is the picture itself");
@@ -84,6 +85,7 @@ bool CheckNameLengths(const RenderOptions& options, std::string& error) {
   return true;
 }
 
+// The warning for a picture that stops early; empty for one that ends with its end byte.
 std::string DescribeEnding(const std::string& path, const PictureEnding& ending) {
   if (ending.bEmpty) return path + " is empty; it is drawn as a blank picture";
   if (ending.bHasEnd) return {};

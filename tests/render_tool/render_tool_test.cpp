@@ -250,12 +250,15 @@ TEST_F(RenderToolTest, FortyRendersOfOnePictureAtOnceAllSucceed) {
                                      {picture, "--visual", m_folder.PathOf(std::to_string(i) + ".png")}, capture));
   }
   for (int i = 0; i < RENDERS; ++i) {
-    const ProgramResult result = WaitForProgram(processes[i], QUORVEL_RENDER_PROGRAM, m_capture.GetPath() / std::to_string(i));
+    const fs::path capture = m_capture.GetPath() / std::to_string(i);
+    const ProgramResult result = WaitForProgram(processes[i], QUORVEL_RENDER_PROGRAM, capture);
     EXPECT_EQ(result.nExitStatus, 0) << "render " << i << ": " << result.standardError;
     EXPECT_EQ(result.standardError, "") << "render " << i;
   }
   const IndexedPng first = ReadPng(m_folder.PathOf("0.png"));
-  for (int i = 1; i < RENDERS; ++i) EXPECT_EQ(ReadPng(m_folder.PathOf(std::to_string(i) + ".png")).indices, first.indices) << i;
+  for (int i = 1; i < RENDERS; ++i) {
+    EXPECT_EQ(ReadPng(m_folder.PathOf(std::to_string(i) + ".png")).indices, first.indices) << "render " << i;
+  }
 }
 
 // Every failure: one line on standard error, a non-zero status, and the
