@@ -71,10 +71,7 @@ bool CSummaryReporter::PrintRenderSummary() const {
   const double renderMs = TimeOf("BM_RenderCollection");
   const double loadMs = TimeOf("BM_LoadCollection");
   const double nPictures = CounterOf("BM_RenderCollection", "pictures");
-  if (std::isnan(renderMs) || std::isnan(nPictures) || nPictures <= 0) {
-    std::printf("  %-48s not measured (filtered out)\n", "mean time to draw a picture");
-    return true;
-  }
+  if (std::isnan(renderMs) || std::isnan(nPictures) || nPictures <= 0) return true;
   const double meanMs = renderMs / nPictures;
   const bool bMet = meanMs <= RENDER_TARGET_MS;
   std::printf("  %-48s %8.4f ms over %.0f pictures (at most %.3f) %s\n", "mean time to draw a picture (fastest round)", meanMs,
@@ -94,10 +91,7 @@ bool CSummaryReporter::PrintRenderSummary() const {
 bool CSummaryReporter::PrintPreviewSummary() const {
   const double previewMs = TimeOf("BM_PreviewUpdateLargestPicture");
   const double renderMs = TimeOf("BM_RenderLargestPicture");
-  if (std::isnan(previewMs)) {
-    std::printf("  %-48s not measured (filtered out)\n", "preview update, largest picture, 1,000 copies");
-    return true;
-  }
+  if (std::isnan(previewMs)) return true;
   const bool bMet = previewMs <= PREVIEW_TARGET_MS;
   std::printf("  %-48s %8.4f ms (at most %.2f) %s\n", "preview update, largest picture, 1,000 copies", previewMs,
               PREVIEW_TARGET_MS, bMet ? "met" : "MISSED");
@@ -110,14 +104,11 @@ bool CSummaryReporter::PrintPreviewSummary() const {
 
 bool CSummaryReporter::PrintSummary() const {
   bool bAllMet = true;
-  std::printf("\nModel targets, measured in this run:\n");
+  std::printf("\nTargets, measured in this run:\n");
   for (const Target& target : RATIO_TARGETS) {
     const double numerator = TimeOf(target.numerator);
     const double denominator = TimeOf(target.denominator);
-    if (std::isnan(numerator) || std::isnan(denominator)) {
-      std::printf("  %-48s not measured (filtered out)\n", target.what);
-      continue;
-    }
+    if (std::isnan(numerator) || std::isnan(denominator)) continue;  // another program's, or filtered out
     const double ratio = numerator / denominator;
     const bool bMet = ratio <= target.limit;
     bAllMet = bAllMet && bMet;

@@ -5,7 +5,7 @@
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/picture_lists.h"
 #include "tests/model/reference_picture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "document/count_text.h"
 #include "platform/core/messages.h"
 #include "tests/support/allocation_limit.h"
 #include "ui/dialog_rules.h"
@@ -248,7 +249,7 @@ TEST_F(CRepeatTest, AfterMemoryRanOutTheListScrollsUndoWorksAndQuitEnds) {
   EXPECT_EQ(GetListLines().size(), 3u);
   EXPECT_EQ(GetSelectedLine(), 1);
   EXPECT_EQ(GetText(IDC_INFORMATION),
-            "The last repetition (" + std::to_string(nCopies) + " copies) was undone." + std::string(SAVED));
+            "The last repetition (" + FormatCopyCount(nCopies) + ") was undone." + std::string(SAVED));
 
   ClickButton(IDOK);
   EXPECT_EQ(AfxGetDialogResult(*m_pDlg), IDOK);
