@@ -39,10 +39,6 @@ protected:
     m_pDlg->OpenPicture(path.string());
     return path;
   }
-  void SetFields(const char* const (&texts)[7]) {
-    const int ids[] = {IDC_X_OFFSET, IDC_Y_OFFSET, IDC_MIN_X, IDC_MAX_X, IDC_MIN_Y, IDC_MAX_Y, IDC_MAX_REPETITIONS};
-    for (int i = 0; i < 7; ++i) SetText(ids[i], texts[i]);
-  }
   // The view as painted, with the marks in their unmarked phase.
   QImage GrabUnmarked() {
     Frame().GetView().ShowMarks(false);
@@ -239,7 +235,7 @@ TEST_F(CPictureWindowTest, TheSizePartWarnsOfAPictureTooLargeForAGame) {
 struct PreviewCase {
   const char* name;
   int nLine;
-  const char* fields[7];
+  RepeatFieldTexts fields;
   const char* status;
   int nRepeatMakes;
 };

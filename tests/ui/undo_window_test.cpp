@@ -37,10 +37,6 @@ protected:
     SelectLineByKeys(nLine);
     return m_path;
   }
-  void SetFields(const char* const (&texts)[7]) {
-    const int ids[] = {IDC_X_OFFSET, IDC_Y_OFFSET, IDC_MIN_X, IDC_MAX_X, IDC_MIN_Y, IDC_MAX_Y, IDC_MAX_REPETITIONS};
-    for (int i = 0; i < 7; ++i) SetText(ids[i], texts[i]);
-  }
   void PressCtrl(int nFocusId, Qt::Key key, Qt::KeyboardModifiers extra = Qt::NoModifier) {
     QTest::keyClick(FocusControl(nFocusId), key, Qt::ControlModifier | extra);
   }
@@ -56,7 +52,7 @@ protected:
 struct DialogAction {
   char kind;
   int nLine;
-  const char* fields[7];
+  RepeatFieldTexts fields;
   const char* state;
 };
 
