@@ -161,11 +161,7 @@ CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params, 
 
 DocOutcome CPictureDoc::Undo() {
   const RepetitionStep* pStep = m_history.GetUndoStep();
-  if (pStep == nullptr) {
-    m_information = NOTHING_TO_UNDO_TEXT;
-    NotifyViews(DOC_CHANGED_INFORMATION);
-    return {};
-  }
+  if (pStep == nullptr) return SayOnly(NOTHING_TO_UNDO_TEXT);
   const RepetitionStep step = *pStep;
   if (!m_history.Undo(m_commandList)) return {};  // the list always holds a done step's copies
   if (m_nEndIndex >= 0) m_nEndIndex -= step.nCount;
@@ -176,22 +172,15 @@ DocOutcome CPictureDoc::Undo() {
 
 DocOutcome CPictureDoc::Redo(CRepetitionProgress* pProgress) {
   const RepetitionStep* pStep = m_history.GetRedoStep();
-  if (pStep == nullptr) {
-    m_information = NOTHING_TO_REDO_TEXT;
-    NotifyViews(DOC_CHANGED_INFORMATION);
-    return {};
-  }
+  if (pStep == nullptr) return SayOnly(NOTHING_TO_REDO_TEXT);
   const RepetitionStep step = *pStep;
   HoldMemoryReserve();
   const RedoResult result = m_history.Redo(m_commandList, pProgress);
   if (pProgress) pProgress->OnLoopEnded();
   if (result == RedoResult::OutOfMemory) ReleaseMemoryReserve();
-  if (result == RedoResult::Stopped || result == RedoResult::OutOfMemory) {
-    // The list is as it was before the redo, and so is the file.
-    m_information = result == RedoResult::Stopped ? REDO_CANCELLED_TEXT : REDO_OUT_OF_MEMORY_TEXT;
-    NotifyViews(DOC_CHANGED_INFORMATION);
-    return {};
-  }
+  // The list is as it was before the redo, and so is the file.
+  if (result == RedoResult::Stopped) return SayOnly(REDO_CANCELLED_TEXT);
+  if (result == RedoResult::OutOfMemory) return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
   if (m_nEndIndex >= 0) m_nEndIndex += step.nCount;
   m_nSelected = step.nSourceIndex;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
@@ -212,6 +201,12 @@ bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
   m_information = resultPrefix + formatResult(nCount, bSaved);
   NotifyViews(nHint | DOC_CHANGED_INFORMATION);
   return bSaved;
+}
+
+DocOutcome CPictureDoc::SayOnly(const char* information) {
+  m_information = information;
+  NotifyViews(DOC_CHANGED_INFORMATION);
+  return {};
 }
 
 std::string CPictureDoc::TakeListingNotice() {

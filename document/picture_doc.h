@@ -95,6 +95,8 @@ private:
   // text that formatResult makes of the save.
   bool SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
                   std::int32_t nCount);
+  // An action that changed nothing but the Information text.
+  DocOutcome SayOnly(const char* information);
   // The box after a change, if there is anything to say.
   DocOutcome NoticeAfterChange(const std::string& notice) const;
   std::string TakeListingNotice();
