@@ -100,8 +100,7 @@ void PlotPenAtPoints(CScreenPlotter& plotter, Arguments arguments, std::uint8_t 
 }
 
 // FB-FE, and bytes that are no opcode, draw nothing.
-void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments arguments, std::uint8_t pen,
-                std::vector<std::int32_t>& segments) {
+void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments arguments, std::uint8_t pen) {
   if (!plotter.DrawsAnything()) return;
   switch (opcode) {
     case OP_DRAW_Y_CORNER:
@@ -182,7 +181,7 @@ bool CPictureRenderer::DrawCommand(std::uint8_t opcode, std::span<const std::uin
       m_firstFillOutcome = FillAtPoints(plotter, arguments, m_fillSegments);
       break;
     default:
-      DrawShapes(plotter, opcode, arguments, m_state.pen, m_fillSegments);
+      DrawShapes(plotter, opcode, arguments, m_state.pen);
       break;
   }
   return true;
