@@ -8,7 +8,7 @@
 #include "model/pic_command_list.h"
 #include "model/picture_ending.h"
 #include "model/picture_renderer.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/picture_lists.h"
 
 namespace {
 
