@@ -61,6 +61,16 @@ private:
   std::string m_synopsis;
 };
 
+// Whether pFlag is among the arguments before "--": CLI11 may have taken it
+// for an option's value, or stopped at a fault before it.
+bool IsNamedBeforeEnd(const std::vector<std::string>& arguments, const CLI::Option* pFlag) {
+  for (const std::string& argument : arguments) {
+    if (argument == END_OF_OPTIONS) return false;
+    if (pFlag->check_name(argument)) return true;
+  }
+  return false;
+}
+
 // CLI11 takes the argument after an option as its value whatever it is; here
 // an argument that begins with "--" is never a value, and "--name=" gives none.
 const CLI::Option* FindOptionWithoutValue(const CLI::App& app, const std::vector<std::string>& arguments) {
@@ -123,9 +133,10 @@ bool CCommandLine::Parse(std::span<const char* const> arguments, ToolRequest& re
   } catch (const CLI::ParseError& exception) {
     parseError = exception.what();
   }
-  // A value missing at the end stops CLI11 before it acts on --help or --version.
-  if (m_pApp->get_help_ptr()->count() > 0) request = ToolRequest::help;
-  if (request == ToolRequest::run && m_pApp->get_version_ptr()->count() > 0) request = ToolRequest::version;
+  if (request == ToolRequest::run && IsNamedBeforeEnd(given, m_pApp->get_help_ptr())) request = ToolRequest::help;
+  if (request == ToolRequest::run && IsNamedBeforeEnd(given, m_pApp->get_version_ptr())) {
+    request = ToolRequest::version;
+  }
   if (request != ToolRequest::run) return true;
   CollectOperands();
   if (!FindFault(given, error)) return false;

@@ -83,6 +83,9 @@ TEST(CommandLineTest, HelpAndVersionWinOverAnyFault) {
       {{"--help"}, ToolRequest::help},
       {{"-h", "--bogus"}, ToolRequest::help},
       {{"--help", "pic", "--name"}, ToolRequest::help},  // a value missing at the end
+      {{"pic", "--name", "--help"}, ToolRequest::help},  // no option's value
+      {{"pic", "--x-offset", "-h"}, ToolRequest::help},
+      {{"pic", "--", "--help"}, ToolRequest::run},      // an operand
       {{"--version"}, ToolRequest::version},
       {{"pic", "--x-offset", "1", "--x-offset", "2", "--version"}, ToolRequest::version},
       {{"--version", "--name"}, ToolRequest::version},
