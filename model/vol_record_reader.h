@@ -1,0 +1,48 @@
+#pragma once
+// Reads records out of a game's VOL files for the entries of its directories:
+// checks that an entry's record is there whole (its VOL file, its signature,
+// its length against the file's), and reads its stored data. Each VOL file is
+// opened on first use and stays open for the reader's lifetime, so listing a
+// game opens each one once. What the data means is for its callers.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/game_files.h"
+#include "model/resource_directory.h"
+#include "model/vol_record.h"
+#include "platform/core/random_access_file.h"
+
+enum class RecordStatus { framed, missingVol, unopenableVol, pastEnd, badSignature, truncated };
+
+struct RecordProbe {
+  RecordStatus status = RecordStatus::missingVol;
+  VolRecordHeader header;  // read when status is badSignature, truncated or framed
+  std::string reason;      // why the record cannot be read; empty when framed
+  bool IsFramed() const { return status == RecordStatus::framed; }
+};
+
+class CVolRecordReader {
+public:
+  // The files must outlive the reader.
+  explicit CVolRecordReader(const CGameFiles& files) : m_files(files) {}
+
+  // The header at location, and whether the whole record lies in its file.
+  // Raises CFileException when an opened VOL file cannot be read.
+  RecordProbe Probe(const ResourceLocation& location);
+  // The stored data of a record that Probe found framed. Raises
+  // CFileException, CMemoryException.
+  std::vector<std::uint8_t> ReadData(const ResourceLocation& location, const RecordProbe& probe);
+  // The VOL file opened for reading; nullptr when it is missing or cannot be opened.
+  CRandomAccessFile* GetVol(std::int32_t nVol);
+  int GetVersion() const { return m_files.GetVersion(); }
+  const CGameFiles& GetFiles() const { return m_files; }
+
+private:
+  const CGameFiles& m_files;
+  std::array<std::unique_ptr<CRandomAccessFile>, CGameFiles::VOL_COUNT> m_vols;
+  std::array<bool, CGameFiles::VOL_COUNT> m_bTried{};
+};
