@@ -103,18 +103,16 @@ GameSaveOutcome CAgiGame::SavePicture(std::int32_t nNumber, std::span<const std:
     return outcome;
   }
   const GameSaveOutcome outcome = CGamePictureSave(m_files, nNumber).Save(bytes);
-  if (outcome.status != GameSaveStatus::saved) return outcome;
-  const auto found = std::find_if(m_pictures.begin(), m_pictures.end(),
-                                  [nNumber](const GamePictureEntry& entry) { return entry.nNumber == nNumber; });
-  if (found != m_pictures.end()) {
-    found->location = outcome.location;
-    found->volFileName = m_files.GetVolName(outcome.location.nVol);
-    found->nSize = static_cast<std::int32_t>(bytes.size());
-    found->bPacked = outcome.bPacked;
-    found->bReadable = true;
-    found->reason.clear();
-  }
+  if (outcome.status == GameSaveStatus::saved) RelistPictures();
   return outcome;
+}
+
+void CAgiGame::RelistPictures() {
+  CGameDirectories directories;
+  if (!directories.Read(m_files, nullptr, CGameDirectories::picturesOnly)) return;
+  m_pictures.clear();
+  m_notes = directories.GetNotes();
+  ListPictures(directories.Get(ResourceType::picture));
 }
 
 GameSaveOutcome CAgiGame::SavePicture(std::int32_t nNumber, const CPicCommandList& list) {

@@ -55,7 +55,7 @@ public:
   // For titles: "mygame" in "Picture - mygame picture 12".
   std::string GetFolderName() const { return m_files.GetFolderName(); }
   int GetVersion() const { return m_files.GetVersion(); }
-  // The pictures in ascending number, as Open found them and saves left them.
+  // The pictures in ascending number, as Open or the last save found them.
   const std::vector<GamePictureEntry>& GetPictures() const { return m_pictures; }
   // nullptr when the directory lists no picture nNumber.
   const GamePictureEntry* FindPicture(std::int32_t nNumber) const;
@@ -71,7 +71,7 @@ public:
 
   // Saves the bytes as picture nNumber; see CGamePictureSave for the
   // guarantees and refusals, and for what it raises. After a save the
-  // listing shows the picture's new record.
+  // listing is made afresh, so it shows the new record and other programs' changes.
   GameSaveOutcome SavePicture(std::int32_t nNumber, std::span<const std::uint8_t> bytes);
   GameSaveOutcome SavePicture(std::int32_t nNumber, const CPicCommandList& list);
 
@@ -79,6 +79,8 @@ private:
   // The files as the folder holds them now; false, with the reason, when the game is gone.
   bool RefreshFiles(CGameFiles& files, std::string* pReason) const;
   void ListPictures(const CResourceDirectory& directory);
+  // After a save; the old listing stays when the directory cannot be read again.
+  void RelistPictures();
 
   CGameFiles m_files;
   std::vector<GamePictureEntry> m_pictures;

@@ -1,5 +1,8 @@
 #include "tests/model/game_test_support.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -122,4 +125,15 @@ std::string DescribeOtherChanges(const ReferenceSnapshot& before, const Referenc
   }
   if (after.size() != before.size()) problem << "the directories hold " << after.size() << " entries, not " << before.size();
   return problem.str();
+}
+
+bool RunBoundByPermissions(const std::function<bool()>& check) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const bool bBound = geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
+    _exit(!bBound ? 2 : check() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -3,6 +3,7 @@
 // checks that a game reads back as it should after a save.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/resource_directory.h"
@@ -35,3 +36,8 @@ std::int64_t TotalVolSize(const std::string& folder);
 // Empty when every entry of before, but that of picture nNumber, reads the
 // same in after, with the same record; else what differs.
 std::string DescribeOtherChanges(const ReferenceSnapshot& before, const ReferenceSnapshot& after, int nNumber);
+
+// Runs check in a child process that permissions bind: for root as the user
+// nobody, else as the test's own user. Gives what check gave; false when the
+// child could not become nobody.
+bool RunBoundByPermissions(const std::function<bool()>& check);

@@ -85,6 +85,7 @@ std::optional<Bytes> ReadRecord(const std::string& folder, const Layout& layout,
 }
 
 void AppendEntry(Bytes& directory, int nNumber, int nVol, std::size_t nOffset) {
+  if (nOffset >= (1u << 20)) throw std::runtime_error("a record past the reach of an entry");
   if (directory.size() < static_cast<std::size_t>(nNumber + 1) * 3) directory.resize((nNumber + 1) * 3, 0xFF);
   directory[nNumber * 3] = static_cast<std::uint8_t>(nVol << 4 | nOffset >> 16);
   directory[nNumber * 3 + 1] = static_cast<std::uint8_t>(nOffset >> 8);
