@@ -39,6 +39,7 @@ struct Layout {
   int nVersion = 2;
   std::string volPrefix;
   std::array<Bytes, REFERENCE_TYPE_COUNT> directories;
+  std::map<int, std::optional<Bytes>> vols;  // read on first use; nothing for a missing file
 };
 
 Layout ReadLayout(const std::string& folder) {
@@ -70,12 +71,15 @@ Layout ReadLayout(const std::string& folder) {
 }
 
 // The whole record at the entry, or nothing when it cannot be framed.
-std::optional<Bytes> ReadRecord(const std::string& folder, const Layout& layout, const std::uint8_t* pEntry) {
+std::optional<Bytes> ReadRecord(const std::string& folder, Layout& layout, const std::uint8_t* pEntry) {
   const int nVol = pEntry[0] >> 4;
   const std::size_t nOffset = (pEntry[0] & 0x0F) << 16 | pEntry[1] << 8 | pEntry[2];
-  const std::string path = FindFileInAnyCase(folder, layout.volPrefix + "VOL." + std::to_string(nVol));
-  if (path.empty()) return std::nullopt;
-  const Bytes vol = ReadBytes(path);
+  if (!layout.vols.count(nVol)) {
+    const std::string path = FindFileInAnyCase(folder, layout.volPrefix + "VOL." + std::to_string(nVol));
+    layout.vols[nVol] = path.empty() ? std::nullopt : std::optional<Bytes>(ReadBytes(path));
+  }
+  if (!layout.vols[nVol]) return std::nullopt;
+  const Bytes& vol = *layout.vols[nVol];
   const std::size_t nHeader = layout.nVersion == 3 ? 7 : 5;
   if (nOffset + nHeader > vol.size() || vol[nOffset] != 0x12 || vol[nOffset + 1] != 0x34) return std::nullopt;
   const std::size_t nStored = layout.nVersion == 3 ? vol[nOffset + 5] | vol[nOffset + 6] << 8
@@ -114,7 +118,7 @@ std::map<std::string, Bytes> ReadAllFiles(const std::string& folder) {
 }
 
 ReferenceSnapshot SnapshotEntries(const std::string& folder) {
-  const Layout layout = ReadLayout(folder);
+  Layout layout = ReadLayout(folder);
   ReferenceSnapshot snapshot;
   for (int type = 0; type < REFERENCE_TYPE_COUNT; ++type) {
     const Bytes& directory = layout.directories[type];
@@ -131,7 +135,7 @@ ReferenceSnapshot SnapshotEntries(const std::string& folder) {
 }
 
 ReferenceGame ReferenceGame::Read(const std::string& folder) {
-  const Layout layout = ReadLayout(folder);
+  Layout layout = ReadLayout(folder);
   ReferenceGame game;
   game.nVersion = layout.nVersion;
   game.id = layout.volPrefix;
