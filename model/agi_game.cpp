@@ -103,16 +103,34 @@ GameSaveOutcome CAgiGame::SavePicture(std::int32_t nNumber, std::span<const std:
     return outcome;
   }
   const GameSaveOutcome outcome = CGamePictureSave(m_files, nNumber).Save(bytes);
-  if (outcome.status == GameSaveStatus::saved) RelistPictures();
+  if (outcome.status == GameSaveStatus::saved) RelistPictures(nNumber, outcome, static_cast<std::int64_t>(bytes.size()));
   return outcome;
 }
 
-void CAgiGame::RelistPictures() {
-  CGameDirectories directories;
-  if (!directories.Read(m_files, nullptr, CGameDirectories::picturesOnly)) return;
-  m_pictures.clear();
-  m_notes = directories.GetNotes();
-  ListPictures(directories.Get(ResourceType::picture));
+void CAgiGame::RelistPictures(std::int32_t nNumber, const GameSaveOutcome& saved, std::int64_t nSize) {
+  std::vector<GamePictureEntry> previous = m_pictures;
+  try {
+    CGameDirectories directories;
+    if (directories.Read(m_files, nullptr, CGameDirectories::picturesOnly)) {
+      m_pictures.clear();
+      ListPictures(directories.Get(ResourceType::picture));
+      m_notes = directories.GetNotes();
+      return;
+    }
+  } catch (const CFileException&) {
+    // The save has happened; a listing that cannot be made afresh must not
+    // make it look failed.
+  }
+  m_pictures = std::move(previous);
+  for (GamePictureEntry& entry : m_pictures) {
+    if (entry.nNumber != nNumber) continue;
+    entry.location = saved.location;
+    entry.volFileName = m_files.GetVolName(saved.location.nVol);
+    entry.nSize = static_cast<std::int32_t>(nSize);
+    entry.bPacked = saved.bPacked;
+    entry.bReadable = true;
+    entry.reason.clear();
+  }
 }
 
 GameSaveOutcome CAgiGame::SavePicture(std::int32_t nNumber, const CPicCommandList& list) {

@@ -79,8 +79,9 @@ private:
   // The files as the folder holds them now; false, with the reason, when the game is gone.
   bool RefreshFiles(CGameFiles& files, std::string* pReason) const;
   void ListPictures(const CResourceDirectory& directory);
-  // After a save; the old listing stays when the directory cannot be read again.
-  void RelistPictures();
+  // After a save of picture nNumber; when the directory cannot be read again,
+  // the old listing stays with that picture brought up to date.
+  void RelistPictures(std::int32_t nNumber, const GameSaveOutcome& saved, std::int64_t nSize);
 
   CGameFiles m_files;
   std::vector<GamePictureEntry> m_pictures;

@@ -98,7 +98,7 @@ GameSaveOutcome CGamePictureSave::Save(std::span<const std::uint8_t> bytes) {
   try {
     CGameDirectories directories;
     std::string reason;
-    if (!directories.Read(m_files, &reason)) return Refuse(reason + ". " + NOT_SAVED);
+    if (!directories.Read(m_files, &reason, CGameDirectories::picturesOnly)) return Refuse(reason + ". " + NOT_SAVED);
     const auto location = directories.Get(ResourceType::picture).GetEntry(m_nNumber);
     if (!location) return Refuse(DescribeNotListed());
     // Equal bytes are found before anything is opened for writing, so a
