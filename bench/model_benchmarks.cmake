@@ -1,10 +1,11 @@
 # Benchmarks of the picture model: loading and saving, repeating, memory per
 # command, drawing the collection of QUORVEL_CORPUS_DIR, the picture window's
-# preview update.
+# preview update, reading and saving pictures inside the collection's games.
 add_executable(quorvel_bench_model
   model/model_benchmarks.cpp
   model/render_benchmarks.cpp
   model/preview_benchmarks.cpp
+  model/game_benchmarks.cpp
   model/bench_files.cpp
   model/summary_reporter.cpp
 )

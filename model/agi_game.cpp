@@ -55,29 +55,16 @@ const GamePictureEntry* CAgiGame::FindPicture(std::int32_t nNumber) const {
   return found != m_pictures.end() && found->nNumber == nNumber ? &*found : nullptr;
 }
 
-bool CAgiGame::RefreshFiles(CGameFiles& files, std::string* pReason) const {
-  files = m_files;
-  if (files.GetVersion() == 0) {
-    if (pReason) *pReason = "no game is open";
-    return false;
-  }
-  return files.Refresh(pReason);
-}
-
 GamePictureRead CAgiGame::ReadPicture(std::int32_t nNumber) const {
   GamePictureRead read;
-  CGameFiles files;
   CGameDirectories directories;
-  if (!RefreshFiles(files, &read.reason) ||
-      !directories.Read(files, &read.reason, CGameDirectories::picturesOnly)) {
-    return read;
-  }
+  if (!directories.Read(m_files, &read.reason, CGameDirectories::picturesOnly)) return read;
   const auto location = directories.Get(ResourceType::picture).GetEntry(nNumber);
   if (!location) {
-    read.reason = files.GetDirectoryName(ResourceType::picture) + " lists no picture " + std::to_string(nNumber);
+    read.reason = m_files.GetDirectoryName(ResourceType::picture) + " lists no picture " + std::to_string(nNumber);
     return read;
   }
-  CVolRecordReader records(files);
+  CVolRecordReader records(m_files);
   return CGamePictureReader(records).Read(*location);
 }
 
@@ -97,31 +84,17 @@ bool CAgiGame::LoadPicture(std::int32_t nNumber, CPicCommandList& list, std::str
 
 GameSaveOutcome CAgiGame::SavePicture(std::int32_t nNumber, std::span<const std::uint8_t> bytes) {
   std::string reason;
-  if (!RefreshFiles(m_files, &reason)) {
+  if (!m_files.Refresh(&reason)) {
     GameSaveOutcome outcome;
     outcome.message = reason + ". The picture was not saved into the game.";
     return outcome;
   }
   const GameSaveOutcome outcome = CGamePictureSave(m_files, nNumber).Save(bytes);
-  if (outcome.status == GameSaveStatus::saved) RelistPictures(nNumber, outcome, static_cast<std::int64_t>(bytes.size()));
+  if (outcome.status == GameSaveStatus::saved) UpdateEntry(nNumber, outcome, static_cast<std::int64_t>(bytes.size()));
   return outcome;
 }
 
-void CAgiGame::RelistPictures(std::int32_t nNumber, const GameSaveOutcome& saved, std::int64_t nSize) {
-  std::vector<GamePictureEntry> previous = m_pictures;
-  try {
-    CGameDirectories directories;
-    if (directories.Read(m_files, nullptr, CGameDirectories::picturesOnly)) {
-      m_pictures.clear();
-      ListPictures(directories.Get(ResourceType::picture));
-      m_notes = directories.GetNotes();
-      return;
-    }
-  } catch (const CFileException&) {
-    // The save has happened; a listing that cannot be made afresh must not
-    // make it look failed.
-  }
-  m_pictures = std::move(previous);
+void CAgiGame::UpdateEntry(std::int32_t nNumber, const GameSaveOutcome& saved, std::int64_t nSize) {
   for (GamePictureEntry& entry : m_pictures) {
     if (entry.nNumber != nNumber) continue;
     entry.location = saved.location;

@@ -1,10 +1,10 @@
 #pragma once
 // An AGI game in a folder, version 2 or 3, as a place where pictures live:
 // it finds the game, lists its pictures, reads one as the bytes of its command
-// stream and saves one back. It keeps no file open: each read and each save
-// looks at the game's files afresh, so changes by other programs are seen and
-// kept. Reading logic, views or sounds, and showing anything, are left to
-// others.
+// stream and saves one back. It keeps no file open: each read looks at the
+// picture directory afresh, and each save at the folder and every directory,
+// so changes by other programs are seen and kept. Reading logic, views or
+// sounds, and showing anything, are left to others.
 //
 // The intended use, for a document whose picture lives in a game:
 //   CAgiGame game;
@@ -55,33 +55,32 @@ public:
   // For titles: "mygame" in "Picture - mygame picture 12".
   std::string GetFolderName() const { return m_files.GetFolderName(); }
   int GetVersion() const { return m_files.GetVersion(); }
-  // The pictures in ascending number, as Open or the last save found them.
+  // The pictures in ascending number, as Open found them, with the ones
+  // saved since brought up to date; Open again to see other programs' changes.
   const std::vector<GamePictureEntry>& GetPictures() const { return m_pictures; }
   // nullptr when the directory lists no picture nNumber.
   const GamePictureEntry* FindPicture(std::int32_t nNumber) const;
   // Faults of the picture directory that leave its pictures readable.
   const std::vector<std::string>& GetNotes() const { return m_notes; }
 
-  // Picture nNumber as the directory lists it now, expanded. Raises
-  // CFileException when an opened file cannot be read, CMemoryException.
+  // Picture nNumber as the directory lists it now, expanded, from the files
+  // that Open or the last save found. Raises CFileException when an opened
+  // file cannot be read, CMemoryException.
   GamePictureRead ReadPicture(std::int32_t nNumber) const;
   // ReadPicture into the list, which is empty after a failure. False, with
   // the reason, also for bytes that begin with an argument byte.
   bool LoadPicture(std::int32_t nNumber, CPicCommandList& list, std::string* pReason = nullptr) const;
 
   // Saves the bytes as picture nNumber; see CGamePictureSave for the
-  // guarantees and refusals, and for what it raises. After a save the
-  // listing is made afresh, so it shows the new record and other programs' changes.
+  // guarantees and refusals, and for what it raises. Looks at the folder
+  // afresh first, so files added or removed by other programs are seen.
   GameSaveOutcome SavePicture(std::int32_t nNumber, std::span<const std::uint8_t> bytes);
   GameSaveOutcome SavePicture(std::int32_t nNumber, const CPicCommandList& list);
 
 private:
-  // The files as the folder holds them now; false, with the reason, when the game is gone.
-  bool RefreshFiles(CGameFiles& files, std::string* pReason) const;
   void ListPictures(const CResourceDirectory& directory);
-  // After a save of picture nNumber; when the directory cannot be read again,
-  // the old listing stays with that picture brought up to date.
-  void RelistPictures(std::int32_t nNumber, const GameSaveOutcome& saved, std::int64_t nSize);
+  // Brings the line of a picture just saved up to date.
+  void UpdateEntry(std::int32_t nNumber, const GameSaveOutcome& saved, std::int64_t nSize);
 
   CGameFiles m_files;
   std::vector<GamePictureEntry> m_pictures;

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "model/game_texts.h"
-#include "platform/core/byte_file.h"
+#include "platform/core/random_access_file.h"
 #include "platform/core/exceptions.h"
 
 namespace {
@@ -16,18 +16,13 @@ const char* const TYPE_NAMES[RESOURCE_TYPE_COUNT] = {"logic", "picture", "view",
 
 enum class FileRead { read, cannotOpen, tooLarge };
 
+// A directory file is small: its length, then all of it in one read.
 FileRead ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  CFile file;
-  if (!file.Open(path.c_str(), CFile::modeRead)) return FileRead::cannotOpen;
-  bytes.clear();
-  std::uint8_t chunk[4096];
-  for (UINT nRead; (nRead = file.Read(chunk, sizeof chunk)) != 0;) {
-    if (bytes.size() + nRead > MAX_DIRECTORY_FILE) {
-      file.Close();
-      return FileRead::tooLarge;
-    }
-    bytes.insert(bytes.end(), chunk, chunk + nRead);
-  }
+  CRandomAccessFile file;
+  if (!file.Open(path.c_str(), CRandomAccessFile::modeRead)) return FileRead::cannotOpen;
+  if (file.GetLength() > static_cast<std::int64_t>(MAX_DIRECTORY_FILE)) return FileRead::tooLarge;
+  bytes.resize(static_cast<std::size_t>(file.GetLength()));
+  bytes.resize(file.ReadAt(0, bytes.data(), static_cast<UINT>(bytes.size())));
   file.Close();
   return FileRead::read;
 }

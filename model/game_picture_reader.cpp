@@ -13,10 +13,10 @@ std::string CGamePictureReader::CheckHeader(const RecordProbe& probe) const {
 
 GamePictureRead CGamePictureReader::Read(const ResourceLocation& location) {
   GamePictureRead read;
-  const RecordProbe probe = m_records.Probe(location);
+  std::vector<std::uint8_t> data;
+  const RecordProbe probe = m_records.ReadRecord(location, data);
   read.reason = CheckHeader(probe);
   if (!read.reason.empty()) return read;
-  std::vector<std::uint8_t> data = m_records.ReadData(location, probe);
   read.bPacked = CVolRecord::IsPacked(m_records.GetVersion(), probe.header);
   if (!read.bPacked) {
     read.bytes = std::move(data);

@@ -1,5 +1,6 @@
 #include "model/vol_record_reader.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <new>
 
@@ -36,54 +37,70 @@ CRandomAccessFile* CVolRecordReader::GetVol(std::int32_t nVol) {
 }
 
 RecordProbe CVolRecordReader::Probe(const ResourceLocation& location) {
-  const std::string volName = m_files.GetVolName(location.nVol);
+  return Examine(location, nullptr);
+}
+
+RecordProbe CVolRecordReader::ReadRecord(const ResourceLocation& location, std::vector<std::uint8_t>& data) {
+  data.clear();
+  return Examine(location, &data);
+}
+
+std::string CVolRecordReader::DescribeRecord(const ResourceLocation& location) const {
+  return "the record at offset " + FormatGameCount(location.nOffset) + " of " + m_files.GetVolName(location.nVol);
+}
+
+RecordProbe CVolRecordReader::Examine(const ResourceLocation& location, std::vector<std::uint8_t>* pData) {
   CRandomAccessFile* pVol = GetVol(location.nVol);
   if (!pVol) {
     const bool bMissing = m_files.GetVolPath(location.nVol).empty();
     return Describe(bMissing ? RecordStatus::missingVol : RecordStatus::unopenableVol,
-                    volName + (bMissing ? " is missing" : " cannot be opened"));
+                    m_files.GetVolName(location.nVol) + (bMissing ? " is missing" : " cannot be opened"));
   }
   const std::int64_t nLength = pVol->GetLength();
   if (location.nOffset >= nLength) {
-    return Describe(RecordStatus::pastEnd,
-                    "offset " + FormatGameCount(location.nOffset) + " lies past the end of " + volName + " (" +
-                        FormatByteCount(nLength) + ")");
+    return Describe(RecordStatus::pastEnd, "offset " + FormatGameCount(location.nOffset) + " lies past the end of " +
+                                               m_files.GetVolName(location.nVol) + " (" + FormatByteCount(nLength) + ")");
   }
-  const std::string where = "the record at offset " + FormatGameCount(location.nOffset) + " of " + volName;
+  // A read of the data too takes the header and the first bytes in one call.
   const std::int32_t nHeaderSize = CVolRecord::HeaderSize(GetVersion());
-  std::uint8_t bytes[CVolRecord::MAX_HEADER_SIZE] = {};
-  const UINT nRead = pVol->ReadAt(location.nOffset, bytes, static_cast<UINT>(nHeaderSize));
-  if (nRead >= 2 && (bytes[0] != 0x12 || bytes[1] != 0x34)) {
-    return Describe(RecordStatus::badSignature,
-                    where + " does not begin with the signature 12 34 but with " + FormatHexPair(bytes));
+  std::uint8_t buffer[CVolRecord::MAX_HEADER_SIZE + PREFETCH_SIZE];
+  const UINT nRead = pVol->ReadAt(location.nOffset, buffer, static_cast<UINT>(nHeaderSize + (pData ? PREFETCH_SIZE : 0)));
+  if (nRead >= 2 && (buffer[0] != 0x12 || buffer[1] != 0x34)) {
+    return Describe(RecordStatus::badSignature, DescribeRecord(location) +
+                                                    " does not begin with the signature 12 34 but with " +
+                                                    FormatHexPair(buffer));
   }
   RecordProbe probe;
-  if (nRead < static_cast<UINT>(nHeaderSize) || !CVolRecord::DecodeHeader(bytes, GetVersion(), probe.header)) {
-    return Describe(RecordStatus::truncated,
-                    where + " is cut short: its header takes " + FormatByteCount(nHeaderSize) + ", the file holds " +
-                        FormatGameCount(nRead) + " of them");
+  if (nRead < static_cast<UINT>(nHeaderSize) ||
+      !CVolRecord::DecodeHeader(std::span(buffer, static_cast<std::size_t>(nHeaderSize)), GetVersion(), probe.header)) {
+    return Describe(RecordStatus::truncated, DescribeRecord(location) + " is cut short: its header takes " +
+                                                 FormatByteCount(nHeaderSize) + ", the file holds " +
+                                                 FormatGameCount(std::min<UINT>(nRead, nHeaderSize)) + " of them");
   }
   const std::int64_t nAvailable = nLength - location.nOffset - nHeaderSize;
   if (probe.header.nStoredLength > nAvailable) {
     probe.status = RecordStatus::truncated;
-    probe.reason = where + " is cut short: it stores " + FormatByteCount(probe.header.nStoredLength) +
+    probe.reason = DescribeRecord(location) + " is cut short: it stores " + FormatByteCount(probe.header.nStoredLength) +
                    ", the file holds " + FormatGameCount(nAvailable) + " of them";
     return probe;
   }
   probe.status = RecordStatus::framed;
+  if (pData) ReadData(*pVol, location, probe, std::span(buffer + nHeaderSize, nRead - nHeaderSize), *pData);
   return probe;
 }
 
-std::vector<std::uint8_t> CVolRecordReader::ReadData(const ResourceLocation& location, const RecordProbe& probe) {
-  CRandomAccessFile* pVol = GetVol(location.nVol);
-  if (!pVol || !probe.IsFramed()) return {};
+void CVolRecordReader::ReadData(CRandomAccessFile& vol, const ResourceLocation& location, const RecordProbe& probe,
+                                std::span<const std::uint8_t> prefetched, std::vector<std::uint8_t>& data) {
   try {
-    std::vector<std::uint8_t> data(static_cast<std::size_t>(probe.header.nStoredLength));
-    const std::int64_t nStart = std::int64_t{location.nOffset} + CVolRecord::HeaderSize(GetVersion());
-    const UINT nRead = pVol->ReadAt(nStart, data.data(), static_cast<UINT>(data.size()));
-    // The file was cut short since Probe looked at it.
-    if (nRead < data.size()) AfxThrowFileException(CFileException::endOfFile, 0, pVol->GetFileName());
-    return data;
+    const auto nStored = static_cast<std::size_t>(probe.header.nStoredLength);
+    data.assign(prefetched.begin(), prefetched.begin() + static_cast<std::ptrdiff_t>(std::min(nStored, prefetched.size())));
+    if (data.size() == nStored) return;
+    const std::size_t nHave = data.size();
+    data.resize(nStored);
+    const std::int64_t nStart = std::int64_t{location.nOffset} + CVolRecord::HeaderSize(GetVersion()) + nHave;
+    const UINT nRead = vol.ReadAt(nStart, data.data() + nHave, static_cast<UINT>(nStored - nHave));
+    // The file was cut short since its length was taken.
+    if (nRead < nStored - nHave) AfxThrowFileException(CFileException::endOfFile, 0, vol.GetFileName());
   } catch (const std::bad_alloc&) {
     AfxThrowMemoryException();
   }

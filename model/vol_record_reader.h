@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,15 +34,23 @@ public:
   // The header at location, and whether the whole record lies in its file.
   // Raises CFileException when an opened VOL file cannot be read.
   RecordProbe Probe(const ResourceLocation& location);
-  // The stored data of a record that Probe found framed. Raises
+  // Probe, and for a framed record its stored data too. Raises
   // CFileException, CMemoryException.
-  std::vector<std::uint8_t> ReadData(const ResourceLocation& location, const RecordProbe& probe);
+  RecordProbe ReadRecord(const ResourceLocation& location, std::vector<std::uint8_t>& data);
   // The VOL file opened for reading; nullptr when it is missing or cannot be opened.
   CRandomAccessFile* GetVol(std::int32_t nVol);
   int GetVersion() const { return m_files.GetVersion(); }
   const CGameFiles& GetFiles() const { return m_files; }
 
 private:
+  // Most pictures fit in this, so that reading one takes a single call.
+  static constexpr std::int32_t PREFETCH_SIZE = 8192;
+
+  RecordProbe Examine(const ResourceLocation& location, std::vector<std::uint8_t>* pData);
+  void ReadData(CRandomAccessFile& vol, const ResourceLocation& location, const RecordProbe& probe,
+                std::span<const std::uint8_t> prefetched, std::vector<std::uint8_t>& data);
+  std::string DescribeRecord(const ResourceLocation& location) const;
+
   const CGameFiles& m_files;
   std::array<std::unique_ptr<CRandomAccessFile>, CGameFiles::VOL_COUNT> m_vols;
   std::array<bool, CGameFiles::VOL_COUNT> m_bTried{};

@@ -20,6 +20,8 @@ const Target RATIO_TARGETS[] = {
     {"repeat 10^6 fills / load 10^6 fills", "BM_RepeatFill/1000000", "BM_LoadFills/1000000", 3.0},
     {"repeat 10^6 fills with progress reports / without", "BM_RepeatFillWithProgress/1000000",
      "BM_RepeatFill/1000000", 1.05},
+    {"every picture read out of its game / from files", "BM_ReadGamePictures", "BM_ReadPictureFiles", 2.0},
+    {"a picture saved into its game / to a file", "BM_SaveIntoGame", "BM_SavePictureFile", 2.0},
 };
 
 // The most a picture of the collection may take to draw, on average.

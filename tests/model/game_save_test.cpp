@@ -219,7 +219,6 @@ TEST_F(GameSaveTest, AnotherProgramsChangesBetweenSavesSurvive) {
     EXPECT_EQ(DescribeOtherChanges(changed, SnapshotEntries(folder), 1), "");
     EXPECT_EQ(ReadPicture(folder, 5), (Bytes{0xF0, 0x02, 0xF8, 0x50, 0x50, 0xFF}));
     EXPECT_EQ(ReadPicture(folder, 1), second);
-    EXPECT_EQ(game.FindPicture(5)->location, EntryOf(folder, REFERENCE_PICTURES, 5)) << "the listing is stale";
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -110,21 +109,6 @@ std::int64_t TotalVolSize(const std::string& folder) {
     }
   }
   return nTotal;
-}
-
-std::string DescribeOtherChanges(const ReferenceSnapshot& before, const ReferenceSnapshot& after, int nNumber) {
-  std::ostringstream problem;
-  for (const auto& [key, entry] : before) {
-    if (key == std::make_pair(REFERENCE_PICTURES, nNumber)) continue;
-    const auto found = after.find(key);
-    if (found == after.end()) {
-      problem << "entry " << key.second << " of directory " << key.first << " is gone; ";
-    } else if (found->second != entry) {
-      problem << "entry " << key.second << " of directory " << key.first << " changed; ";
-    }
-  }
-  if (after.size() != before.size()) problem << "the directories hold " << after.size() << " entries, not " << before.size();
-  return problem.str();
 }
 
 bool RunBoundByPermissions(const std::function<bool()>& check) {

@@ -33,9 +33,6 @@ void ResizeFile(const std::string& path, std::size_t nSize);
 // The sum of the sizes of the game's VOL files.
 std::int64_t TotalVolSize(const std::string& folder);
 
-// Empty when every entry of before, but that of picture nNumber, reads the
-// same in after, with the same record; else what differs.
-std::string DescribeOtherChanges(const ReferenceSnapshot& before, const ReferenceSnapshot& after, int nNumber);
 
 // Runs check in a child process that permissions bind: for root as the user
 // nobody, else as the test's own user. Gives what check gave; false when the

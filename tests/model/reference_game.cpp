@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -202,6 +203,21 @@ ReferenceGame ReferenceGame::ToVersion3(const std::string& newId, bool bPack) co
     resource.stored = *packed;
   }
   return game;
+}
+
+std::string DescribeOtherChanges(const ReferenceSnapshot& before, const ReferenceSnapshot& after, int nNumber) {
+  std::ostringstream problem;
+  for (const auto& [key, entry] : before) {
+    if (key == std::make_pair(REFERENCE_PICTURES, nNumber)) continue;
+    const auto found = after.find(key);
+    if (found == after.end()) {
+      problem << "entry " << key.second << " of directory " << key.first << " is gone; ";
+    } else if (found->second != entry) {
+      problem << "entry " << key.second << " of directory " << key.first << " changed; ";
+    }
+  }
+  if (after.size() != before.size()) problem << "the directories hold " << after.size() << " entries, not " << before.size();
+  return problem.str();
 }
 
 std::optional<Bytes> PackReferencePicture(const Bytes& bytes) {

@@ -51,6 +51,9 @@ using ReferenceSnapshot = std::map<std::pair<int, int>, ReferenceEntry>;
 
 // Every entry of every directory of the game in the folder, by type and number.
 ReferenceSnapshot SnapshotEntries(const std::string& folder);
+// Empty when every entry of before, but that of picture nNumber, reads the
+// same in after, with the same record; else what differs.
+std::string DescribeOtherChanges(const ReferenceSnapshot& before, const ReferenceSnapshot& after, int nNumber);
 
 // The plain nibble packing of version 3 pictures; nothing for bytes it cannot take.
 std::optional<Bytes> PackReferencePicture(const Bytes& bytes);
