@@ -12,7 +12,7 @@
 #include "fuzz_checks.h"
 #include "model/agi_game.h"
 #include "platform/core/message_box.h"
-#include "tests/model/reference_game.h"
+#include "tests/support/reference_game.h"
 
 namespace {
 

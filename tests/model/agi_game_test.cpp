@@ -8,7 +8,7 @@
 
 #include "model/agi_game.h"
 #include "model/pic_command_list.h"
-#include "tests/model/game_test_support.h"
+#include "tests/support/game_fixtures.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 #include "model/agi_game.h"
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
-#include "tests/model/game_test_support.h"
+#include "tests/support/game_fixtures.h"
+#include "tests/support/message_box_recorder.h"
 
 #ifndef QUORVEL_CORPUS_ROOT
 #error "QUORVEL_CORPUS_ROOT must name the collection holding games/ and pictures/"

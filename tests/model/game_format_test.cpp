@@ -8,7 +8,7 @@
 #include "model/picture_packing.h"
 #include "model/resource_directory.h"
 #include "model/vol_record.h"
-#include "tests/model/reference_game.h"
+#include "tests/support/reference_game.h"
 
 namespace {
 

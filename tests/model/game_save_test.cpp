@@ -9,7 +9,8 @@
 
 #include "model/agi_game.h"
 #include "model/pic_command_list.h"
-#include "tests/model/game_test_support.h"
+#include "tests/support/game_fixtures.h"
+#include "tests/support/message_box_recorder.h"
 
 namespace {
 
