@@ -32,6 +32,12 @@ Bytes WithCommand(const Bytes& picture, const Bytes& command) {
   return bytes;
 }
 
+// The picture with nFills fills more in front of its end.
+Bytes WithFills(Bytes bytes, int nFills) {
+  for (int i = 0; i < nFills; ++i) bytes = WithCommand(bytes, {0xF8, static_cast<std::uint8_t>(i), 0x40});
+  return bytes;
+}
+
 Bytes ReadPicture(const std::string& folder, int nNumber) {
   CAgiGame game;
   if (!game.Open(folder)) return {};
@@ -123,8 +129,7 @@ TEST_F(GameSaveTest, PictureTooLargeForAnyFreeStretchGoesToTheEndOfTheLastVolFil
     const ReferenceSnapshot before = SnapshotEntries(folder);
     const Bytes vol0 = ReadFileBytes(VolPath(folder, variant.nVersion, 0));
     const auto nVol1 = static_cast<std::int32_t>(fs::file_size(VolPath(folder, variant.nVersion, 1)));
-    Bytes bytes = ReadPicture(folder, 5);
-    for (int i = 0; i < 40; ++i) bytes = WithCommand(bytes, {0xF8, static_cast<std::uint8_t>(i), 0x40});
+    const Bytes bytes = WithFills(ReadPicture(folder, 5), 40);
     CAgiGame game;
     ASSERT_TRUE(game.Open(folder));
     const GameSaveOutcome outcome = game.SavePicture(5, bytes);
@@ -318,8 +323,7 @@ TEST_F(GameSaveTest, AGameWithNoVolRoomLeftRefusesWithNothingWritten) {
     const auto files = ReadAllFiles(folder);
     CAgiGame game;
     ASSERT_TRUE(game.Open(folder));
-    Bytes bytes = game.ReadPicture(5).bytes;
-    for (int i = 0; i < 20; ++i) bytes = WithCommand(bytes, {0xF8, 1, 2});
+    const Bytes bytes = WithFills(game.ReadPicture(5).bytes, 20);
     const GameSaveOutcome outcome = game.SavePicture(5, bytes);
     EXPECT_EQ(outcome.status, GameSaveStatus::refused);
     const int nRecord = (nVersion == 3 ? 7 : 5) + static_cast<int>(bytes.size());
@@ -341,8 +345,7 @@ TEST_F(GameSaveTest, ARecordMayStartJustBelowTheReachOfAnOffset) {
     const ReferenceSnapshot before = SnapshotEntries(folder);
     CAgiGame game;
     ASSERT_TRUE(game.Open(folder));
-    Bytes bytes = game.ReadPicture(5).bytes;
-    for (int i = 0; i < 20; ++i) bytes = WithCommand(bytes, {0xF8, 1, 2});
+    const Bytes bytes = WithFills(game.ReadPicture(5).bytes, 20);
     const GameSaveOutcome outcome = game.SavePicture(5, bytes);
     ASSERT_EQ(outcome.status, GameSaveStatus::saved) << outcome.message;
     EXPECT_EQ(outcome.location, (ResourceLocation{1, (1 << 20) - 10}));
