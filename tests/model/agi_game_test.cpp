@@ -170,18 +170,14 @@ void ExpectBadGame(const BadGame& c, const std::string& folder) {
   }
 }
 
-std::string VolOf(const std::string& folder, int nVersion, int nVol) {
-  return folder + (nVersion == 3 ? "/XYVOL." : "/VOL.") + std::to_string(nVol);
-}
-
 void PatchRecord(const std::string& folder, int nVersion, int nPicture, std::size_t nAt, const Bytes& bytes) {
   const ResourceLocation location = EntryOf(folder, REFERENCE_PICTURES, nPicture);
-  PatchFile(VolOf(folder, nVersion, location.nVol), static_cast<std::size_t>(location.nOffset) + nAt, bytes);
+  PatchFile(SmallGameVolPath(folder, nVersion, location.nVol), static_cast<std::size_t>(location.nOffset) + nAt, bytes);
 }
 
 // Picture 5 is the last record of VOL.1 but for view 1: cut VOL.1 inside it.
 void CutPicture5(const std::string& folder, int nVersion, std::size_t nKeep) {
-  ResizeFile(VolOf(folder, nVersion, 1), static_cast<std::size_t>(EntryOf(folder, REFERENCE_PICTURES, 5).nOffset) + nKeep);
+  ResizeFile(SmallGameVolPath(folder, nVersion, 1), static_cast<std::size_t>(EntryOf(folder, REFERENCE_PICTURES, 5).nOffset) + nKeep);
 }
 
 TEST_F(AgiGameTest, BadGamesGiveAReasonAndTheirOtherPicturesStillRead) {

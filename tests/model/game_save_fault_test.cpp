@@ -156,12 +156,6 @@ const Scenario SCENARIOS[] = {
     {"version 3 packed, appended", 3, true, 5, 40},
 };
 
-Bytes NewBytes(const Bytes& old, int nCommands) {
-  Bytes bytes = old;
-  for (int i = 0; i < nCommands; ++i) bytes.insert(bytes.end() - 1, {0xF8, static_cast<std::uint8_t>(i), 9});
-  return bytes;
-}
-
 struct GameState {
   ReferenceSnapshot entries;
   std::map<std::string, Bytes> files;
@@ -205,7 +199,7 @@ protected:
     CAgiGame game;
     game.Open(folder);
     oldBytes = game.ReadPicture(scenario.nPicture).bytes;
-    newBytes = NewBytes(oldBytes, scenario.nCommands);
+    newBytes = WithFills(oldBytes, scenario.nCommands);
     return folder;
   }
 

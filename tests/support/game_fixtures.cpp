@@ -7,6 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "model/agi_game.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -33,6 +35,29 @@ std::pair<std::string, std::size_t> LocateDirectory(const std::string& folder, i
 }
 
 }  // namespace
+
+const GameVariant GAME_VARIANTS[3] = {{"version 2", 2, false}, {"version 3", 3, false}, {"version 3 packed", 3, true}};
+
+std::string SmallGameVolPath(const std::string& folder, int nVersion, int nVol) {
+  return folder + (nVersion == 3 ? "/XYVOL." : "/VOL.") + std::to_string(nVol);
+}
+
+Bytes WithCommand(const Bytes& picture, const Bytes& command) {
+  Bytes bytes = picture;
+  bytes.insert(bytes.end() - 1, command.begin(), command.end());
+  return bytes;
+}
+
+Bytes WithFills(Bytes picture, int nFills) {
+  for (int i = 0; i < nFills; ++i) picture = WithCommand(picture, {0xF8, static_cast<std::uint8_t>(i), 0x40});
+  return picture;
+}
+
+Bytes ReadGamePicture(const std::string& folder, int nNumber) {
+  CAgiGame game;
+  if (!game.Open(folder)) return {};
+  return game.ReadPicture(nNumber).bytes;
+}
 
 ReferenceGame MakeSmallGame(int nVersion, bool bPacked) {
   ReferenceGame game;

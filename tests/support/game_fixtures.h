@@ -24,6 +24,23 @@ std::string WriteSmallGame(const CTempFolder& folder, const std::string& name, i
 // Copies a game's folder into a new folder named name, its files writable.
 std::string CopyGame(const std::string& source, const CTempFolder& folder, const std::string& name);
 
+// The small game's variants that the save tests run in turn.
+struct GameVariant {
+  const char* name;
+  int nVersion;
+  bool bPacked;
+};
+extern const GameVariant GAME_VARIANTS[3];
+
+// A VOL file of the small game (XYVOL.n in version 3).
+std::string SmallGameVolPath(const std::string& folder, int nVersion, int nVol);
+// The picture with one command more in front of its end.
+Bytes WithCommand(const Bytes& picture, const Bytes& command);
+// The picture with nFills fills more in front of its end.
+Bytes WithFills(Bytes picture, int nFills);
+// Picture n of the game in the folder as the game layer reads it; empty when it cannot.
+Bytes ReadGamePicture(const std::string& folder, int nNumber);
+
 // The location entry n of a type's directory holds; VOL -1 when it holds none.
 ResourceLocation EntryOf(const std::string& folder, int nType, int nNumber);
 // Sets entry n of a type's directory, as another program would.
