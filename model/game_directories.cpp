@@ -38,6 +38,27 @@ bool Fail(std::string* pReason, std::string reason) {
   return false;
 }
 
+// Where each of the four directories of a version 3 file begins, and the
+// file's end: false, with the reason, for offsets out of order or past the end.
+bool FindVersion3Bounds(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                        std::size_t (&bounds)[RESOURCE_TYPE_COUNT + 1], std::string* pReason) {
+  for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) bounds[type] = bytes[2 * type] | bytes[2 * type + 1] << 8;
+  bounds[RESOURCE_TYPE_COUNT] = bytes.size();
+  for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
+    if (bounds[type] > bytes.size()) {
+      return Fail(pReason, name + ": the " + TYPE_NAMES[type] + " directory's offset " +
+                               FormatGameCount(static_cast<std::int64_t>(bounds[type])) + " lies past its end (" +
+                               FormatByteCount(static_cast<std::int64_t>(bytes.size())) + ")");
+    }
+    if (bounds[type] < (type == 0 ? VERSION_3_HEADER : bounds[type - 1])) {
+      return Fail(pReason, name + ": the " + TYPE_NAMES[type] + " directory's offset is out of order (offsets " +
+                               std::to_string(bounds[0]) + ", " + std::to_string(bounds[1]) + ", " +
+                               std::to_string(bounds[2]) + ", " + std::to_string(bounds[3]) + ")");
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool CGameDirectories::Read(const CGameFiles& files, std::string* pReason, Scope scope) {
@@ -89,21 +110,7 @@ bool CGameDirectories::ReadVersion3(const CGameFiles& files, std::string* pReaso
                              " long, too short for the offsets of its four directories");
   }
   std::size_t bounds[RESOURCE_TYPE_COUNT + 1];
-  for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) bounds[type] = bytes[2 * type] | bytes[2 * type + 1] << 8;
-  bounds[RESOURCE_TYPE_COUNT] = bytes.size();
-  for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
-    if (bounds[type] > bytes.size()) {
-      return Fail(pReason, name + ": the " + TYPE_NAMES[type] + " directory's offset " +
-                               FormatGameCount(static_cast<std::int64_t>(bounds[type])) + " lies past its end (" +
-                               FormatByteCount(static_cast<std::int64_t>(bytes.size())) + ")");
-    }
-    if (bounds[type] < (type == 0 ? VERSION_3_HEADER : bounds[type - 1])) {
-      return Fail(pReason, name + ": the " + std::string(TYPE_NAMES[type]) +
-                               " directory's offset is out of order (offsets " + std::to_string(bounds[0]) + ", " +
-                               std::to_string(bounds[1]) + ", " + std::to_string(bounds[2]) + ", " +
-                               std::to_string(bounds[3]) + ")");
-    }
-  }
+  if (!FindVersion3Bounds(bytes, name, bounds, pReason)) return false;
   for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
     m_directories[type] = CResourceDirectory(std::span(bytes).subspan(bounds[type], bounds[type + 1] - bounds[type]));
   }

@@ -27,7 +27,7 @@ GameSaveOutcome Refuse(std::string message) {
 
 std::string DescribeNoRoom(std::int64_t nRecordSize) {
   return "The game has no room left for the picture's record of " + FormatByteCount(nRecordSize) +
-         ": no free stretch of its VOL files is that large, and every one of them ends at or past " +
+         ": no free stretch of its VOL files is that large, and none of them has free room at its end below " +
          FormatByteCount(CResourceDirectory::OFFSET_LIMIT) + ", the furthest a record can start. " + NOT_SAVED;
 }
 
@@ -121,29 +121,34 @@ GameSaveOutcome CGamePictureSave::Save(std::span<const std::uint8_t> bytes) {
   }
 }
 
-GameSaveOutcome CGamePictureSave::SaveWithDirectoryOpen(std::span<const std::uint8_t> bytes, CFile& directoryFile) {
-  CGameDirectories directories;
+std::optional<GameSaveOutcome> CGamePictureSave::ReadUnderLock(CGameDirectories& directories) const {
   std::string reason;
   if (!directories.Read(m_files, &reason)) return Refuse(reason + ". " + NOT_SAVED);
   if (!directories.GetUnreadReason().empty()) {
     return Refuse(directories.GetUnreadReason() + ", so which VOL bytes are free is not known. " + NOT_SAVED);
   }
-  const auto location = directories.Get(ResourceType::picture).GetEntry(m_nNumber);
-  if (!location) return Refuse(DescribeNotListed());
+  if (!directories.Get(ResourceType::picture).GetEntry(m_nNumber)) return Refuse(DescribeNotListed());
+  return std::nullopt;
+}
+
+GameSaveOutcome CGamePictureSave::SaveWithDirectoryOpen(std::span<const std::uint8_t> bytes, CFile& directoryFile) {
+  CGameDirectories directories;
+  if (const auto refusal = ReadUnderLock(directories)) return *refusal;
   CVolRecordReader records(m_files);
-  const RecordProbe oldRecord = records.Probe(*location);
+  const RecordProbe oldRecord = records.Probe(*directories.Get(ResourceType::picture).GetEntry(m_nNumber));
   const StoredForm form = ChooseStoredForm(oldRecord.IsFramed() ? &oldRecord.header : nullptr, bytes);
   const int nVersion = m_files.GetVersion();
   const std::int64_t nRecordSize = CVolRecord::HeaderSize(nVersion) + static_cast<std::int64_t>(form.data.size());
-  const CVolRoomFinder finder = FindUsedRoom(directories, records);
-  const auto place = finder.FindRoom(nRecordSize);
+  const auto place = FindUsedRoom(directories, records).FindRoom(nRecordSize);
   if (!place) return Refuse(DescribeNoRoom(nRecordSize));
   const VolRecordHeader header = CVolRecord::MakeHeader(nVersion, place->nVol, form.bPacked,
                                                         static_cast<std::int32_t>(bytes.size()),
                                                         static_cast<std::int32_t>(form.data.size()));
   const std::int64_t nVolLength = records.GetVol(place->nVol)->GetLength();
-  const auto outcome = WriteRecord(*place, nVolLength, CVolRecord::Encode(nVersion, header, form.data));
-  if (outcome) return *outcome;
+  if (const auto refusal = WriteRecord(*place, nVolLength, CVolRecord::Encode(nVersion, header, form.data))) {
+    return *refusal;
+  }
+  // Only now, with the record flushed, does the directory point to it.
   const ResourceLocation newLocation{place->nVol, static_cast<std::int32_t>(place->nOffset)};
   const std::vector<std::uint8_t> fileBytes = directories.GetPictureFileWithEntry(m_nNumber, newLocation);
   directoryFile.Write(fileBytes.data(), static_cast<UINT>(fileBytes.size()));

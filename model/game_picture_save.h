@@ -23,6 +23,7 @@
 #include "model/vol_room_finder.h"
 
 class CFile;
+class CGameDirectories;
 
 enum class GameSaveStatus { saved, unchanged, refused };
 
@@ -56,6 +57,9 @@ public:
 private:
   struct StoredForm;
   StoredForm ChooseStoredForm(const VolRecordHeader* pOldHeader, std::span<const std::uint8_t> bytes) const;
+  // The directories read afresh under the lock; a refusal when the save
+  // cannot go on with them.
+  std::optional<GameSaveOutcome> ReadUnderLock(CGameDirectories& directories) const;
   // The rest of the save, under the lock of the directory file's replacement.
   GameSaveOutcome SaveWithDirectoryOpen(std::span<const std::uint8_t> bytes, CFile& directoryFile);
   // Writes and flushes the record at the place in a VOL file that Probe saw

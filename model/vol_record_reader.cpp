@@ -56,36 +56,46 @@ RecordProbe CVolRecordReader::Examine(const ResourceLocation& location, std::vec
     return Describe(bMissing ? RecordStatus::missingVol : RecordStatus::unopenableVol,
                     m_files.GetVolName(location.nVol) + (bMissing ? " is missing" : " cannot be opened"));
   }
-  const std::int64_t nLength = pVol->GetLength();
-  if (location.nOffset >= nLength) {
+  if (location.nOffset >= pVol->GetLength()) {
     return Describe(RecordStatus::pastEnd, "offset " + FormatGameCount(location.nOffset) + " lies past the end of " +
-                                               m_files.GetVolName(location.nVol) + " (" + FormatByteCount(nLength) + ")");
+                                               m_files.GetVolName(location.nVol) + " (" +
+                                               FormatByteCount(pVol->GetLength()) + ")");
   }
   // A read of the data too takes the header and the first bytes in one call.
   const std::int32_t nHeaderSize = CVolRecord::HeaderSize(GetVersion());
   std::uint8_t buffer[CVolRecord::MAX_HEADER_SIZE + PREFETCH_SIZE];
   const UINT nRead = pVol->ReadAt(location.nOffset, buffer, static_cast<UINT>(nHeaderSize + (pData ? PREFETCH_SIZE : 0)));
-  if (nRead >= 2 && (buffer[0] != 0x12 || buffer[1] != 0x34)) {
+  const RecordProbe probe = FrameRecord(location, std::span(buffer, nRead), pVol->GetLength());
+  if (probe.IsFramed() && pData) {
+    ReadData(*pVol, location, probe, std::span(buffer + nHeaderSize, nRead - nHeaderSize), *pData);
+  }
+  return probe;
+}
+
+RecordProbe CVolRecordReader::FrameRecord(const ResourceLocation& location, std::span<const std::uint8_t> start,
+                                          std::int64_t nVolLength) const {
+  const std::int32_t nHeaderSize = CVolRecord::HeaderSize(GetVersion());
+  if (start.size() >= 2 && (start[0] != 0x12 || start[1] != 0x34)) {
     return Describe(RecordStatus::badSignature, DescribeRecord(location) +
                                                     " does not begin with the signature 12 34 but with " +
-                                                    FormatHexPair(buffer));
+                                                    FormatHexPair(start.data()));
   }
   RecordProbe probe;
-  if (nRead < static_cast<UINT>(nHeaderSize) ||
-      !CVolRecord::DecodeHeader(std::span(buffer, static_cast<std::size_t>(nHeaderSize)), GetVersion(), probe.header)) {
+  if (start.size() < static_cast<std::size_t>(nHeaderSize) ||
+      !CVolRecord::DecodeHeader(start.first(static_cast<std::size_t>(nHeaderSize)), GetVersion(), probe.header)) {
     return Describe(RecordStatus::truncated, DescribeRecord(location) + " is cut short: its header takes " +
                                                  FormatByteCount(nHeaderSize) + ", the file holds " +
-                                                 FormatGameCount(std::min<UINT>(nRead, nHeaderSize)) + " of them");
+                                                 FormatGameCount(static_cast<std::int64_t>(start.size())) + " of them");
   }
-  const std::int64_t nAvailable = nLength - location.nOffset - nHeaderSize;
+  const std::int64_t nAvailable = nVolLength - location.nOffset - nHeaderSize;
   if (probe.header.nStoredLength > nAvailable) {
     probe.status = RecordStatus::truncated;
-    probe.reason = DescribeRecord(location) + " is cut short: it stores " + FormatByteCount(probe.header.nStoredLength) +
-                   ", the file holds " + FormatGameCount(nAvailable) + " of them";
+    probe.reason = DescribeRecord(location) + " is cut short: it stores " +
+                   FormatByteCount(probe.header.nStoredLength) + ", the file holds " + FormatGameCount(nAvailable) +
+                   " of them";
     return probe;
   }
   probe.status = RecordStatus::framed;
-  if (pData) ReadData(*pVol, location, probe, std::span(buffer + nHeaderSize, nRead - nHeaderSize), *pData);
   return probe;
 }
 

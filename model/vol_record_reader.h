@@ -47,6 +47,10 @@ private:
   static constexpr std::int32_t PREFETCH_SIZE = 8192;
 
   RecordProbe Examine(const ResourceLocation& location, std::vector<std::uint8_t>* pData);
+  // What the bytes at the start of a record, as many as the file holds of
+  // those asked for, say of it.
+  RecordProbe FrameRecord(const ResourceLocation& location, std::span<const std::uint8_t> start,
+                          std::int64_t nVolLength) const;
   void ReadData(CRandomAccessFile& vol, const ResourceLocation& location, const RecordProbe& probe,
                 std::span<const std::uint8_t> prefetched, std::vector<std::uint8_t>& data);
   std::string DescribeRecord(const ResourceLocation& location) const;

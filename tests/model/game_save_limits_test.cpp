@@ -86,8 +86,8 @@ TEST_F(GameSaveTest, AGameWithNoVolRoomLeftRefusesWithNothingWritten) {
     EXPECT_EQ(outcome.status, GameSaveStatus::refused);
     const int nRecord = (nVersion == 3 ? 7 : 5) + static_cast<int>(bytes.size());
     EXPECT_EQ(outcome.message, "The game has no room left for the picture's record of " + std::to_string(nRecord) +
-                                   " bytes: no free stretch of its VOL files is that large, and every one of them "
-                                   "ends at or past 1,048,576 bytes, the furthest a record can start. "
+                                   " bytes: no free stretch of its VOL files is that large, and none of them has "
+                                   "free room at its end below 1,048,576 bytes, the furthest a record can start. "
                                    "The picture was not saved into the game.");
     EXPECT_EQ(ReadAllFiles(folder), files);
   }
