@@ -6,6 +6,10 @@
 // room that no entry of the four directories points to, flushes it, and only
 // then replaces the file holding the picture directory whole, with only this
 // picture's entry changed. Bytes equal to the stored picture write nothing.
+// A new record goes into the smallest free stretch that takes it and to the
+// end of a VOL file only when none does, so saves reuse the room they free:
+// a hundred saves grow the VOL files by less than three times the largest
+// record written.
 //
 // A version 3 picture that was stored packed is saved packed, unless packing
 // would not give back the same bytes; one stored as it is stays so.
@@ -45,10 +49,12 @@ public:
   CGamePictureSave(const CGameFiles& files, std::int32_t nNumber) : m_files(files), m_nNumber(nNumber) {}
 
   // Refuses, with nothing written, a picture of more than 65,535 bytes, a
-  // picture the directory does not list, a game whose VOL files have no room
-  // for it, and a game, folder or file that cannot be written. Raises
-  // CFileException when a write, flush or rename fails: a failed append leaves
-  // the VOL file at its old length, and the directory as it was. Raises
+  // picture the directory does not list, a game whose directories cannot be
+  // read or whose VOL files have no room for it, and a game, folder or file
+  // that cannot be written (CANNOT_WRITE). Raises CFileException when a
+  // write, flush or rename fails: a failed append leaves the VOL file at its
+  // old length, a failure up to the rename leaves the directory as it was,
+  // and one in the folder's flush after it leaves the picture saved. Raises
   // CMemoryException.
   GameSaveOutcome Save(std::span<const std::uint8_t> bytes);
   // The refusal of a picture of nSize bytes, more than a game can hold.
