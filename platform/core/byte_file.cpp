@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/file_error.h"
 
 namespace {
 
@@ -25,25 +26,6 @@ constexpr off_t MAX_FILE_SIZE = INT32_MAX;
 constexpr int MAX_LINK_DEPTH = 40;
 constexpr int MAX_NAME_ATTEMPTS = 100;
 constexpr std::size_t MAX_TEMP_STEM = 200;
-
-CFileException::Cause CauseFromErrno(int error) {
-  switch (error) {
-    case ENOENT:
-      return CFileException::fileNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return CFileException::accessDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return CFileException::diskFull;
-    case EIO:
-      return CFileException::hardIO;
-    default:
-      return CFileException::genericException;
-  }
-}
 
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -307,5 +289,5 @@ void CFile::CommitReplacement() {
 void CFile::FailAndClose(int osError) {
   const std::string fileName = m_pState->fileName;
   DiscardState(std::exchange(m_pState, nullptr));
-  AfxThrowFileException(CauseFromErrno(osError), osError, fileName);
+  AfxThrowFileException(FileCauseFromErrno(osError), osError, fileName);
 }
