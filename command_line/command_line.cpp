@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -93,6 +94,15 @@ const CLI::Option* FindOptionWithoutValue(const CLI::App& app, const std::vector
 
 }  // namespace
 
+bool ParseWholeNumber(std::string_view text, int nMin, int nMax, int& nValue) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  int nParsed = 0;
+  const auto [pEnd, status] = std::from_chars(text.data(), text.data() + text.size(), nParsed);
+  if (status != std::errc() || pEnd != text.data() + text.size() || nParsed < nMin || nParsed > nMax) return false;
+  nValue = nParsed;
+  return true;
+}
+
 CCommandLine::CCommandLine(std::string toolName, std::string synopsis, std::string description, std::string notes)
     : m_toolName(std::move(toolName)), m_synopsis(std::move(synopsis)),
       m_pApp(std::make_unique<CLI::App>(std::move(description), m_toolName)) {
@@ -109,6 +119,10 @@ CCommandLine::~CCommandLine() = default;
 
 void CCommandLine::AddOperand(const std::string& name, const std::string& description) {
   m_pApp->add_option(name, description);
+}
+
+void CCommandLine::AddFlag(const std::string& name, const std::string& description) {
+  m_pApp->add_flag(name, description);
 }
 
 void CCommandLine::AddTextOption(const std::string& name, const std::string& valueName,
@@ -178,6 +192,14 @@ void CCommandLine::CollectOperands() {
       m_operands.push_back(extra);
     }
   }
+}
+
+bool CCommandLine::GetOnlyOperand(const std::string& what, std::string& operand, std::string& error) const {
+  if (m_operands.empty()) return Fail(error, "no " + what + " given");
+  if (m_operands.size() > 1) return Fail(error, "more than one " + what + ": " + m_operands[0] + " and " + m_operands[1]);
+  if (m_operands[0].empty()) return Fail(error, "the " + what + "'s name is empty");
+  operand = m_operands[0];
+  return true;
 }
 
 bool CCommandLine::IsGiven(const std::string& name) const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace CLI {
@@ -15,6 +16,10 @@ class App;
 }
 
 enum class ToolRequest { run, help, version };
+
+// A whole number from nMin to nMax in plain decimal digits: no sign, no
+// spaces. False, leaving nValue alone, for any other text.
+bool ParseWholeNumber(std::string_view text, int nMin, int nMax, int& nValue);
 
 class CCommandLine {
 public:
@@ -36,8 +41,14 @@ public:
   // error, when they break a rule above; request says what was asked for.
   bool Parse(std::span<const char* const> arguments, ToolRequest& request, std::string& error);
 
+  // An option that takes no value, such as --list.
+  void AddFlag(const std::string& name, const std::string& description);
+
   // After Parse: every operand in order, and each option's text ("" when not given).
   const std::vector<std::string>& GetOperands() const { return m_operands; }
+  // The one operand, named by what it is ("picture"). False, with a one-line
+  // reason in error, when there is none, more than one or an empty one.
+  bool GetOnlyOperand(const std::string& what, std::string& operand, std::string& error) const;
   bool IsGiven(const std::string& name) const;
   std::string GetText(const std::string& name) const;
 

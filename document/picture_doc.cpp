@@ -45,8 +45,10 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   m_nEndIndex = -1;
   m_preview.reset();
   m_nListingShortfall = -1;
+  m_bPictureRead = false;
+  m_bSaved = true;
   try {
-    m_pSource->Load(m_commandList);
+    m_bPictureRead = m_pSource->Load(m_commandList);
   } catch (...) {
     // Nothing may act on a picture read only in part.
     m_commandList.Clear();
@@ -187,20 +189,19 @@ DocOutcome CPictureDoc::Redo(CRepetitionProgress* pProgress) {
   return NoticeAfterChange(TakeListingNotice());
 }
 
-bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
+void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
                              std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
   RefreshPreview();
-  bool bSaved = false;
+  m_bSaved = false;
   try {
-    bSaved = m_pSource->Save(m_commandList);
+    m_bSaved = m_pSource->Save(m_commandList);
   } catch (...) {
     // The views show the picture as the list now holds it, saved or not.
     NotifyViews(nHint);
     throw;
   }
-  m_information = resultPrefix + formatResult(nCount, bSaved);
+  m_information = resultPrefix + formatResult(nCount, m_bSaved);
   NotifyViews(nHint | DOC_CHANGED_INFORMATION);
-  return bSaved;
 }
 
 DocOutcome CPictureDoc::SayOnly(const char* information) {

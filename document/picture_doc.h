@@ -56,6 +56,11 @@ public:
   void NoteListingShortfall(std::int64_t nListedLines) { m_nListingShortfall = nListedLines; }
 
   bool IsOpen() const { return m_pSource != nullptr; }
+  // Whether the open source held a picture; one that did not opens as an empty list.
+  bool IsPictureRead() const { return m_bPictureRead; }
+  // Whether the source holds the picture as the list does: false after a
+  // change whose save failed, until a later save succeeds.
+  bool IsSaved() const { return m_bSaved; }
   // Empty while no picture is open.
   std::string GetDisplayName() const;
   std::string GetImageName() const;
@@ -93,7 +98,7 @@ private:
   // The end of every change of the commands: the preview follows it, the
   // picture is saved and the views hear of the change and of the result
   // text that formatResult makes of the save.
-  bool SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
+  void SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
                   std::int32_t nCount);
   // An action that changed nothing but the Information text.
   DocOutcome SayOnly(const char* information);
@@ -112,5 +117,7 @@ private:
   std::optional<PreviewCopies> m_preview;
   std::string m_information;
   std::int64_t m_nListingShortfall = -1;
+  bool m_bPictureRead = false;
+  bool m_bSaved = true;
   std::vector<CDocView*> m_views;
 };

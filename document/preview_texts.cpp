@@ -2,6 +2,7 @@
 
 #include "document/count_text.h"
 #include "model/picture_size.h"
+#include "model/repetition_preview.h"
 
 std::string FormatCopiesText(std::int32_t nCount, bool bMore) {
   return (bMore ? "Repeat makes at least " : "Repeat makes ") + FormatCopyCount(nCount);
@@ -16,4 +17,14 @@ std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSize
 
 bool IsSizeWarning(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat) {
   return !FitsInAgiGame(nSize) || !FitsInAgiGame(nSizeAfterRepeat.value_or(0));
+}
+
+PreviewTexts DescribePreview(const PreviewCopies* pPreview, std::int64_t nSize) {
+  if (pPreview == nullptr) return {{}, FormatSizeText(nSize, std::nullopt), IsSizeWarning(nSize, std::nullopt)};
+  // Past the cap the preview knows of one copy more than it draws.
+  const bool bAtLeast = pPreview->bMoreThanCap;
+  const std::int64_t nAfter =
+      nSize + (pPreview->nCount + (bAtLeast ? 1 : 0)) * (1 + static_cast<std::int64_t>(pPreview->nArgumentCount));
+  return {FormatCopiesText(pPreview->nCount, bAtLeast), FormatSizeText(nSize, nAfter, bAtLeast),
+          IsSizeWarning(nSize, nAfter)};
 }

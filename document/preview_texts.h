@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+struct PreviewCopies;
+
 // "Repeat makes 3 copies", "... at least 10,000 copies" when bMore.
 std::string FormatCopiesText(std::int32_t nCount, bool bMore);
 
@@ -15,3 +17,12 @@ std::string FormatCopiesText(std::int32_t nCount, bool bMore);
 std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat, bool bAtLeast = false);
 // The size warns when the picture, or the picture after the previewed Repeat, is too large for a game.
 bool IsSizeWarning(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat);
+
+// What the preview of a picture of nSize bytes says, as the picture window's
+// status bar and quorvel-repeat --dry-run show it.
+struct PreviewTexts {
+  std::string copies;  // empty when nothing is previewed
+  std::string size;    // after Repeat when something is previewed
+  bool bSizeWarning = false;
+};
+PreviewTexts DescribePreview(const PreviewCopies* pPreview, std::int64_t nSize);

@@ -1,10 +1,7 @@
 #include "render_tool/render_options.h"
 
-#include <charconv>
 #include <climits>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "command_line/command_line.h"
 
@@ -54,24 +51,6 @@ CCommandLine MakeRenderCommandLine() {
   return commandLine;
 }
 
-// A whole number from nMin to nMax in plain decimal digits: no sign, no spaces.
-bool ParseWholeNumber(std::string_view text, int nMin, int nMax, int& nValue) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  int nParsed = 0;
-  const auto [pEnd, status] = std::from_chars(text.data(), text.data() + text.size(), nParsed);
-  if (status != std::errc() || pEnd != text.data() + text.size() || nParsed < nMin || nParsed > nMax) return false;
-  nValue = nParsed;
-  return true;
-}
-
-bool TakePicture(const std::vector<std::string>& operands, RenderOptions& options, std::string& error) {
-  if (operands.empty()) return Fail(error, "no picture given");
-  if (operands.size() > 1) return Fail(error, "more than one picture: " + operands[0] + " and " + operands[1]);
-  if (operands[0].empty()) return Fail(error, "the picture's name is empty");
-  options.picturePath = operands[0];
-  return true;
-}
-
 bool ConvertNumbers(const std::string& upto, const std::string& scale, RenderOptions& options, std::string& error) {
   if (!upto.empty() && !ParseWholeNumber(upto, 0, INT_MAX, options.nLastCommand)) {
     return Fail(error, "--upto takes a command number from 0, not '" + upto + "'");
@@ -108,7 +87,7 @@ bool ParseRenderOptions(std::span<const char* const> arguments, RenderOptions& o
   if (request != ToolRequest::run) return true;
   options.visualPath = commandLine.GetText("--visual");
   options.priorityPath = commandLine.GetText("--priority");
-  return TakePicture(commandLine.GetOperands(), options, error) &&
+  return commandLine.GetOnlyOperand("picture", options.picturePath, error) &&
          ConvertNumbers(commandLine.GetText("--upto"), commandLine.GetText("--scale"), options, error) &&
          CheckOutputs(options, error);
 }

@@ -153,8 +153,8 @@ void CPictureFrame::ShowScene() {
 void CPictureFrame::UpdateStatus() {
   if (!IsAttached()) return;
   const bool bOpen = m_document.IsOpen();
-  const PreviewCopies* pPreview = m_document.GetPreview();
-  SetStatusText(STATUS_COPIES, pPreview ? FormatCopiesText(pPreview->nCount, pPreview->bMoreThanCap).c_str() : "");
+  const PreviewTexts preview = DescribePreview(m_document.GetPreview(), m_document.GetCommandList().GetByteSize());
+  SetStatusText(STATUS_COPIES, preview.copies.c_str());
   if (m_pointer) {
     const std::size_t nPixel = static_cast<std::size_t>(m_pointer->y * SCREEN_WIDTH + m_pointer->x);
     SetStatusText(STATUS_POINTER, FormatPointerText(m_pointer->x, m_pointer->y, m_pScene->screens.visual[nPixel],
@@ -163,15 +163,8 @@ void CPictureFrame::UpdateStatus() {
   } else {
     SetStatusText(STATUS_POINTER, "");
   }
-  const std::int64_t nSize = m_document.GetCommandList().GetByteSize();
-  std::optional<std::int64_t> nAfter;
-  // Past the cap the preview knows of one copy more than it draws.
-  const bool bAtLeast = pPreview && pPreview->bMoreThanCap;
-  if (pPreview) {
-    nAfter = nSize + (pPreview->nCount + (bAtLeast ? 1 : 0)) * (1 + static_cast<std::int64_t>(pPreview->nArgumentCount));
-  }
-  SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter, bAtLeast).c_str() : "");
-  SetStatusWarning(STATUS_SIZE, bOpen && IsSizeWarning(nSize, nAfter));
+  SetStatusText(STATUS_SIZE, bOpen ? preview.size.c_str() : "");
+  SetStatusWarning(STATUS_SIZE, bOpen && preview.bSizeWarning);
   SetStatusText(STATUS_NOTE, FormatSelectionNote(*m_pScene).c_str());
 }
 
