@@ -80,7 +80,7 @@ const CLI::Option* FindOptionWithoutValue(const CLI::App& app, const std::vector
     if (!argument.starts_with("--")) continue;
     const std::size_t nEquals = argument.find('=');
     const CLI::Option* pOption = app.get_option_no_throw(argument.substr(0, nEquals));
-    if (!pOption || pOption->get_type_size() == 0) continue;
+    if (!pOption || pOption->get_items_expected_min() == 0) continue;  // a flag takes no value
     if (nEquals != std::string::npos) {
       if (nEquals + 1 == argument.size()) return pOption;
     } else if (i + 1 == arguments.size() || arguments[i + 1].starts_with("--")) {
@@ -88,6 +88,18 @@ const CLI::Option* FindOptionWithoutValue(const CLI::App& app, const std::vector
     } else {
       ++i;
     }
+  }
+  return nullptr;
+}
+
+// CLI11 lets a flag take "--name=VALUE" as true or false; here a flag is only ever given or not.
+const CLI::Option* FindFlagWithValue(const CLI::App& app, const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == END_OF_OPTIONS) break;
+    const std::size_t nEquals = argument.find('=');
+    if (!argument.starts_with("--") || nEquals == std::string::npos) continue;
+    const CLI::Option* pOption = app.get_option_no_throw(argument.substr(0, nEquals));
+    if (pOption && pOption->get_items_expected_min() == 0) return pOption;
   }
   return nullptr;
 }
@@ -166,6 +178,9 @@ bool CCommandLine::FindFault(const std::vector<std::string>& arguments, std::str
   }
   if (const CLI::Option* pOption = FindOptionWithoutValue(*m_pApp, arguments)) {
     return Fail(error, pOption->get_name() + " needs a value");
+  }
+  if (const CLI::Option* pFlag = FindFlagWithValue(*m_pApp, arguments)) {
+    return Fail(error, pFlag->get_name() + " takes no value");
   }
   for (const CLI::Option* pOption : m_pApp->get_options()) {
     if (pOption->nonpositional() && pOption->count() > 1) return Fail(error, pOption->get_name() + " is given twice");

@@ -1,15 +1,12 @@
 #include "render_tool/render_job.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "command_line/picture_reading.h"
 #include "model/pic_command_list.h"
 #include "model/picture_ending.h"
 #include "model/picture_renderer.h"
@@ -26,11 +23,6 @@ constexpr const char* TOO_LONG = "the name is too long";
 bool Fail(std::string& error, std::string reason) {
   error = std::move(reason);
   return false;
-}
-
-std::string WithoutFullStop(std::string text) {
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
 }
 
 // While it lives, message boxes are noted instead of shown: the tool has no
@@ -55,13 +47,6 @@ private:
   MessageBoxPresenter m_previous;
 };
 
-std::string DescribeUnreadablePicture(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return errno == ENOENT ? "no such file" : std::strerror(errno);
-  if (!S_ISREG(status.st_mode)) return "not a regular file";
-  return "it cannot be opened, or it is no picture (a picture begins with a command byte F0-FF)";
-}
-
 // The command line already refuses equal names; this catches the same file
 // under another spelling or through a link, whether it exists yet or not,
 // which would be lost or overwritten.
@@ -78,7 +63,7 @@ bool CheckOutputsAreDistinct(const RenderOptions& options, std::string& error) {
 // A name the system refuses as too long fails every later step with a reason
 // that would not say so.
 bool CheckNameLengths(const RenderOptions& options, std::string& error) {
-  if (IsNameTooLong(options.picturePath)) return Fail(error, "cannot read " + options.picturePath + ": " + TOO_LONG);
+  if (IsNameTooLong(options.picturePath)) return Fail(error, FormatReadFailure(options.picturePath, TOO_LONG));
   for (const std::string* pOutput : {&options.visualPath, &options.priorityPath}) {
     if (IsNameTooLong(*pOutput)) return Fail(error, "cannot write " + *pOutput + ": " + TOO_LONG);
   }
@@ -105,10 +90,10 @@ bool LoadPicture(const std::string& path, CPicCommandList& list, std::string& er
   try {
     bLoaded = list.LoadFromFile(path);
   } catch (const CException& exception) {
-    return Fail(error, "cannot read " + path + ": " + WithoutFullStop(exception.GetErrorMessage()));
+    return Fail(error, FormatReadFailure(path, exception.GetErrorMessage()));
   }
-  if (!messages.GetText().empty()) return Fail(error, "cannot read " + path + ": " + messages.GetText());
-  if (!bLoaded) return Fail(error, "cannot read " + path + ": " + DescribeUnreadablePicture(path));
+  if (!messages.GetText().empty()) return Fail(error, FormatReadFailure(path, messages.GetText()));
+  if (!bLoaded) return Fail(error, FormatReadFailure(path, DescribeUnreadablePicture(path)));
   return true;
 }
 

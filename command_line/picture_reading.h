@@ -1,0 +1,12 @@
+#pragma once
+// How the tools say that a picture could not be read: one line that names it
+// and gives the reason.
+
+#include <string>
+
+// "cannot read PATH: REASON", without the full stop a reason may end with.
+std::string FormatReadFailure(const std::string& path, std::string reason);
+
+// Why the reader found no picture at path: no such file, no regular file, or
+// one that cannot be opened or does not begin like a picture.
+std::string DescribeUnreadablePicture(const std::string& path);

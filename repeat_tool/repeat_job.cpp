@@ -1,0 +1,96 @@
+#include "repeat_tool/repeat_job.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <variant>
+
+#include "command_line/picture_reading.h"
+#include "command_line/tool_main.h"
+#include "document/command_text.h"
+#include "document/picture_doc.h"
+#include "document/preview_texts.h"
+#include "platform/core/exceptions.h"
+#include "repeat_tool/interrupt_watch.h"
+#include "repeat_tool/message_box_printer.h"
+#include "repeat_tool/tool_progress.h"
+
+namespace {
+
+int Fail(const std::string& message) { return ReportFailure(REPEAT_TOOL_NAME, message); }
+
+// The dialog's message for the field, then the option that set it.
+int FailOnField(const std::string& message, RepeatField field) {
+  return Fail(message + " (" + GetFieldOptionName(field) + ")");
+}
+
+bool OpenPicture(CPictureDoc& document, const std::string& path, std::string& error) {
+  DocOutcome outcome;
+  try {
+    outcome = document.OpenFile(path);
+  } catch (const CException& exception) {
+    error = FormatReadFailure(path, exception.GetErrorMessage());
+    return false;
+  }
+  for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
+  if (document.IsPictureRead()) return true;
+  error = FormatReadFailure(path, DescribeUnreadablePicture(path));
+  return false;
+}
+
+int PrintList(CPictureDoc& document) {
+  const std::int32_t nLines = document.GetListedLineCount();
+  for (std::int32_t nLine = 0; nLine < nLines; ++nLine) {
+    const std::string line = FormatCommandLine(*document.GetListedCommand(nLine));
+    std::printf("%d\t%s\n", static_cast<int>(nLine), line.c_str());
+  }
+  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("cannot write the list");
+}
+
+std::string DescribeMissingLine(const CPictureDoc& document, const std::string& path, std::int32_t nLine) {
+  const std::int32_t nLines = document.GetListedLineCount();
+  const std::string missing = path + " has no line " + std::to_string(nLine);
+  if (nLines == 0) return missing + ": its command list is empty";
+  return missing + ": its command list has lines 0 to " + std::to_string(nLines - 1);
+}
+
+// The copies and the size that the picture window's status bar gives of the request.
+int PrintPreview(const CPictureDoc& document) {
+  const RepeatValidation validation = ValidateRepeatFields(document.GetFieldTexts());
+  if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
+    return FailOnField(pFailure->message, pFailure->field);
+  }
+  const PreviewTexts preview = DescribePreview(document.GetPreview(), document.GetCommandList().GetByteSize());
+  return PrintText(preview.copies + "\n" + preview.size + "\n");
+}
+
+int RepeatAndSave(CPictureDoc& document) {
+  CInterruptWatch interrupt;
+  CToolProgress progress(interrupt, isatty(STDERR_FILENO) == 1);
+  const DocOutcome outcome = document.Repeat(&progress);
+  if (outcome.focusField) return FailOnField(outcome.messages.front(), *outcome.focusField);
+  const int nPrinted = PrintText(document.GetInformation() + "\n");
+  // After the save: the picture grew past what a game holds, or memory cut the request short.
+  for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
+  if (interrupt.WasInterrupted()) CInterruptWatch::EndAsInterrupted();
+  return document.IsSaved() ? nPrinted : EXIT_FAILED;
+}
+
+}  // namespace
+
+int RunRepeatJob(const RepeatOptions& options) {
+  const CMessageBoxPrinter boxes;
+  CPictureDoc document;
+  std::string error;
+  if (!OpenPicture(document, options.picturePath, error)) return Fail(error);
+  if (options.bList) return PrintList(document);
+  for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
+    document.SetFieldText(static_cast<RepeatField>(i), options.fieldTexts[i]);
+  }
+  if (!document.Select(options.nLine)) return Fail(DescribeMissingLine(document, options.picturePath, options.nLine));
+  // The dialog offers no Repeat for the line, and says why.
+  if (!document.CanRepeatSelection()) return Fail(document.GetInformation());
+  if (options.bDryRun) return PrintPreview(document);
+  return RepeatAndSave(document);
+}

@@ -1,0 +1,122 @@
+#include "repeat_tool/repeat_options.h"
+
+#include <array>
+#include <climits>
+#include <utility>
+
+#include "command_line/command_line.h"
+
+namespace {
+
+constexpr const char* SYNOPSIS =
+    "PICTURE --list\n"
+    "   or: quorvel-repeat PICTURE --command N [--x-offset TEXT] [--y-offset TEXT]\n"
+    "         [--min-x TEXT] [--max-x TEXT] [--min-y TEXT] [--max-y TEXT]\n"
+    "         [--max-repetitions TEXT] [--dry-run]";
+
+constexpr const char* DESCRIPTION =
+    "Repeats a drawing command of the AGI picture resource PICTURE as Quorvel's\n"
+    "Repeat button does, without a window: copies of the command on line N of the\n"
+    "command list go in directly behind it, each moved by the offsets from the one\n"
+    "before, until a copy would leave the rectangle or the maximum is reached, and\n"
+    "the picture is saved. --list prints the list, each line after its number.";
+
+constexpr const char* NOTES =
+    "Each field option takes the text of the field of the same name in Quorvel's\n"
+    "window, and the texts are checked as the window checks them, in the same\n"
+    "order. Line numbers count from 0 at the top of the list; the number at the\n"
+    "start of a line of the list is the command's byte offset.\n"
+    "\n"
+    "The picture is written to a new file that replaces the old one only when it\n"
+    "is complete, so a failed save leaves the old picture as it was. Ctrl+C stops\n"
+    "a long request as Cancel does: the copies made so far are kept and saved.\n"
+    "\n"
+    "Exit status: 0 when the copies were made and saved (or listed, or previewed),\n"
+    "1 when the picture cannot be read or saved or the request is refused, 2 for\n"
+    "a bad command line.";
+
+struct FieldOption {
+  const char* name;
+  const char* description;
+};
+
+// In the order of RepeatField.
+constexpr std::array<FieldOption, REPEAT_FIELD_COUNT> FIELD_OPTIONS = {{
+    {"--x-offset", "X offset of each repetition, against the one before"},
+    {"--y-offset", "Y offset of each repetition, against the one before"},
+    {"--min-x", "don't draw left of x"},
+    {"--max-x", "don't draw right of x"},
+    {"--min-y", "don't draw above y"},
+    {"--max-y", "don't draw below y"},
+    {"--max-repetitions", "maximum repetitions"},
+}};
+
+bool Fail(std::string& error, std::string reason) {
+  error = std::move(reason);
+  return false;
+}
+
+CCommandLine MakeRepeatCommandLine() {
+  CCommandLine commandLine(REPEAT_TOOL_NAME, SYNOPSIS, DESCRIPTION, NOTES);
+  commandLine.AddOperand("PICTURE", "the picture resource file");
+  commandLine.AddFlag("--list", "print the command list, one line each after its number and a tab");
+  commandLine.AddTextOption("--command", "N", "repeat the command on line N of the list, counted from 0", false);
+  for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
+    const std::string startText = REPEAT_FIELD_START_TEXTS[i];
+    commandLine.AddTextOption(FIELD_OPTIONS[i].name, "TEXT",
+                              std::string(FIELD_OPTIONS[i].description) + " (" + startText + " when not given)", true);
+  }
+  commandLine.AddFlag("--dry-run", "say how many copies Repeat would make and how large the\npicture would be; "
+                                   "write nothing");
+  return commandLine;
+}
+
+// What goes with --command, named in field order.
+const char* FindRequestOption(const CCommandLine& commandLine) {
+  for (const FieldOption& option : FIELD_OPTIONS) {
+    if (commandLine.IsGiven(option.name)) return option.name;
+  }
+  return commandLine.IsGiven("--dry-run") ? "--dry-run" : nullptr;
+}
+
+bool TakeRequest(const CCommandLine& commandLine, RepeatOptions& options, std::string& error) {
+  options.bList = commandLine.IsGiven("--list");
+  const bool bCommand = commandLine.IsGiven("--command");
+  const char* pRequestOption = FindRequestOption(commandLine);
+  if (options.bList && bCommand) return Fail(error, "--list and --command cannot be given together");
+  if (options.bList && pRequestOption) return Fail(error, std::string(pRequestOption) + " goes with --command, not --list");
+  if (options.bList) return true;
+  if (!bCommand && pRequestOption) return Fail(error, std::string(pRequestOption) + " needs --command N");
+  if (!bCommand) return Fail(error, "nothing to do: give --list or --command N");
+  const std::string line = commandLine.GetText("--command");
+  int nLine = 0;
+  if (!ParseWholeNumber(line, 0, INT_MAX, nLine)) {
+    return Fail(error, "--command takes a line number of the list, from 0, not '" + line + "'");
+  }
+  options.nLine = nLine;
+  for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
+    if (commandLine.IsGiven(FIELD_OPTIONS[i].name)) options.fieldTexts[i] = commandLine.GetText(FIELD_OPTIONS[i].name);
+  }
+  options.bDryRun = commandLine.IsGiven("--dry-run");
+  return true;
+}
+
+}  // namespace
+
+const char* GetFieldOptionName(RepeatField field) { return FIELD_OPTIONS[IndexOf(field)].name; }
+
+bool ParseRepeatOptions(std::span<const char* const> arguments, RepeatOptions& options, std::string& error) {
+  options = RepeatOptions();
+  error.clear();
+  CCommandLine commandLine = MakeRepeatCommandLine();
+  ToolRequest request = ToolRequest::run;
+  if (!commandLine.Parse(arguments, request, error)) return false;
+  options.bHelp = request == ToolRequest::help;
+  options.bVersion = request == ToolRequest::version;
+  if (request != ToolRequest::run) return true;
+  return commandLine.GetOnlyOperand("picture", options.picturePath, error) && TakeRequest(commandLine, options, error);
+}
+
+std::string GetRepeatUsage() { return MakeRepeatCommandLine().GetHelp(); }
+
+std::string GetRepeatVersion() { return MakeRepeatCommandLine().GetVersionText(); }
