@@ -12,6 +12,7 @@
 #include "document/picture_doc.h"
 #include "document/preview_texts.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/memory_ceiling.h"
 #include "repeat_tool/interrupt_watch.h"
 #include "repeat_tool/message_box_printer.h"
 #include "repeat_tool/tool_progress.h"
@@ -65,7 +66,15 @@ int PrintPreview(const CPictureDoc& document) {
   return PrintText(preview.copies + "\n" + preview.size + "\n");
 }
 
+// As in the window: a runaway request ends in the document's notice that
+// memory ran out, not in the system's out-of-memory killer.
+void LimitMemory() {
+  if (!LimitDataToAvailableMemory()) ReportWarning(REPEAT_TOOL_NAME, "cannot limit data memory");
+  if (!HoldMemoryReserve()) ReportWarning(REPEAT_TOOL_NAME, "no memory to hold in reserve");
+}
+
 int RepeatAndSave(CPictureDoc& document) {
+  LimitMemory();
   CInterruptWatch interrupt;
   CToolProgress progress(interrupt, isatty(STDERR_FILENO) == 1);
   const DocOutcome outcome = document.Repeat(&progress);

@@ -5,8 +5,9 @@
 # must hold three copies. The keyboard focus is never forced: the program must
 # take it at start and get it back whenever the chooser closes. The picture
 # window beside the main window must show what quorvel-render draws after
-# Open and after Repeat, without ever taking the keyboard.
-#   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY SCREENSHOT.png
+# Open and after Repeat, without ever taking the keyboard. quorvel-repeat,
+# given the same request on a copy of the same picture, must write the same file.
+#   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY REPEAT_BINARY SCREENSHOT.png
 # Besides SCREENSHOT.png (the main window) it saves SCREENSHOT-with-picture.png
 # (both windows, with the preview of the request before Repeat).
 # MODE is "bare" (no window manager, so nobody else hands the focus on) or
@@ -19,11 +20,12 @@ set -euo pipefail
 mode=$1
 quorvel=$2
 render=$3
-screenshot=$4
+repeat=$4
+screenshot=$5
 both_screenshot="${screenshot%.png}-with-picture.png"
 case "$mode" in
   bare | openbox) ;;
-  *) echo "usage: repeat_e2e.sh bare|openbox QUORVEL_BINARY RENDER_BINARY SCREENSHOT.png" >&2; exit 2 ;;
+  *) echo "usage: repeat_e2e.sh bare|openbox QUORVEL_BINARY RENDER_BINARY REPEAT_BINARY SCREENSHOT.png" >&2; exit 2 ;;
 esac
 
 work=$(mktemp -d)
@@ -233,6 +235,8 @@ if [ "$mode" = openbox ]; then start_window_manager; fi
 # Blue line along y 5, then a red fill at (10, 20) below it.
 picture="$work/picture.001"
 printf '\xF0\x01\xF6\x00\x05\x9F\x05\xF0\x04\xF8\x0A\x14\xFF' >"$picture"
+mkdir "$work/tool"
+cp "$picture" "$work/tool/picture.001"
 
 start_quorvel
 if [ "$mode" = openbox ]; then check_window_frame; fi
@@ -286,3 +290,11 @@ expected="f0 01 f6 00 05 9f 05 f0 04 f8 0a 14 f8 14 14 f8 1e 14 f8 28 14 ff"
 actual=$(od -An -tx1 -v "$picture" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 [ "$actual" = "$expected" ] || fail "the picture holds [$actual], expected [$expected]"
 echo "the picture holds [$actual] as expected"
+
+# The same request without a window: the fill is line 3 of the list.
+tool_text=$(env -u DISPLAY "$repeat" "$work/tool/picture.001" --command 3 --x-offset 10 --max-x 45) ||
+  fail "quorvel-repeat failed on the same request"
+[ "$tool_text" = "3 repetitions of the operation were created. Modified picture resource was saved to disk." ] ||
+  fail "quorvel-repeat says [$tool_text]"
+cmp -s "$picture" "$work/tool/picture.001" || fail "quorvel-repeat wrote another picture than the window"
+echo "quorvel-repeat wrote the same picture as the window"

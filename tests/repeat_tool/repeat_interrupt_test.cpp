@@ -84,6 +84,19 @@ TEST_F(RepeatInterruptTest, CtrlCKeepsAndSavesTheCopiesMadeSoFar) {
   EXPECT_EQ(result.standardError, warning + "\n");
 }
 
+// Killed in the middle of the request, before anything was written: the
+// picture is as it was, with nothing left beside it.
+TEST_F(RepeatInterruptTest, AKillInTheMiddleLeavesThePictureAsItWas) {
+  const int nProcess = StartProgram(QUORVEL_REPEAT_PROGRAM, LongRequest(), m_capture.GetPath());
+  const bool bCatching = WaitUntilCatching(nProcess, SIGINT, std::chrono::seconds(30));
+  kill(nProcess, SIGKILL);
+  const ProgramResult result = WaitForProgram(nProcess, QUORVEL_REPEAT_PROGRAM, m_capture.GetPath());
+  ASSERT_TRUE(bCatching) << "quorvel-repeat never began the request";
+  EXPECT_EQ(result.nSignal, SIGKILL);
+  EXPECT_EQ(ReadFileBytes(m_path), FILL);
+  EXPECT_EQ(m_folder.ListNames(), std::vector<std::string>{"picture.001"});
+}
+
 TEST_F(RepeatInterruptTest, OnATerminalALongRequestShowsItsProgressUntilCtrlC) {
   const ProgramResult result =
       RunProgramOnTerminal(QUORVEL_REPEAT_PROGRAM, LongRequest(), m_capture.GetPath(), " made so far.", SIGINT);

@@ -3,9 +3,11 @@
 // bytes the picture then holds. Every refusal leaves the picture alone.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -222,6 +224,45 @@ TEST_F(RepeatToolTest, AFailedSaveSaysSoAndLeavesThePictureAlone) {
          "been saved to disk.\n",
          Failure("Unable to open file for writing"), std::nullopt},
         PICTURE, 0444);
+}
+
+// While it lives, this process and the programs it starts may write files
+// of at most nBytes; a longer write fails instead of ending the writer.
+class CFileSizeLimit {
+public:
+  explicit CFileSizeLimit(rlim_t nBytes) {
+    getrlimit(RLIMIT_FSIZE, &m_previous);
+    const rlimit limit{nBytes, m_previous.rlim_max};
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    m_previousAction = std::signal(SIGXFSZ, SIG_IGN);
+  }
+  CFileSizeLimit(const CFileSizeLimit&) = delete;
+  CFileSizeLimit& operator=(const CFileSizeLimit&) = delete;
+  ~CFileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &m_previous);
+    std::signal(SIGXFSZ, m_previousAction);
+  }
+
+private:
+  rlimit m_previous{};
+  void (*m_previousAction)(int) = SIG_DFL;
+};
+
+// The copies outgrow the file size the system allows: the write fails midway
+// with the message the dialog's box gives, and the old picture stays whole,
+// with nothing left beside it.
+TEST_F(RepeatToolTest, AWriteThatFailsMidwayLeavesThePictureAlone) {
+  const std::string path = m_folder.Write("picture.001", PICTURE);
+  ProgramResult result;
+  {
+    const CFileSizeLimit limit(64 * 1024);
+    result = Run({path, "--command", "3", "--x-offset", "128", "--max-repetitions", "30000"});
+  }
+  EXPECT_EQ(result.nExitStatus, 1);
+  EXPECT_EQ(result.standardOutput, "");
+  EXPECT_EQ(result.standardError, Failure("There is no room left to write the file: " + path + " (File too large)."));
+  EXPECT_EQ(ReadFileBytes(path), PICTURE);
+  EXPECT_EQ(m_folder.ListNames(), std::vector<std::string>{"picture.001"});
 }
 
 TEST_F(RepeatToolTest, PicturesThatCannotBeReadAreNamed) {
