@@ -69,7 +69,9 @@ int PrintPreview(const CPictureDoc& document) {
 // As in the window: a runaway request ends in the document's notice that
 // memory ran out, not in the system's out-of-memory killer.
 void LimitMemory() {
+#ifndef QUORVEL_NO_DATA_CEILING
   if (!LimitDataToAvailableMemory()) ReportWarning(REPEAT_TOOL_NAME, "cannot limit data memory");
+#endif
   if (!HoldMemoryReserve()) ReportWarning(REPEAT_TOOL_NAME, "no memory to hold in reserve");
 }
 

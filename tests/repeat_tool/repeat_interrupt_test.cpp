@@ -19,21 +19,29 @@
 
 namespace {
 
-// Colour 1, a fill at (10, 20), the end. With an x offset of 128 the copies
-// alternate between x 138 and 10 and never leave the canvas, so only the
-// maximum would stop the request, long after the interrupt.
-const Bytes FILL = {0xF0, 0x01, 0xF8, 0x0A, 0x14, 0xFF};
+// Colour 1 and a fill at (10, 20), then colour commands enough to make the
+// picture too large for a game whatever the copies, and the end. With an x
+// offset of 128 the copies alternate between x 138 and 10 and never leave the
+// canvas, so only the maximum would stop the request, long after the interrupt.
+const Bytes FILL_HEAD = {0xF0, 0x01, 0xF8, 0x0A, 0x14};
+constexpr std::size_t TAIL_COLOURS = 33000;
 const std::vector<std::string> LONG_REQUEST = {"--command", "1", "--x-offset", "128", "--max-repetitions", "50000000"};
 constexpr std::int64_t LONG_REQUEST_COPIES = 50000000;
 // The loop hears of the interrupt each time it reports its progress.
 constexpr std::int64_t REPORT_INTERVAL = 4096;
 
+// The picture with nCopies fills behind its fill.
 Bytes WithCopies(std::int64_t nCopies) {
-  Bytes bytes(FILL.begin(), FILL.end() - 1);
-  for (std::int64_t i = 1; i <= nCopies; ++i) bytes.insert(bytes.end(), {0xF8, i % 2 ? std::uint8_t{0x8A} : std::uint8_t{0x0A}, 0x14});
+  Bytes bytes = FILL_HEAD;
+  for (std::int64_t i = 1; i <= nCopies; ++i) {
+    bytes.insert(bytes.end(), {0xF8, i % 2 ? std::uint8_t{0x8A} : std::uint8_t{0x0A}, 0x14});
+  }
+  for (std::size_t i = 0; i < TAIL_COLOURS; ++i) bytes.insert(bytes.end(), {0xF0, 0x01});
   bytes.push_back(0xFF);
   return bytes;
 }
+
+const Bytes PICTURE = WithCopies(0);
 
 class RepeatInterruptTest : public ::testing::Test {
 protected:
@@ -69,7 +77,7 @@ protected:
 
   CTempFolder m_folder;
   CTempFolder m_capture;
-  std::string m_path = m_folder.Write("picture.001", FILL);
+  std::string m_path = m_folder.Write("picture.001", PICTURE);
 };
 
 TEST_F(RepeatInterruptTest, CtrlCKeepsAndSavesTheCopiesMadeSoFar) {
@@ -93,7 +101,7 @@ TEST_F(RepeatInterruptTest, AKillInTheMiddleLeavesThePictureAsItWas) {
   const ProgramResult result = WaitForProgram(nProcess, QUORVEL_REPEAT_PROGRAM, m_capture.GetPath());
   ASSERT_TRUE(bCatching) << "quorvel-repeat never began the request";
   EXPECT_EQ(result.nSignal, SIGKILL);
-  EXPECT_EQ(ReadFileBytes(m_path), FILL);
+  EXPECT_TRUE(ReadFileBytes(m_path) == PICTURE);
   EXPECT_EQ(m_folder.ListNames(), std::vector<std::string>{"picture.001"});
 }
 
