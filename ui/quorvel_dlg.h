@@ -53,7 +53,6 @@ protected:
 
   void OnSysCommand(UINT nID, LPARAM lParam);
   void OnPaint();
-  HCURSOR OnQueryDragIcon();
   void OnOpen();
   void OnSelchangeCommandList();
   void OnRepeat();

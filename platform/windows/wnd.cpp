@@ -2,46 +2,9 @@
 
 #include <QApplication>
 
-#include "platform/windows/dialog_window.h"
+#include "platform/windows/dialog_widget.h"
 #include "platform/windows/dispatch.h"
-#include "platform/windows/wnd_peer.h"
-
-CWndPeer::CWndPeer(QWidget* widget, CPeerWidget* owner, int id) : m_pWidget(widget), m_pOwner(owner), m_nId(id) {
-  // Room for a few nested messages up front, so that dispatching allocates nothing later.
-  m_messages.reserve(8);
-}
-
-CWndPeer::~CWndPeer() {
-  if (m_pAttached != nullptr) m_pAttached->m_pPeer = nullptr;
-  if (m_pStandIn != nullptr) m_pStandIn->m_pPeer = nullptr;
-}
-
-CWndPeer* CWndPeer::OfWidget(const QWidget* widget) {
-  auto* owner = dynamic_cast<CPeerWidget*>(const_cast<QWidget*>(widget));
-  return owner == nullptr ? nullptr : &owner->Peer();
-}
-
-CWnd* CWndPeer::Target() {
-  if (m_pAttached != nullptr) return m_pAttached;
-  if (m_pStandIn == nullptr) {
-    m_pStandIn = std::make_unique<CWnd>();
-    m_pStandIn->m_pPeer = this;
-  }
-  return m_pStandIn.get();
-}
-
-void CWndPeer::Attach(CWnd& wnd) {
-  if (m_pAttached == &wnd) return;
-  if (m_pAttached != nullptr) m_pAttached->m_pPeer = nullptr;
-  if (CWndPeer* previous = wnd.m_pPeer) previous->Detach(wnd);
-  m_pAttached = &wnd;
-  wnd.m_pPeer = this;
-}
-
-void CWndPeer::Detach(CWnd& wnd) {
-  if (m_pAttached == &wnd) m_pAttached = nullptr;
-  wnd.m_pPeer = nullptr;
-}
+#include "platform/windows/peer_widget.h"
 
 CWnd::CWnd() = default;
 
@@ -86,7 +49,7 @@ CWnd* CWnd::GetFocus() {
 int CWnd::GetDlgCtrlID() const { return m_pPeer == nullptr ? 0 : m_pPeer->m_nId; }
 
 CWnd* CWnd::GetDlgItem(int nID) const {
-  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWindow*>(m_pPeer->m_pWidget);
+  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWidget*>(m_pPeer->m_pWidget);
   CWndPeer* control = window == nullptr ? nullptr : window->FindControl(nID);
   return control == nullptr ? nullptr : control->Target();
 }
@@ -106,7 +69,7 @@ void CWnd::GetClientRect(CRect* lpRect) const {
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWindow*>(m_pPeer->m_pWidget);
+  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWidget*>(m_pPeer->m_pWidget);
   if (window == nullptr) return nullptr;
   return window->GetSystemMenu(bRevert != FALSE);
 }

@@ -6,18 +6,12 @@
 #include <span>
 
 #include "platform/core/accelerators.h"
-#include "platform/core/message_map.h"
+#include "platform/core/cmd_target.h"
 #include "platform/core/types.h"
 
 class CMenu;
 class QWidget;
 struct CWndPeer;
-
-struct CRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-};
 
 class CWnd : public CCmdTarget {
 public:

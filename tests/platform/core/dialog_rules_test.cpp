@@ -11,7 +11,7 @@
 #include "platform/core/dialog_navigation.h"
 #include "platform/core/dialog_units.h"
 #include "platform/core/menu.h"
-#include "platform/core/message_map.h"
+#include "platform/core/cmd_target.h"
 #include "platform/core/messages.h"
 #include "platform/core/styles.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/windows/char_keys.h"
-#include "platform/windows/edit.h"
+#include "platform/windows/edit_widget.h"
 #include "platform/core/messages.h"
 #include "platform/core/styles.h"
 

@@ -116,12 +116,12 @@ TEST_F(CEditTest, CharactersReachTheClassAsWmCharAndDefaultTypesThem) {
   QTest::keyClick(field, Qt::Key_Left);    // no character
   QTest::keyClick(field, Qt::Key_Delete);  // no character; takes the c
   QTest::keyClick(field, Qt::Key_Backspace);
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);  // select all: code 1, handed on
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);  // select all, the field's own: no character
   QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
   QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);  // dropped by the class: no paste
   QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
-  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-  const std::vector<UINT> expected = {'a', 'b', 'c', 8, 1, 3, 22, 24, 26};
+  QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);  // undo, the field's own: no character
+  const std::vector<UINT> expected = {'a', 'b', 'c', 8, 3, 22, 24};
   EXPECT_EQ(m_dlg->m_filteredEdit.m_chars, expected);
   // Ctrl+X cut the selected "a", Ctrl+Z brought it back; Ctrl+V pasted nothing.
   EXPECT_EQ(TextOf(*m_dlg, IDC_FILTERED), "a");
@@ -242,7 +242,7 @@ TEST_F(CBindingTest, ControlObjectsAreDetachedWhenTheWindowGoes) {
 TEST_F(CBindingTest, AControlObjectGoneBeforeItsWindowIsNeverCalled) {
   {
     CRecordingEdit shortLived;
-    CDataExchange exchange{m_dlg.get(), FALSE};
+    CDataExchange exchange{m_dlg.get()};
     DDX_Control(&exchange, IDC_QUIET, shortLived);
     EXPECT_EQ(m_dlg->GetDlgItem(IDC_QUIET), &shortLived);
   }

@@ -64,7 +64,7 @@ private:
   void OnLButtonDown(UINT, CPoint point) { m_mouse.push_back({WM_LBUTTONDOWN, point.x, point.y}); }
 };
 
-class CFrameWindowTest : public ::testing::Test {
+class CFrameWidgetTest : public ::testing::Test {
 protected:
   void SetUp() override {
     CMenu* pFile = m_menu.AppendPopup("&File");
@@ -95,7 +95,7 @@ protected:
   QWidget* m_window = nullptr;
 };
 
-TEST_F(CFrameWindowTest, MenuItemsSendTheirCommandsAndShowChecksAndGreyItems) {
+TEST_F(CFrameWidgetTest, MenuItemsSendTheirCommandsAndShowChecksAndGreyItems) {
   ASSERT_NE(m_window->findChild<QMenuBar*>(), nullptr);
   QAction* one = ActionNamed("&One");
   QAction* two = ActionNamed("&Two");
@@ -115,7 +115,7 @@ TEST_F(CFrameWindowTest, MenuItemsSendTheirCommandsAndShowChecksAndGreyItems) {
   EXPECT_TRUE(grey->isEnabled());
 }
 
-TEST_F(CFrameWindowTest, AcceleratorsSendTheirCommands) {
+TEST_F(CFrameWidgetTest, AcceleratorsSendTheirCommands) {
   m_frame.ShowWindow(SW_SHOW);
   ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
   QTest::keyClick(m_window, Qt::Key_T);
@@ -124,7 +124,7 @@ TEST_F(CFrameWindowTest, AcceleratorsSendTheirCommands) {
   EXPECT_EQ(m_frame.m_commands, (std::vector<UINT>{ID_TWO, ID_ONE}));
 }
 
-TEST_F(CFrameWindowTest, StatusPartsHoldTextsAndWarnings) {
+TEST_F(CFrameWidgetTest, StatusPartsHoldTextsAndWarnings) {
   m_frame.SetStatusText(0, "left");
   m_frame.SetStatusText(2, "second row");
   m_frame.SetStatusWarning(1, true);
@@ -135,7 +135,7 @@ TEST_F(CFrameWindowTest, StatusPartsHoldTextsAndWarnings) {
   EXPECT_FALSE(m_frame.IsStatusWarning(0));
 }
 
-TEST_F(CFrameWindowTest, WeightsPlaceStatusPartsInRows) {
+TEST_F(CFrameWidgetTest, WeightsPlaceStatusPartsInRows) {
   // One row of two, a row that the next part shares, and a row of its own.
   const int weights[] = {1, 3, -1, 1, 0};
   ASSERT_TRUE(m_frame.CreateStatusBar(weights));
@@ -158,7 +158,7 @@ TEST_F(CFrameWindowTest, WeightsPlaceStatusPartsInRows) {
   EXPECT_GT(parts[4].y(), parts[3].y());
 }
 
-TEST_F(CFrameWindowTest, TimersSendWmTimerUntilKilled) {
+TEST_F(CFrameWidgetTest, TimersSendWmTimerUntilKilled) {
   EXPECT_EQ(m_frame.SetTimer(7, 10), 7u);
   EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame.m_timers.size() >= 2; }, 2000));
   EXPECT_TRUE(m_frame.KillTimer(7));
@@ -169,7 +169,7 @@ TEST_F(CFrameWindowTest, TimersSendWmTimerUntilKilled) {
   EXPECT_EQ(m_frame.m_timers.front(), 7u);
 }
 
-TEST_F(CFrameWindowTest, ClosingHidesAndShowingWithoutActivationLeavesTheKeyboard) {
+TEST_F(CFrameWidgetTest, ClosingHidesAndShowingWithoutActivationLeavesTheKeyboard) {
   QWidget other;
   other.setWindowTitle("Other");
   other.show();
@@ -183,7 +183,7 @@ TEST_F(CFrameWindowTest, ClosingHidesAndShowingWithoutActivationLeavesTheKeyboar
   EXPECT_NE(AfxGetWidget(&m_frame), nullptr);  // hidden, not gone
 }
 
-TEST_F(CFrameWindowTest, ViewPaintsTheImageEnlargedAndSendsMouseMessagesInClientCoordinates) {
+TEST_F(CFrameWidgetTest, ViewPaintsTheImageEnlargedAndSendsMouseMessagesInClientCoordinates) {
   const std::uint32_t palette[] = {0x000000, 0xFF0000};
   m_view.SetScale({3, 2});
   m_view.SetImage({2, 1, {0, 1}}, palette);

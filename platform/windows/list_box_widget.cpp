@@ -1,4 +1,4 @@
-#include "platform/windows/list_box.h"
+#include "platform/windows/list_box_widget.h"
 
 #include <QMouseEvent>
 #include <QScopedValueRollback>

@@ -1,4 +1,4 @@
-#include "platform/windows/static_control.h"
+#include "platform/windows/static_widget.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "platform/windows/frame_window.h"
+#include "platform/windows/frame_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <QVBoxLayout>
@@ -16,53 +15,16 @@
 #include "platform/windows/dispatch.h"
 #include "platform/core/menu.h"
 #include "platform/core/messages.h"
-#include "platform/core/window_placement.h"
+#include "platform/windows/placement_follower.h"
 
 namespace {
 
 // An activation this soon after showing came from the show, not from the user.
 constexpr int SHOW_ACTIVATION_MS = 500;
 
-// A window manager places a window, and adds its frame, only after it is
-// shown; the frame follows the other window's moves for this long.
-constexpr int FOLLOW_PLACEMENT_MS = 2000;
-
-void MoveBeside(QWidget* window, const QWidget* other) {
-  const QRect frame = other->frameGeometry();
-  const QRect screen = other->screen() != nullptr ? other->screen()->availableGeometry() : frame;
-  const PlacementPoint place = PlaceBeside({frame.left(), frame.top(), frame.width(), frame.height()},
-                                           window->frameGeometry().width(),
-                                           {screen.left(), screen.top(), screen.width(), screen.height()});
-  window->move(place.x, place.y);
-}
-
-// Keeps the window beside the other one while the other is being placed.
-class CPlacementFollower : public QObject {
-public:
-  CPlacementFollower(QWidget* window, QWidget* other) : QObject(window), m_window(window), m_other(other) {
-    other->installEventFilter(this);
-    QTimer::singleShot(FOLLOW_PLACEMENT_MS, this, [this] { deleteLater(); });
-  }
-  ~CPlacementFollower() override {
-    if (m_other != nullptr) m_other->removeEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool bPlaced = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (watched == m_other && bPlaced && m_window != nullptr) MoveBeside(m_window, m_other);
-    return false;
-  }
-
-private:
-  QPointer<QWidget> m_window;
-  QPointer<QWidget> m_other;
-};
-
-
 }  // namespace
 
-CFrameWindow::CFrameWindow() : QWidget(nullptr, Qt::Window), CPeerWidget(this, 0), m_pLayout(new QVBoxLayout(this)) {
+CFrameWidget::CFrameWidget() : QWidget(nullptr, Qt::Window), CPeerWidget(this, 0), m_pLayout(new QVBoxLayout(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::ClickFocus);
   m_pLayout->setContentsMargins(0, 0, 0, 0);
@@ -70,22 +32,22 @@ CFrameWindow::CFrameWindow() : QWidget(nullptr, Qt::Window), CPeerWidget(this, 0
   m_pLayout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-CFrameWindow::~CFrameWindow() = default;
+CFrameWidget::~CFrameWidget() = default;
 
-CString CFrameWindow::GetText() const { return windowTitle().toStdString(); }
+CString CFrameWidget::GetText() const { return windowTitle().toStdString(); }
 
-void CFrameWindow::SetText(const CString& text) { setWindowTitle(QString::fromStdString(text)); }
+void CFrameWidget::SetText(const CString& text) { setWindowTitle(QString::fromStdString(text)); }
 
-LRESULT CFrameWindow::DefaultWindowProc(UINT message, WPARAM, LPARAM) {
+LRESULT CFrameWidget::DefaultWindowProc(UINT message, WPARAM, LPARAM) {
   if (message == WM_CLOSE) hide();
   return 0;
 }
 
-void CFrameWindow::SendCommand(UINT nID) {
+void CFrameWidget::SendCommand(UINT nID) {
   DispatchMessage(Peer(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nID), 0), 0);
 }
 
-void CFrameWindow::AddMenuItems(const CMenu& menu, QMenu* target) {
+void CFrameWidget::AddMenuItems(const CMenu& menu, QMenu* target) {
   for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
     const UINT nState = menu.GetMenuState(i);
     if (nState & MF_SEPARATOR) {
@@ -103,7 +65,7 @@ void CFrameWindow::AddMenuItems(const CMenu& menu, QMenu* target) {
   }
 }
 
-void CFrameWindow::SetMenu(const CMenu* pMenu) {
+void CFrameWidget::SetMenu(const CMenu* pMenu) {
   m_pMenu = pMenu;
   m_actions.clear();
   if (m_pMenuBar == nullptr) {
@@ -120,7 +82,7 @@ void CFrameWindow::SetMenu(const CMenu* pMenu) {
   SyncMenuStates();
 }
 
-void CFrameWindow::SyncMenuStates() {
+void CFrameWidget::SyncMenuStates() {
   if (m_pMenu == nullptr) return;
   std::vector<const CMenu*> pending = {m_pMenu};
   while (!pending.empty()) {
@@ -143,9 +105,9 @@ void CFrameWindow::SyncMenuStates() {
   }
 }
 
-void CFrameWindow::SetClientWidget(QWidget* widget) { m_pLayout->insertWidget(0, widget); }
+void CFrameWidget::SetClientWidget(QWidget* widget) { m_pLayout->insertWidget(0, widget); }
 
-void CFrameWindow::CreateStatusParts(const std::vector<int>& weights) {
+void CFrameWidget::CreateStatusParts(const std::vector<int>& weights) {
   delete m_pStatusBar;
   m_parts.clear();
   m_pStatusBar = new QWidget(this);
@@ -170,12 +132,12 @@ void CFrameWindow::CreateStatusParts(const std::vector<int>& weights) {
   m_pLayout->addWidget(m_pStatusBar);
 }
 
-QLabel* CFrameWindow::StatusPart(int nPart) const {
+QLabel* CFrameWidget::StatusPart(int nPart) const {
   if (nPart < 0 || nPart >= static_cast<int>(m_parts.size())) return nullptr;
   return m_parts[static_cast<std::size_t>(nPart)];
 }
 
-void CFrameWindow::StartTimer(UINT_PTR nIDEvent, int nElapse) {
+void CFrameWidget::StartTimer(UINT_PTR nIDEvent, int nElapse) {
   QTimer*& timer = m_timers[nIDEvent];
   if (timer == nullptr) {
     timer = new QTimer(this);
@@ -186,14 +148,14 @@ void CFrameWindow::StartTimer(UINT_PTR nIDEvent, int nElapse) {
   timer->start(nElapse);
 }
 
-bool CFrameWindow::StopTimer(UINT_PTR nIDEvent) {
+bool CFrameWidget::StopTimer(UINT_PTR nIDEvent) {
   const auto found = m_timers.find(nIDEvent);
   if (found == m_timers.end() || !found->second->isActive()) return false;
   found->second->stop();
   return true;
 }
 
-void CFrameWindow::ShowBeside(QWidget* other) {
+void CFrameWidget::ShowBeside(QWidget* other) {
   QPointer<QWidget> pOther = other;
   if (pOther == nullptr) return;
   if (!pOther->isVisible()) {
@@ -205,7 +167,7 @@ void CFrameWindow::ShowBeside(QWidget* other) {
   ShowWithoutActivation();
 }
 
-void CFrameWindow::ShowWithoutActivation() {
+void CFrameWidget::ShowWithoutActivation() {
   // The owner may be shown but not active yet; it is the one to keep the keyboard then.
   QWidget* active = QApplication::activeWindow();
   if (active == nullptr && parentWidget() != nullptr) active = parentWidget()->window();
@@ -215,7 +177,7 @@ void CFrameWindow::ShowWithoutActivation() {
   QTimer::singleShot(SHOW_ACTIVATION_MS, this, [this] { m_pHandBackTo = nullptr; });
 }
 
-bool CFrameWindow::event(QEvent* event) {
+bool CFrameWidget::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && m_pHandBackTo != nullptr) {
     QWidget* previous = m_pHandBackTo;
     m_pHandBackTo = nullptr;
@@ -226,7 +188,7 @@ bool CFrameWindow::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void CFrameWindow::keyPressEvent(QKeyEvent* event) {
+void CFrameWidget::keyPressEvent(QKeyEvent* event) {
   const std::span<const ACCEL> table = Peer().Target()->GetAccelerators();
   const AcceleratorKey pressed = AcceleratorKeyOf(*event);
   const WORD command = pressed.key == 0 ? 0 : FindAcceleratorCommand(table, pressed.key, pressed.modifiers, false);
@@ -237,13 +199,13 @@ void CFrameWindow::keyPressEvent(QKeyEvent* event) {
   SendCommand(command);
 }
 
-void CFrameWindow::closeEvent(QCloseEvent* event) {
+void CFrameWidget::closeEvent(QCloseEvent* event) {
   // The close box sends WM_CLOSE; the window decides (by default it hides).
   event->ignore();
   DispatchMessage(Peer(), WM_CLOSE);
 }
 
-CFrameWindow* FrameWindowOf(const CWnd* pWnd) {
+CFrameWidget* FrameWidgetOf(const CWnd* pWnd) {
   CWndPeer* peer = CWndPeer::Of(pWnd);
-  return peer == nullptr ? nullptr : dynamic_cast<CFrameWindow*>(peer->m_pWidget);
+  return peer == nullptr ? nullptr : dynamic_cast<CFrameWidget*>(peer->m_pWidget);
 }

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/windows/wnd_peer.h"
+#include "platform/windows/peer_widget.h"
 
 class CMenu;
 class QAction;
@@ -18,10 +18,10 @@ class QHBoxLayout;
 class QTimer;
 class QVBoxLayout;
 
-class CFrameWindow : public QWidget, public CPeerWidget {
+class CFrameWidget : public QWidget, public CPeerWidget {
 public:
-  CFrameWindow();
-  ~CFrameWindow() override;
+  CFrameWidget();
+  ~CFrameWidget() override;
 
   LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   CString GetText() const override;
@@ -60,4 +60,4 @@ private:
   QPointer<QWidget> m_pHandBackTo;
 };
 
-CFrameWindow* FrameWindowOf(const CWnd* pWnd);
+CFrameWidget* FrameWidgetOf(const CWnd* pWnd);

@@ -1,4 +1,4 @@
-#include "platform/windows/button.h"
+#include "platform/windows/button_widget.h"
 
 #include "platform/core/messages.h"
 #include "platform/core/styles.h"

@@ -1,4 +1,4 @@
-#include "platform/core/exceptions.h"
+#include "platform/core/file_exception.h"
 
 #include <cstring>
 #include <utility>
@@ -37,14 +37,6 @@ std::string CFileException::GetErrorMessage() const {
   return message + ".";
 }
 
-std::string CMemoryException::GetErrorMessage() const {
-  return "Out of memory.";
-}
-
 void AfxThrowFileException(CFileException::Cause cause, int osError, const std::string& fileName) {
   throw CFileException(cause, osError, fileName);
-}
-
-void AfxThrowMemoryException() {
-  throw CMemoryException();
 }
