@@ -59,8 +59,7 @@ void CStaticWidget::SetText(const CString& text) {
 }
 
 int CStaticWidget::TextFlags() const {
-  int flags = Qt::AlignLeft | Qt::AlignTop;
-  if ((Item().style & STATIC_TYPE_MASK) != SS_LEFTNOWORDWRAP) flags |= Qt::TextWordWrap;
+  int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
   if (!(Item().style & SS_NOPREFIX)) flags |= Qt::TextShowMnemonic;
   return flags;
 }

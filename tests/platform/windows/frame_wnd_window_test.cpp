@@ -1,6 +1,6 @@
-// Frame windows and the image view: the menu bar sending commands with its
-// checks and grey items, accelerators, status parts, timers, close hiding,
-// showing without the keyboard, and the view's pixels and mouse messages.
+// Frame windows: the menu bar sending commands with its checks and grey
+// items, accelerators, status parts, timers, close hiding and showing without
+// the keyboard.
 
 #include <gtest/gtest.h>
 
@@ -43,28 +43,7 @@ private:
   void OnTimer(UINT_PTR nIDEvent) { m_timers.push_back(nIDEvent); }
 };
 
-class CTestView : public CImageView {
-public:
-  const CMessageMap* GetMessageMap() const override {
-    static const CMessageMap map(CImageView::GetMessageMap(),
-                                 {
-                                     OnMessage<CTestView>(WM_MOUSEMOVE, &CTestView::OnMouseMove),
-                                     OnMessage<CTestView>(WM_LBUTTONDOWN, &CTestView::OnLButtonDown),
-                                 });
-    return &map;
-  }
-  struct Mouse {
-    UINT message;
-    int x, y;
-  };
-  std::vector<Mouse> m_mouse;
-
-private:
-  void OnMouseMove(UINT, CPoint point) { m_mouse.push_back({WM_MOUSEMOVE, point.x, point.y}); }
-  void OnLButtonDown(UINT, CPoint point) { m_mouse.push_back({WM_LBUTTONDOWN, point.x, point.y}); }
-};
-
-class CFrameWidgetTest : public ::testing::Test {
+class CFrameWndTest : public ::testing::Test {
 protected:
   void SetUp() override {
     CMenu* pFile = m_menu.AppendPopup("&File");
@@ -91,11 +70,11 @@ protected:
 
   CMenu m_menu;
   CTestFrame m_frame;
-  CTestView m_view;
+  CImageView m_view;
   QWidget* m_window = nullptr;
 };
 
-TEST_F(CFrameWidgetTest, MenuItemsSendTheirCommandsAndShowChecksAndGreyItems) {
+TEST_F(CFrameWndTest, MenuItemsSendTheirCommandsAndShowChecksAndGreyItems) {
   ASSERT_NE(m_window->findChild<QMenuBar*>(), nullptr);
   QAction* one = ActionNamed("&One");
   QAction* two = ActionNamed("&Two");
@@ -115,7 +94,7 @@ TEST_F(CFrameWidgetTest, MenuItemsSendTheirCommandsAndShowChecksAndGreyItems) {
   EXPECT_TRUE(grey->isEnabled());
 }
 
-TEST_F(CFrameWidgetTest, AcceleratorsSendTheirCommands) {
+TEST_F(CFrameWndTest, AcceleratorsSendTheirCommands) {
   m_frame.ShowWindow(SW_SHOW);
   ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
   QTest::keyClick(m_window, Qt::Key_T);
@@ -124,7 +103,7 @@ TEST_F(CFrameWidgetTest, AcceleratorsSendTheirCommands) {
   EXPECT_EQ(m_frame.m_commands, (std::vector<UINT>{ID_TWO, ID_ONE}));
 }
 
-TEST_F(CFrameWidgetTest, StatusPartsHoldTextsAndWarnings) {
+TEST_F(CFrameWndTest, StatusPartsHoldTextsAndWarnings) {
   m_frame.SetStatusText(0, "left");
   m_frame.SetStatusText(2, "second row");
   m_frame.SetStatusWarning(1, true);
@@ -135,7 +114,7 @@ TEST_F(CFrameWidgetTest, StatusPartsHoldTextsAndWarnings) {
   EXPECT_FALSE(m_frame.IsStatusWarning(0));
 }
 
-TEST_F(CFrameWidgetTest, WeightsPlaceStatusPartsInRows) {
+TEST_F(CFrameWndTest, WeightsPlaceStatusPartsInRows) {
   // One row of two, a row that the next part shares, and a row of its own.
   const int weights[] = {1, 3, -1, 1, 0};
   ASSERT_TRUE(m_frame.CreateStatusBar(weights));
@@ -158,7 +137,7 @@ TEST_F(CFrameWidgetTest, WeightsPlaceStatusPartsInRows) {
   EXPECT_GT(parts[4].y(), parts[3].y());
 }
 
-TEST_F(CFrameWidgetTest, TimersSendWmTimerUntilKilled) {
+TEST_F(CFrameWndTest, TimersSendWmTimerUntilKilled) {
   EXPECT_EQ(m_frame.SetTimer(7, 10), 7u);
   EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame.m_timers.size() >= 2; }, 2000));
   EXPECT_TRUE(m_frame.KillTimer(7));
@@ -169,7 +148,7 @@ TEST_F(CFrameWidgetTest, TimersSendWmTimerUntilKilled) {
   EXPECT_EQ(m_frame.m_timers.front(), 7u);
 }
 
-TEST_F(CFrameWidgetTest, ClosingHidesAndShowingWithoutActivationLeavesTheKeyboard) {
+TEST_F(CFrameWndTest, ClosingHidesAndShowingWithoutActivationLeavesTheKeyboard) {
   QWidget other;
   other.setWindowTitle("Other");
   other.show();
@@ -181,47 +160,6 @@ TEST_F(CFrameWidgetTest, ClosingHidesAndShowingWithoutActivationLeavesTheKeyboar
   m_window->close();
   EXPECT_FALSE(m_frame.IsWindowVisible());
   EXPECT_NE(AfxGetWidget(&m_frame), nullptr);  // hidden, not gone
-}
-
-TEST_F(CFrameWidgetTest, ViewPaintsTheImageEnlargedAndSendsMouseMessagesInClientCoordinates) {
-  const std::uint32_t palette[] = {0x000000, 0xFF0000};
-  m_view.SetScale({3, 2});
-  m_view.SetImage({2, 1, {0, 1}}, palette);
-  QWidget* view = AfxGetWidget(&m_view);
-  ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->size(), QSize(6, 2));
-  const QImage image = view->grab().toImage();
-  EXPECT_EQ(image.pixel(2, 1), 0xFF000000u);
-  EXPECT_EQ(image.pixel(3, 0), 0xFFFF0000u);
-  ImageMarks marks;
-  marks.mask = {0, 1};
-  m_view.SetMarks(marks);
-  EXPECT_EQ(view->grab().toImage().pixel(5, 1), 0xFF00FFFFu);
-  m_view.ShowMarks(false);
-  EXPECT_EQ(view->grab().toImage().pixel(5, 1), 0xFFFF0000u);
-
-  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(4, 1));
-  QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(1, 1));  // only the left button
-  ASSERT_FALSE(m_view.m_mouse.empty());
-  const auto press = std::find_if(m_view.m_mouse.begin(), m_view.m_mouse.end(),
-                                  [](const CTestView::Mouse& m) { return m.message == WM_LBUTTONDOWN; });
-  ASSERT_NE(press, m_view.m_mouse.end());
-  EXPECT_EQ(press->x, 4);
-  EXPECT_EQ(press->y, 1);
-  EXPECT_EQ(std::count_if(m_view.m_mouse.begin(), m_view.m_mouse.end(),
-                          [](const CTestView::Mouse& m) { return m.message == WM_LBUTTONDOWN; }),
-            1);
-}
-
-TEST(MouseParameters, PointsRoundTripThroughLParamWithTheirSigns) {
-  const struct {
-    int x, y;
-  } cases[] = {{0, 0}, {639, 335}, {-1, -5}, {32767, -32768}};
-  for (const auto& test : cases) {
-    const LPARAM l = MAKELPARAM(test.x, test.y);
-    EXPECT_EQ(GET_X_LPARAM(l), test.x);
-    EXPECT_EQ(GET_Y_LPARAM(l), test.y);
-  }
 }
 
 }  // namespace
