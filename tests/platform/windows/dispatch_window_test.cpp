@@ -20,7 +20,7 @@ struct FailureCase {
 
 TEST_F(CDispatchTest, AnErrorLeavingAHandlerIsReportedWithItsOwnTextAndTheDialogRunsOn) {
   const FailureCase cases[] = {
-      {ApplyAction::ThrowFileException, "The end of the file was reached unexpectedly: picture.001."},
+      {ApplyAction::ThrowFileException, "A hardware input/output error occurred on the file: picture.001."},
       {ApplyAction::ThrowMemoryException, "Out of memory."},
       {ApplyAction::ThrowStdException, "the handler gave up"},
       {ApplyAction::ThrowInt, "An unexpected error occurred."},

@@ -152,7 +152,7 @@ void CFormDlg::OnApply() {
     case ApplyAction::Count:
       break;
     case ApplyAction::ThrowFileException:
-      AfxThrowFileException(CFileException::endOfFile, 0, "picture.001");
+      AfxThrowFileException(CFileException::hardIO, 0, "picture.001");
     case ApplyAction::ThrowMemoryException:
       AfxThrowMemoryException();
     case ApplyAction::ThrowStdException:
