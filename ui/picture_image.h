@@ -22,8 +22,6 @@ std::string FormatPictureWindowTitle(const std::string& filePath);
 
 // The name the export offers: the picture file's name with ".png" added.
 std::string ExportImageNameFor(const std::string& filePath);
-// A chosen export path without an extension gets ".png".
-std::string WithPngExtension(const std::string& path);
 
 // Each AGI pixel twice as wide as high, times the zoom.
 ImageScale PictureScaleOf(int nZoom);

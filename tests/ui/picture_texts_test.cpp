@@ -19,9 +19,6 @@ TEST(PictureWindowTitle, NamesTheFileOnceOneIsOpen) {
 TEST(ExportImageName, OffersThePictureNameAndAddsAMissingExtension) {
   EXPECT_EQ(ExportImageNameFor("/games/kq1/picture.001"), "picture.001.png");
   EXPECT_EQ(ExportImageNameFor(""), "picture.png");
-  EXPECT_EQ(WithPngExtension("/tmp/shot"), "/tmp/shot.png");
-  EXPECT_EQ(WithPngExtension("/tmp/shot.png"), "/tmp/shot.png");
-  EXPECT_EQ(WithPngExtension("/tmp/shot.gif"), "/tmp/shot.gif");
 }
 
 TEST(StatusTexts, Copies) {

@@ -2,6 +2,7 @@
 # sanitizer build runs them too.
 add_executable(quorvel_platform_rules_tests
   accelerators_test.cpp
+  default_extension_test.cpp
   dialog_navigation_test.cpp
   dialog_units_test.cpp
   file_filter_test.cpp

@@ -41,6 +41,63 @@ TEST(FileChooser, TheTestAnswerGetsTheFilterEntriesAndTheFlags) {
   AfxSetFileDialogAnswer(previous);
 }
 
+TEST(FileChooser, ASaveChooserAddsItsDefaultExtensionToANameWithoutOne) {
+  struct Case {
+    BOOL bOpen;
+    const char* answer;
+    const char* expected;  // relative to the current folder
+  };
+  const Case cases[] = {
+      {FALSE, "shots/one", "shots/one.png"},
+      {FALSE, "shots/one.png", "shots/one.png"},
+      {FALSE, "shots/one.gif", "shots/one.gif"},
+      {TRUE, "shots/one", "shots/one"},  // an open chooser opens what was chosen
+  };
+  for (const Case& test : cases) {
+    std::vector<FileDialogRequest> requests;
+    const FileDialogAnswer previous = AfxSetFileDialogAnswer([&](const FileDialogRequest& request) {
+      requests.push_back(request);
+      return std::optional<std::string>(test.answer);
+    });
+    CFileDialog chooser(test.bOpen, "png", nullptr, OFN_HIDEREADONLY, "PNG Images (*.png)|*.png||");
+    EXPECT_EQ(chooser.DoModal(), IDOK);
+    EXPECT_EQ(chooser.GetPathName(), QDir::current().absoluteFilePath(test.expected).toStdString()) << test.answer;
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].defaultExtension, test.bOpen ? "" : "png");
+    AfxSetFileDialogAnswer(previous);
+  }
+}
+
+TEST(FileChooser, TheRealSaveChooserAddsTheDefaultExtensionToATypedName) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  QString title, suffix;
+  QTimer::singleShot(0, [&] {
+    QFileDialog* chooser = nullptr;
+    if (!QTest::qWaitFor([&] { return (chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr; })) {
+      return;
+    }
+    title = chooser->windowTitle();
+    suffix = chooser->defaultSuffix();
+    chooser->setDirectory(folder.path());
+    auto* nameField = chooser->findChild<QLineEdit*>("fileNameEdit");
+    if (nameField == nullptr) {
+      chooser->reject();
+      return;
+    }
+    nameField->setFocus();
+    nameField->clear();
+    QTest::keyClicks(nameField, "shot");
+    QTest::keyClick(nameField, Qt::Key_Return);
+    if (chooser->isVisible()) chooser->reject();
+  });
+  CFileDialog chooser(FALSE, "png", "picture.001.png", OFN_HIDEREADONLY, "PNG Images (*.png)|*.png||");
+  ASSERT_EQ(chooser.DoModal(), IDOK);
+  EXPECT_EQ(title, "Save As");
+  EXPECT_EQ(suffix, "png");
+  EXPECT_EQ(chooser.GetPathName(), QDir(folder.path()).filePath("shot.png").toStdString());
+}
+
 // The names the chooser lists in its folder, once it has read it.
 QStringList ListedNames(QFileDialog* chooser) {
   auto* model = chooser->findChild<QFileSystemModel*>();
