@@ -1,6 +1,7 @@
 #pragma once
 // A push button. The dialog, not Qt, decides what Enter presses, so the
 // button never becomes a default of Qt's on its own and has no Qt shortcut.
+// While it has the keyboard focus it shows a focus frame.
 
 #include <QPushButton>
 
@@ -14,4 +15,7 @@ public:
   LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   CString GetText() const override;
   void SetText(const CString& text) override;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
 };
