@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -16,6 +15,7 @@
 #include "platform/core/menu.h"
 #include "platform/core/messages.h"
 #include "platform/windows/placement_follower.h"
+#include "platform/windows/status_part_widget.h"
 
 namespace {
 
@@ -121,10 +121,7 @@ void CFrameWidget::CreateStatusParts(const std::vector<int>& weights) {
       row->setSpacing(2);
       rows->addLayout(row);
     }
-    auto* part = new QLabel(m_pStatusBar);
-    part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    part->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    part->setMinimumHeight(part->fontMetrics().height() + 4);
+    auto* part = new CStatusPartWidget(m_pStatusBar);
     row->addWidget(part, weight == 0 ? 1 : std::abs(weight));
     m_parts.push_back(part);
     if (weight == 0) row = nullptr;
@@ -132,7 +129,7 @@ void CFrameWidget::CreateStatusParts(const std::vector<int>& weights) {
   m_pLayout->addWidget(m_pStatusBar);
 }
 
-QLabel* CFrameWidget::StatusPart(int nPart) const {
+CStatusPartWidget* CFrameWidget::StatusPart(int nPart) const {
   if (nPart < 0 || nPart >= static_cast<int>(m_parts.size())) return nullptr;
   return m_parts[static_cast<std::size_t>(nPart)];
 }

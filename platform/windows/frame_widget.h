@@ -10,8 +10,8 @@
 #include "platform/windows/peer_widget.h"
 
 class CMenu;
+class CStatusPartWidget;
 class QAction;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QHBoxLayout;
@@ -31,7 +31,7 @@ public:
   void SyncMenuStates();
   void SetClientWidget(QWidget* widget);
   void CreateStatusParts(const std::vector<int>& weights);
-  QLabel* StatusPart(int nPart) const;
+  CStatusPartWidget* StatusPart(int nPart) const;
   void StartTimer(UINT_PTR nIDEvent, int nElapse);
   bool StopTimer(UINT_PTR nIDEvent);
   // Shows the window without activating it right of the other window, once
@@ -53,7 +53,7 @@ private:
   QVBoxLayout* m_pLayout;
   QMenuBar* m_pMenuBar = nullptr;
   QWidget* m_pStatusBar = nullptr;
-  std::vector<QLabel*> m_parts;
+  std::vector<CStatusPartWidget*> m_parts;
   const CMenu* m_pMenu = nullptr;
   std::map<UINT, QAction*> m_actions;
   std::map<UINT_PTR, QTimer*> m_timers;

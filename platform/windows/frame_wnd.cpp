@@ -1,10 +1,10 @@
 #include "platform/windows/frame_wnd.h"
 
-#include <QLabel>
 #include <QLayout>
 #include <vector>
 
 #include "platform/windows/frame_widget.h"
+#include "platform/windows/status_part_widget.h"
 #include "platform/core/messages.h"
 
 CFrameWnd::CFrameWnd() = default;
@@ -51,30 +51,26 @@ BOOL CFrameWnd::CreateStatusBar(std::span<const int> partWeights) {
 
 void CFrameWnd::SetStatusText(int nPart, const char* lpszText) {
   CFrameWidget* window = FrameWidgetOf(this);
-  if (QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart)) {
-    part->setText(QString::fromUtf8(lpszText == nullptr ? "" : lpszText));
-    part->setToolTip(part->text());
+  if (CStatusPartWidget* part = window == nullptr ? nullptr : window->StatusPart(nPart)) {
+    part->SetText(QString::fromUtf8(lpszText == nullptr ? "" : lpszText));
   }
 }
 
 CString CFrameWnd::GetStatusText(int nPart) const {
   CFrameWidget* window = FrameWidgetOf(this);
-  QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart);
-  return part == nullptr ? CString() : part->text().toStdString();
+  CStatusPartWidget* part = window == nullptr ? nullptr : window->StatusPart(nPart);
+  return part == nullptr ? CString() : part->Text().toStdString();
 }
 
 void CFrameWnd::SetStatusWarning(int nPart, bool bWarning) {
   CFrameWidget* window = FrameWidgetOf(this);
-  QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart);
-  if (part == nullptr) return;
-  part->setProperty("warning", bWarning);
-  part->setStyleSheet(bWarning ? QStringLiteral("color: #C00000; font-weight: bold;") : QString());
+  if (CStatusPartWidget* part = window == nullptr ? nullptr : window->StatusPart(nPart)) part->SetWarning(bWarning);
 }
 
 bool CFrameWnd::IsStatusWarning(int nPart) const {
   CFrameWidget* window = FrameWidgetOf(this);
-  QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart);
-  return part != nullptr && part->property("warning").toBool();
+  CStatusPartWidget* part = window == nullptr ? nullptr : window->StatusPart(nPart);
+  return part != nullptr && part->IsWarning();
 }
 
 BOOL CFrameWnd::ShowWindow(int nCmdShow) {

@@ -33,7 +33,7 @@ public:
   // never widens the window; a part of weight 0 begins a row of its own
   // below and fills it, and a part of weight -w begins a row below that the
   // parts after it share, itself with weight w. A text too long for its part
-  // is cut and shows whole as the part's tooltip.
+  // wraps onto more lines, and the bar and the window grow to show it whole.
   BOOL CreateStatusBar(std::span<const int> partWeights);
   void SetStatusText(int nPart, const char* lpszText);
   CString GetStatusText(int nPart) const;

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
@@ -16,6 +15,7 @@
 #include "platform/windows/frame_wnd.h"
 #include "platform/windows/image_view.h"
 #include "platform/core/messages.h"
+#include "platform/windows/status_part_widget.h"
 #include "platform/windows/test_seams.h"
 
 namespace {
@@ -124,9 +124,9 @@ TEST_F(CFrameWndTest, WeightsPlaceStatusPartsInRows) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
   std::vector<QRect> parts;
   for (const char* text : texts) {
-    QLabel* part = nullptr;
-    for (QLabel* label : m_window->findChildren<QLabel*>()) {
-      if (label->text() == text) part = label;
+    CStatusPartWidget* part = nullptr;
+    for (CStatusPartWidget* candidate : m_window->findChildren<CStatusPartWidget*>()) {
+      if (candidate->Text() == text) part = candidate;
     }
     ASSERT_NE(part, nullptr) << text;
     parts.push_back(part->geometry());
@@ -135,6 +135,53 @@ TEST_F(CFrameWndTest, WeightsPlaceStatusPartsInRows) {
   EXPECT_GT(parts[2].y(), parts[1].y());
   EXPECT_EQ(parts[2].y(), parts[3].y());
   EXPECT_GT(parts[4].y(), parts[3].y());
+}
+
+CStatusPartWidget* PartShowing(QWidget* window, const char* text) {
+  for (CStatusPartWidget* part : window->findChildren<CStatusPartWidget*>()) {
+    if (part->Text() == text) return part;
+  }
+  return nullptr;
+}
+
+// Long texts, with and without places between words to break at.
+TEST_F(CFrameWndTest, ALongStatusTextWrapsAndTheWindowGrowsToShowItWhole) {
+  m_view.SetImage({300, 20, std::vector<std::uint8_t>(6000, 0)}, std::array<std::uint32_t, 1>{0});
+  m_frame.SetStatusText(0, "short");
+  m_frame.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+  QApplication::processEvents();
+  const QSize before = m_window->size();
+  ASSERT_EQ(before.width(), 300);
+  const char* const texts[] = {
+      "Repeat makes 2,147,483,647 copies, and the picture would then be far larger than the 65,535 bytes "
+      "that a game can hold for one picture",
+      "/a/very/long/folder/name/without/any/space/in/it/where/the/export/of/the/picture/went/picture.001.png",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    m_frame.SetStatusText(0, text);
+    CStatusPartWidget* part = PartShowing(m_window, text);
+    ASSERT_NE(part, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->height() > before.height(); })) << "the window did not grow";
+    const QRect area = part->TextRect();
+    EXPECT_GE(area.height(), WrappedTextHeight(part->Text(), part->font(), area.width()));
+    EXPECT_GT(WrappedTextHeight(part->Text(), part->font(), area.width()), 2 * part->fontMetrics().height() - 1)
+        << "the text fitted on one line: nothing was tested";
+    EXPECT_EQ(m_window->width(), before.width()) << "the bar widened the window";
+  }
+  m_frame.SetStatusText(0, "short");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->size() == before; })) << "the window did not shrink back";
+}
+
+TEST(WrappedTextHeight, GrowsByLinesAsTheWidthShrinks) {
+  const QFont font;
+  const int nLine = QFontMetrics(font).height();
+  const QString text = "one two three four five six seven eight nine ten";
+  EXPECT_EQ(WrappedTextHeight(text, font, 10000), nLine);
+  EXPECT_GE(WrappedTextHeight(text, font, 60), 3 * nLine);
+  EXPECT_GE(WrappedTextHeight(QString(200, 'x'), font, 60), 3 * nLine) << "a word without breaks wraps anywhere";
+  EXPECT_EQ(WrappedTextHeight("", font, 100), nLine);
 }
 
 TEST_F(CFrameWndTest, TimersSendWmTimerUntilKilled) {
