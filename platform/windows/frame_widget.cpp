@@ -14,6 +14,7 @@
 #include "platform/windows/dispatch.h"
 #include "platform/core/menu.h"
 #include "platform/core/messages.h"
+#include "platform/core/window_placement.h"
 #include "platform/windows/placement_follower.h"
 #include "platform/windows/status_part_widget.h"
 
@@ -21,6 +22,10 @@ namespace {
 
 // An activation this soon after showing came from the show, not from the user.
 constexpr int SHOW_ACTIVATION_MS = 500;
+
+// Around the status bar's rows and between its rows and parts.
+constexpr int STATUS_MARGIN = 2;
+constexpr int STATUS_SPACING = 2;
 
 }  // namespace
 
@@ -110,23 +115,53 @@ void CFrameWidget::SetClientWidget(QWidget* widget) { m_pLayout->insertWidget(0,
 void CFrameWidget::CreateStatusParts(const std::vector<int>& weights) {
   delete m_pStatusBar;
   m_parts.clear();
+  m_rows.clear();
   m_pStatusBar = new QWidget(this);
   auto* rows = new QVBoxLayout(m_pStatusBar);
-  rows->setContentsMargins(2, 2, 2, 2);
-  rows->setSpacing(2);
+  rows->setContentsMargins(STATUS_MARGIN, STATUS_MARGIN, STATUS_MARGIN, STATUS_MARGIN);
+  rows->setSpacing(STATUS_SPACING);
   QHBoxLayout* row = nullptr;
   for (const int weight : weights) {
     if (row == nullptr || weight <= 0) {
       row = new QHBoxLayout();
-      row->setSpacing(2);
+      row->setSpacing(STATUS_SPACING);
       rows->addLayout(row);
+      m_rows.emplace_back();
     }
     auto* part = new CStatusPartWidget(m_pStatusBar);
-    row->addWidget(part, weight == 0 ? 1 : std::abs(weight));
+    const int nStretch = weight == 0 ? 1 : std::abs(weight);
+    row->addWidget(part, nStretch);
+    m_rows.back().parts.push_back(static_cast<int>(m_parts.size()));
+    m_rows.back().weights.push_back(nStretch);
     m_parts.push_back(part);
     if (weight == 0) row = nullptr;
   }
   m_pLayout->addWidget(m_pStatusBar);
+}
+
+int CFrameWidget::StatusBarHeightFor(int nWidth) const {
+  if (m_pStatusBar == nullptr) return 0;
+  int nHeight = 2 * STATUS_MARGIN + STATUS_SPACING * std::max(static_cast<int>(m_rows.size()) - 1, 0);
+  for (const StatusRow& row : m_rows) {
+    const std::vector<int> widths = ShareRowByWeights(nWidth - 2 * STATUS_MARGIN, STATUS_SPACING, row.weights);
+    int nRowHeight = 0;
+    for (std::size_t i = 0; i < row.parts.size(); ++i) {
+      nRowHeight = std::max(nRowHeight, m_parts[static_cast<std::size_t>(row.parts[i])]->HeightForWidth(widths[i]));
+    }
+    nHeight += nRowHeight;
+  }
+  return nHeight;
+}
+
+QSize CFrameWidget::OuterSizeForView(QSize view) const {
+  const QRect outer = frameGeometry();
+  const QRect inside = geometry();
+  const FrameMargins margins = MarginsBetween({outer.x(), outer.y(), outer.width(), outer.height()},
+                                              {inside.x(), inside.y(), inside.width(), inside.height()});
+  const int nMenuBar = m_pMenuBar == nullptr ? 0 : m_pMenuBar->heightForWidth(view.width());
+  const PlacementSize size = FrameOuterSizeFor({view.width(), view.height()}, std::max(nMenuBar, 0),
+                                               StatusBarHeightFor(view.width()), margins);
+  return {size.width, size.height};
 }
 
 CStatusPartWidget* CFrameWidget::StatusPart(int nPart) const {

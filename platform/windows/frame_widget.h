@@ -32,6 +32,8 @@ public:
   void SetClientWidget(QWidget* widget);
   void CreateStatusParts(const std::vector<int>& weights);
   CStatusPartWidget* StatusPart(int nPart) const;
+  // The outer size around a view of that size, the bars' texts wrapped at its width.
+  QSize OuterSizeForView(QSize view) const;
   void StartTimer(UINT_PTR nIDEvent, int nElapse);
   bool StopTimer(UINT_PTR nIDEvent);
   // Shows the window without activating it right of the other window, once
@@ -47,13 +49,21 @@ protected:
   bool event(QEvent* event) override;
 
 private:
+  // The parts of one row of the status bar and their weights.
+  struct StatusRow {
+    std::vector<int> parts;
+    std::vector<int> weights;
+  };
+
   void AddMenuItems(const CMenu& menu, QMenu* target);
+  int StatusBarHeightFor(int nWidth) const;
   void SendCommand(UINT nID);
 
   QVBoxLayout* m_pLayout;
   QMenuBar* m_pMenuBar = nullptr;
   QWidget* m_pStatusBar = nullptr;
   std::vector<CStatusPartWidget*> m_parts;
+  std::vector<StatusRow> m_rows;
   const CMenu* m_pMenu = nullptr;
   std::map<UINT, QAction*> m_actions;
   std::map<UINT_PTR, QTimer*> m_timers;

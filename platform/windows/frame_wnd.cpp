@@ -114,6 +114,13 @@ void CFrameWnd::RecalcLayout() {
   }
 }
 
+CSize CFrameWnd::CalcWindowSize(CSize viewSize) const {
+  CFrameWidget* window = FrameWidgetOf(this);
+  if (window == nullptr) return viewSize;
+  const QSize outer = window->OuterSizeForView(QSize(viewSize.cx, viewSize.cy));
+  return {outer.width(), outer.height()};
+}
+
 UINT_PTR CFrameWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
   CFrameWidget* window = FrameWidgetOf(this);
   if (window == nullptr || nIDEvent == 0) return 0;

@@ -49,6 +49,11 @@ public:
   void ShowBeside(const CWnd& other);
   // Fits the window to its view and bars, after the view changed size.
   void RecalcLayout();
+  // The outer size the window takes around a view of viewSize: its menu bar,
+  // its status bar with the texts it now holds, wrapped at that width, and
+  // the window manager's frame once it is known. For placing the window
+  // before its view changes.
+  CSize CalcWindowSize(CSize viewSize) const;
 
   // WM_TIMER with nIDEvent every nElapse milliseconds until KillTimer.
   UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);

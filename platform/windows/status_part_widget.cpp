@@ -68,9 +68,13 @@ void CStatusPartWidget::resizeEvent(QResizeEvent* event) {
   FitHeightToText();
 }
 
+int CStatusPartWidget::HeightForWidth(int nWidth) const {
+  const QRect text = TextRect();
+  return WrappedTextHeight(m_text, font(), nWidth - (width() - text.width())) + height() - text.height();
+}
+
 void CStatusPartWidget::FitHeightToText() {
-  const int nFrame = height() - contentsRect().height() + 2 * TEXT_MARGIN;
-  const int nHeight = WrappedTextHeight(m_text, font(), TextRect().width()) + nFrame;
+  const int nHeight = HeightForWidth(width());
   if (nHeight != minimumHeight()) setMinimumHeight(nHeight);
 }
 

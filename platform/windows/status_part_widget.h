@@ -20,6 +20,8 @@ public:
   bool IsWarning() const { return m_bWarning; }
   // Where the text goes: the panel without its frame and a small margin.
   QRect TextRect() const;
+  // The height the panel takes to show its whole text at a width of nWidth.
+  int HeightForWidth(int nWidth) const;
 
 protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,6 +1,7 @@
 #include "platform/windows/wnd.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include "platform/windows/dialog_widget.h"
 #include "platform/windows/dispatch.h"
@@ -66,6 +67,34 @@ void CWnd::GetClientRect(CRect* lpRect) const {
   if (m_pPeer == nullptr) return;
   lpRect->right = m_pPeer->m_pWidget->width();
   lpRect->bottom = m_pPeer->m_pWidget->height();
+}
+
+namespace {
+
+CRect RectOf(const QRect& rect) { return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
+
+}  // namespace
+
+void CWnd::GetWindowRect(CRect* lpRect) const {
+  if (lpRect == nullptr) return;
+  *lpRect = CRect();
+  if (m_pPeer == nullptr) return;
+  const QWidget* widget = m_pPeer->m_pWidget;
+  if (widget->isWindow()) {
+    *lpRect = RectOf(widget->frameGeometry());
+    return;
+  }
+  *lpRect = RectOf(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+}
+
+void CWnd::GetWorkArea(CRect* lpRect) const {
+  if (lpRect == nullptr) return;
+  const QScreen* screen = m_pPeer != nullptr ? m_pPeer->m_pWidget->screen() : QGuiApplication::primaryScreen();
+  *lpRect = screen == nullptr ? CRect() : RectOf(screen->availableGeometry());
+}
+
+void CWnd::MoveWindowTo(int x, int y) {
+  if (m_pPeer != nullptr) m_pPeer->m_pWidget->move(x, y);
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {

@@ -31,6 +31,15 @@ public:
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL IsIconic() const;
   void GetClientRect(CRect* lpRect) const;
+  // The window's outer rectangle in screen pixels; for a top-level window
+  // with the window manager's frame, once the window manager has told it.
+  void GetWindowRect(CRect* lpRect) const;
+  // The work area (the screen without its panels and docks) of the screen
+  // the window is on, or of the main screen, in screen pixels.
+  void GetWorkArea(CRect* lpRect) const;
+  // Moves a top-level window so that its outer top-left corner stands at
+  // (x, y) on the screen; a control moves within its dialog.
+  void MoveWindowTo(int x, int y);
   CMenu* GetSystemMenu(BOOL bRevert) const;
   BOOL IsAttached() const;
   // The keys of the table send their commands to this window as WM_COMMAND;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QTest>
 #include <QWidget>
@@ -172,6 +173,59 @@ TEST_F(CFrameWndTest, ALongStatusTextWrapsAndTheWindowGrowsToShowItWhole) {
   }
   m_frame.SetStatusText(0, "short");
   EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->size() == before; })) << "the window did not shrink back";
+}
+
+QSize OuterSizeOf(const CWnd& window) {
+  CRect rect;
+  window.GetWindowRect(&rect);
+  return {rect.Width(), rect.Height()};
+}
+
+// The size asked for before the view changes is the size the window then takes.
+TEST_F(CFrameWndTest, CalcWindowSizeForeseesTheOuterSizeAroundAView) {
+  m_frame.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+  const struct {
+    int nWidth, nHeight;
+    const char* status;
+  } cases[] = {
+      {640, 168, "x 12, y 40: visual 15, priority 4"},
+      {320, 168, "x 12, y 40: visual 15, priority 4"},
+      {1280, 336, "Repeat makes 2,147,483,647 copies"},
+      {160, 84, "Repeat makes 2,147,483,647 copies, and the picture would then be far too large for a game"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.nWidth);
+    m_frame.SetStatusText(2, test.status);
+    const CSize predicted = m_frame.CalcWindowSize({test.nWidth, test.nHeight});
+    m_view.SetImage({test.nWidth, test.nHeight, std::vector<std::uint8_t>(std::size_t(test.nWidth) * test.nHeight, 0)},
+                    std::array<std::uint32_t, 1>{0});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OuterSizeOf(m_frame) == QSize(predicted.cx, predicted.cy); }))
+        << "predicted " << predicted.cx << " x " << predicted.cy << ", got " << OuterSizeOf(m_frame).width() << " x "
+        << OuterSizeOf(m_frame).height();
+  }
+}
+
+TEST_F(CFrameWndTest, AWindowMovesToAnOuterPositionAndKnowsItsScreensWorkArea) {
+  m_frame.ShowWindow(SW_SHOW);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+  m_frame.MoveWindowTo(37, 45);
+  CRect rect;
+  m_frame.GetWindowRect(&rect);
+  EXPECT_EQ(rect.left, 37);
+  EXPECT_EQ(rect.top, 45);
+  EXPECT_EQ(QSize(rect.Width(), rect.Height()), m_window->frameGeometry().size());
+  CRect area;
+  m_frame.GetWorkArea(&area);
+  const QRect screen = m_window->screen()->availableGeometry();
+  EXPECT_EQ(QRect(area.left, area.top, area.Width(), area.Height()), screen);
+  CRect viewRect;
+  m_view.GetWindowRect(&viewRect);
+  EXPECT_EQ(QPoint(viewRect.left, viewRect.top), AfxGetWidget(&m_view)->mapToGlobal(QPoint(0, 0)))
+      << "a child's rectangle is in screen pixels too";
+  CWnd unattached;
+  unattached.GetWorkArea(&area);
+  EXPECT_EQ(QRect(area.left, area.top, area.Width(), area.Height()), QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 TEST(WrappedTextHeight, GrowsByLinesAsTheWidthShrinks) {
