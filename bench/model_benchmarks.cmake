@@ -1,12 +1,19 @@
 # Benchmarks of the picture model: loading and saving, repeating, memory per
-# command, drawing the collection of QUORVEL_CORPUS_DIR, the picture window's
-# preview update.
+# command, drawing the collection of QUORVEL_CORPUS_DIR.
 add_executable(quorvel_bench_model
   model/model_benchmarks.cpp
   model/render_benchmarks.cpp
-  model/preview_benchmarks.cpp
-  model/bench_files.cpp
+  model/bench_main.cpp
   model/summary_reporter.cpp
 )
-target_link_libraries(quorvel_bench_model PRIVATE quorvel_model quorvel_ui_text benchmark::benchmark)
+target_link_libraries(quorvel_bench_model PRIVATE quorvel_test_kit benchmark::benchmark)
 target_compile_definitions(quorvel_bench_model PRIVATE QUORVEL_CORPUS_ROOT="${QUORVEL_CORPUS_DIR}")
+
+# The picture window's preview update, against one render of the same picture.
+add_executable(quorvel_bench_preview
+  model/preview_benchmarks.cpp
+  model/bench_main.cpp
+  model/summary_reporter.cpp
+)
+target_link_libraries(quorvel_bench_preview PRIVATE quorvel_ui_text benchmark::benchmark)
+target_compile_definitions(quorvel_bench_preview PRIVATE QUORVEL_CORPUS_ROOT="${QUORVEL_CORPUS_DIR}")

@@ -1,34 +1,30 @@
 #include "model/picture_fill.h"
 
+#include "model/picture_renderer.h"
 #include "model/row_scan.h"
 #include "model/screen_plotter.h"
 
 namespace {
-
-constexpr std::uint8_t BLANK_VISUAL = 15;
-constexpr std::uint8_t BLANK_PRIORITY = 4;
 
 // Filling writes a value other than the one tested for, so a filled pixel
 // never passes again and every region ends.
 struct FillTest {
   const std::uint8_t* pScreen = nullptr;
   std::uint8_t blank = 0;
+  FillResult colourBlank = FillResult::Filled;
+  FillResult startNotBlank = FillResult::Filled;
 };
 
-// The visual screen decides whenever visual drawing is on; a fill whose
-// colour is the blank value itself fills nothing.
-bool ChooseFillTest(const CScreenPlotter& plotter, FillTest& test) {
+// The visual screen decides whenever visual drawing is on.
+FillTest ChooseFillTest(const CScreenPlotter& plotter) {
   if (plotter.IsVisualOn()) {
-    if (plotter.GetVisualColour() == BLANK_VISUAL) return false;
-    test = {plotter.GetVisual(), BLANK_VISUAL};
-    return true;
+    return {plotter.GetVisual(), VISUAL_BLANK, FillResult::VisualColourBlank, FillResult::VisualStartNotBlank};
   }
-  if (plotter.IsPriorityOn()) {
-    if (plotter.GetPriorityColour() == BLANK_PRIORITY) return false;
-    test = {plotter.GetPriority(), BLANK_PRIORITY};
-    return true;
-  }
-  return false;
+  return {plotter.GetPriority(), PRIORITY_BLANK, FillResult::PriorityColourBlank, FillResult::PriorityStartNotBlank};
+}
+
+std::uint8_t ColourOf(const CScreenPlotter& plotter, const FillTest& test) {
+  return test.pScreen == plotter.GetVisual() ? plotter.GetVisualColour() : plotter.GetPriorityColour();
 }
 
 // A piece of work: the columns nLeft..nRight of the row before nRow (in the
@@ -97,10 +93,16 @@ private:
 
 }  // namespace
 
-void FillAt(CScreenPlotter& plotter, int x, int y, std::vector<std::int32_t>& segments) {
-  if (static_cast<unsigned>(x) >= SCREEN_WIDTH || static_cast<unsigned>(y) >= SCREEN_HEIGHT) return;
-  FillTest test;
-  if (!ChooseFillTest(plotter, test)) return;
-  if (test.pScreen[y * SCREEN_WIDTH + x] != test.blank) return;
+FillOutcome FillAt(CScreenPlotter& plotter, int x, int y, std::vector<std::int32_t>& segments) {
+  if (!plotter.DrawsAnything()) return {FillResult::DrawingOff};
+  if (static_cast<unsigned>(x) >= SCREEN_WIDTH || static_cast<unsigned>(y) >= SCREEN_HEIGHT) {
+    return {FillResult::OutsidePicture};
+  }
+  const FillTest test = ChooseFillTest(plotter);
+  // Filling with the blank value itself would leave every pixel passing, and never end.
+  if (ColourOf(plotter, test) == test.blank) return {test.colourBlank};
+  const std::uint8_t start = test.pScreen[y * SCREEN_WIDTH + x];
+  if (start != test.blank) return {test.startNotBlank, start};
   CSpanFill(plotter, test, segments).Run(x, y);
+  return {FillResult::Filled};
 }

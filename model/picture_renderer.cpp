@@ -77,9 +77,13 @@ void DrawRelativeLines(CScreenPlotter& plotter, Arguments arguments) {
   }
 }
 
-void FillAtPoints(CScreenPlotter& plotter, Arguments arguments, std::vector<std::int32_t>& segments) {
+std::optional<FillOutcome> FillAtPoints(CScreenPlotter& plotter, Arguments arguments,
+                                        std::vector<std::int32_t>& segments) {
   const std::size_t nPoints = WholeGroups(arguments, 2);
-  for (std::size_t i = 0; i < nPoints; ++i) FillAt(plotter, arguments[2 * i], arguments[2 * i + 1], segments);
+  if (nPoints == 0) return std::nullopt;
+  const FillOutcome first = FillAt(plotter, arguments[0], arguments[1], segments);
+  for (std::size_t i = 1; i < nPoints; ++i) FillAt(plotter, arguments[2 * i], arguments[2 * i + 1], segments);
+  return first;
 }
 
 // A splatter pen takes a pattern number before each point.
@@ -96,8 +100,8 @@ void PlotPenAtPoints(CScreenPlotter& plotter, Arguments arguments, std::uint8_t 
 }
 
 // FB-FE, and bytes that are no opcode, draw nothing.
-void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments arguments, std::uint8_t pen,
-                std::vector<std::int32_t>& segments) {
+void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments arguments, std::uint8_t pen) {
+  if (!plotter.DrawsAnything()) return;
   switch (opcode) {
     case OP_DRAW_Y_CORNER:
       return DrawCorner(plotter, arguments, false);
@@ -107,8 +111,6 @@ void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments argument
       return DrawAbsoluteLines(plotter, arguments);
     case OP_DRAW_RELATIVE_LINE:
       return DrawRelativeLines(plotter, arguments);
-    case OP_FILL:
-      return FillAtPoints(plotter, arguments, segments);
     case OP_PEN_PLOT:
       return PlotPenAtPoints(plotter, arguments, pen);
     default:
@@ -117,30 +119,21 @@ void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments argument
 }
 
 void ClearScreens(PictureScreens& screens, PlotOwners* pOwners) {
-  screens.visual.fill(15);
-  screens.priority.fill(4);
+  screens.visual.fill(VISUAL_BLANK);
+  screens.priority.fill(PRIORITY_BLANK);
   if (pOwners) pOwners->fill(NO_COMMAND);
 }
 
-void RenderCommands(const CPicCommandList& list, PictureScreens& screens, PlotOwners* pOwners,
-                    int nLastCommand) {
-  CPictureRenderer renderer(screens, pOwners);
-  std::int32_t nIndex = 0;
-  for (const CPicCommand* pCommand = list.GetFirstCommand(); pCommand; pCommand = pCommand->GetNext(), ++nIndex) {
-    if (nLastCommand >= 0 && nIndex > nLastCommand) break;
-    renderer.DrawCommand(pCommand->GetOpcode(), pCommand->GetArguments());
-    if (renderer.HasEnded()) break;
-  }
-}
+std::int64_t CommandsThrough(int nLastCommand) { return nLastCommand < 0 ? -1 : std::int64_t{nLastCommand} + 1; }
 
 }  // namespace
 
 void RenderPicture(const CPicCommandList& list, PictureScreens& screens, int nLastCommand) {
-  RenderCommands(list, screens, nullptr, nLastCommand);
+  CPictureRenderer(screens).DrawChain(list.GetFirstCommand(), CommandsThrough(nLastCommand));
 }
 
 void RenderPicture(const CPicCommandList& list, PictureScreens& screens, PlotOwners& owners, int nLastCommand) {
-  RenderCommands(list, screens, &owners, nLastCommand);
+  CPictureRenderer(screens, &owners).DrawChain(list.GetFirstCommand(), CommandsThrough(nLastCommand));
 }
 
 CPictureRenderer::CPictureRenderer(PictureScreens& screens, PlotOwners* pOwners)
@@ -148,10 +141,19 @@ CPictureRenderer::CPictureRenderer(PictureScreens& screens, PlotOwners* pOwners)
   ClearScreens(m_screens, m_pOwners);
 }
 
+const CPicCommand* CPictureRenderer::DrawChain(const CPicCommand* pFirst, std::int64_t nCount) {
+  const CPicCommand* pCommand = pFirst;
+  for (; pCommand != nullptr && nCount != 0 && !m_bEnded; pCommand = pCommand->GetNext(), --nCount) {
+    DrawCommand(pCommand->GetOpcode(), pCommand->GetArguments());
+  }
+  return pCommand;
+}
+
 bool CPictureRenderer::DrawCommand(std::uint8_t opcode, std::span<const std::uint8_t> arguments) {
   if (m_bEnded) return false;
   CScreenPlotter plotter(m_screens, m_pOwners, m_state, m_nCommandIndex++);
   const bool bHasArgument = !arguments.empty();
+  m_firstFillOutcome.reset();
   switch (opcode) {
     case OP_CHANGE_PICTURE_COLOR:
       if (!bHasArgument) break;
@@ -175,8 +177,11 @@ bool CPictureRenderer::DrawCommand(std::uint8_t opcode, std::span<const std::uin
     case OP_END_PICTURE:
       m_bEnded = true;
       break;
+    case OP_FILL:
+      m_firstFillOutcome = FillAtPoints(plotter, arguments, m_fillSegments);
+      break;
     default:
-      if (plotter.DrawsAnything()) DrawShapes(plotter, opcode, arguments, m_state.pen, m_fillSegments);
+      DrawShapes(plotter, opcode, arguments, m_state.pen);
       break;
   }
   return true;

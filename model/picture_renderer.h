@@ -8,9 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "model/picture_fill.h"
+
+class CPicCommand;
 class CPicCommandList;
 
 constexpr int SCREEN_WIDTH = 160;
@@ -27,6 +31,11 @@ struct PictureScreens {
 // screen (also where the pixel kept its colour), or NO_COMMAND.
 constexpr std::int32_t NO_COMMAND = -1;
 using PlotOwners = std::array<std::int32_t, SCREEN_PIXELS>;
+
+// What the screens hold before anything is drawn: white on the visual
+// screen, band 4 on the priority screen. Fills spread over these values only.
+constexpr std::uint8_t VISUAL_BLANK = 15;
+constexpr std::uint8_t PRIORITY_BLANK = 4;
 
 // The 16 AGI colours as 0xRRGGBB.
 constexpr std::array<std::uint32_t, 16> AGI_PALETTE = {
@@ -63,11 +72,18 @@ public:
   struct DrawState {
     bool bVisualOn = false;
     bool bPriorityOn = false;
-    std::uint8_t visualColour = 15;
-    std::uint8_t priorityColour = 4;
+    std::uint8_t visualColour = VISUAL_BLANK;
+    std::uint8_t priorityColour = PRIORITY_BLANK;
     std::uint8_t pen = 0;
   };
   const DrawState& GetState() const { return m_state; }
+  // How the last command drawn filled at its first point, when it was a fill with one.
+  const std::optional<FillOutcome>& GetFirstFillOutcome() const { return m_firstFillOutcome; }
+
+  // Draws the commands of a chain from pFirst on, at most nCount of them (all
+  // for a negative nCount), up to an end-of-picture command; gives the
+  // command after the last one drawn.
+  const CPicCommand* DrawChain(const CPicCommand* pFirst, std::int64_t nCount = -1);
 
 private:
   PictureScreens& m_screens;
@@ -75,6 +91,7 @@ private:
   DrawState m_state;
   std::int32_t m_nCommandIndex = 0;
   bool m_bEnded = false;
+  std::optional<FillOutcome> m_firstFillOutcome;
   // Scratch room of the fill, kept from one fill to the next.
   std::vector<std::int32_t> m_fillSegments;
 };

@@ -2,11 +2,12 @@
 // What the picture window shows: the picture drawn from the list, or up to
 // its selected command, with the copies of a repeat preview drawn right behind
 // that command; the command that last plotted each pixel; the pixels that the
-// selected command and the copies plot; and whether the selected command
-// changed any pixel, with what it started from.
+// selected command and the copies plot; and, for a selected fill that changed
+// nothing, why.
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "model/picture_renderer.h"
 
@@ -27,11 +28,9 @@ struct PictureScene {
   std::array<std::uint8_t, SCREEN_PIXELS> marked;
   // The selected command was drawn and left both screens as they were.
   bool bSelectedChangedNothing = false;
-  // What the selected command started from, when it was drawn.
-  CPictureRenderer::DrawState stateBeforeSelected;
-  std::uint8_t visualAtFirstPoint = 0;
-  std::uint8_t priorityAtFirstPoint = 0;
+  // How the selected command filled at its first point, when it is a fill with one.
+  std::optional<FillOutcome> selectedFillOutcome;
 };
 
 // Raises nothing beyond what the list's traversal raises.
-void BuildPictureScene(CPicCommandList& list, const SceneRequest& request, PictureScene& scene);
+void BuildPictureScene(const CPicCommandList& list, const SceneRequest& request, PictureScene& scene);

@@ -1,6 +1,5 @@
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
-#include "model/picture_size.h"
 #include "model/repetition_rules.h"
 
 inline CPicCommand* CPicCommandList::MakeCopy(const CPicCommand& source) {
@@ -48,19 +47,14 @@ bool CPicCommandList::RepeatCommand(std::int32_t nSourceIndex, std::int32_t nIns
                                     std::int32_t nYOffset, std::int32_t nMinX, std::int32_t nMaxX,
                                     std::int32_t nMinY, std::int32_t nMaxY) {
   // Callers are not meant to break these, but a broken one must never reach
-  // memory outside the list or put an opcode-valued byte into a copy.
+  // memory outside the list.
   if (nSourceIndex < 0 || nSourceIndex >= m_nCount || nInsertIndex < 0 || nInsertIndex > m_nCount) return false;
-  if (!IsRectangleOnCanvas(nMaxX, nMaxY)) return false;
   CPicCommand& source = *LocateCommand(nSourceIndex);
-  if (!IsRepeatableOpcode(source.GetOpcode()) ||
-      !AcceptsArgumentCount(source.GetOpcode(), source.GetArgumentCount())) {
-    return false;
-  }
-  if (!FitsInPicture(m_nByteSize, 1 + static_cast<std::int64_t>(source.GetArgumentCount()))) return false;
+  const RepeatShift shift = {nXOffset, nYOffset, nMinX, nMaxX, nMinY, nMaxY};
+  if (!MayCopyCommand(source.GetOpcode(), source.GetArgumentCount(), m_nByteSize, shift)) return false;
   // The copy's bytes are the source's, moved as they are written into it; the
   // source is never written to.
   CPicCommand* pCopy = MakeCopy(source);
-  const RepeatShift shift = {nXOffset, nYOffset, nMinX, nMaxX, nMinY, nMaxY};
   if (!ShiftAndTestPoints(source.GetOpcode(), source.GetArguments(), pCopy->GetArguments(), shift)) {
     DropCopy(pCopy);
     return false;

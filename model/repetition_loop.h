@@ -2,8 +2,10 @@
 // The loop of a repeat request: the first copy is made from the source
 // command, each later one from the copy before it, each inserted directly
 // behind the command it was made from, until a copy is refused, the maximum
-// is reached or whoever follows the progress stops it.
+// is reached or whoever follows the progress stops it. The same loop makes
+// the copies of a preview on scratch storage.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/repetition_rules.h"
@@ -21,12 +23,37 @@ public:
   // False stops the loop after the copy just made. A loop that reaches its
   // maximum ends without a last report.
   virtual bool Continue(std::int32_t nCount, std::int64_t nByteSize) = 0;
+  // The loop that reported has ended, whichever way.
+  virtual void OnLoopEnded() {}
 };
 
 enum class RepetitionEnd { Refused, Maximum, Stopped };
 
+// Runs the loop over wherever the copies go. Copies offers
+//   bool AddNextCopy(const RepeatShift&): the next copy from the one before, false when it is refused;
+//   std::int64_t GetByteSize() const: the picture's size with the copies made so far.
 // Counts into nCount, which starts at 0, so that a caller that catches
 // exhausted memory (CMemoryException) still knows how many copies exist.
 // pProgress may be nullptr.
+template <class Copies>
+RepetitionEnd MakeCopiesInSequence(Copies& copies, const RepeatShift& shift, std::int32_t nMaxCopies,
+                                   CRepetitionProgress* pProgress, std::int32_t& nCount) {
+  nCount = 0;
+  while (nCount < nMaxCopies) {
+    // The inner loop runs to the next report without a test of its own, so
+    // following the progress costs the copies nothing.
+    const std::int32_t nStop =
+        pProgress ? std::min(nMaxCopies, nCount + CRepetitionProgress::REPORT_INTERVAL) : nMaxCopies;
+    for (; nCount < nStop; ++nCount) {
+      if (!copies.AddNextCopy(shift)) return RepetitionEnd::Refused;
+    }
+    if (pProgress && nCount < nMaxCopies && !pProgress->Continue(nCount, copies.GetByteSize())) {
+      return RepetitionEnd::Stopped;
+    }
+  }
+  return RepetitionEnd::Maximum;
+}
+
+// The loop with the copies going into the list, behind the command at nSourceIndex.
 RepetitionEnd RepeatInSequence(CPicCommandList& list, std::int32_t nSourceIndex, const RepeatShift& shift,
                                std::int32_t nMaxCopies, CRepetitionProgress* pProgress, std::int32_t& nCount);

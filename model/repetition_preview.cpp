@@ -2,33 +2,55 @@
 
 #include <algorithm>
 
-#include "model/opcodes.h"
 #include "model/pic_command.h"
-#include "model/picture_size.h"
+#include "model/repetition_loop.h"
+
+namespace {
+
+// The copies as the list would hold them, each made from the one before, of
+// which the first nCap are kept.
+class CScratchCopies {
+public:
+  CScratchCopies(const CPicCommand& source, std::int64_t nPictureSize, std::int32_t nCap, PreviewCopies& copies)
+      : m_previous(source.GetArguments().begin(), source.GetArguments().end()),
+        m_next(m_previous.size()),
+        m_nByteSize(nPictureSize),
+        m_nCap(nCap),
+        m_copies(copies) {}
+
+  bool AddNextCopy(const RepeatShift& shift) {
+    if (!MayCopyCommand(m_copies.opcode, m_copies.nArgumentCount, m_nByteSize, shift) ||
+        !ShiftAndTestPoints(m_copies.opcode, m_previous, m_next, shift)) {
+      return false;
+    }
+    m_nByteSize += 1 + static_cast<std::int64_t>(m_copies.nArgumentCount);
+    if (m_nMade++ < m_nCap) m_copies.arguments.insert(m_copies.arguments.end(), m_next.begin(), m_next.end());
+    m_previous.swap(m_next);
+    return true;
+  }
+  std::int64_t GetByteSize() const { return m_nByteSize; }
+
+private:
+  std::vector<std::uint8_t> m_previous;
+  std::vector<std::uint8_t> m_next;
+  std::int64_t m_nByteSize;
+  std::int32_t m_nCap;
+  std::int32_t m_nMade = 0;
+  PreviewCopies& m_copies;
+};
+
+}  // namespace
 
 PreviewCopies PreviewRepetitions(const CPicCommand& source, std::int64_t nPictureSize, const RepeatShift& shift,
                                  std::int32_t nMaxRepetitions, std::int32_t nCap) {
   PreviewCopies copies;
   copies.opcode = source.GetOpcode();
   copies.nArgumentCount = source.GetArgumentCount();
-  // The refusals of the list's RepeatCommand, each through the same rule.
-  if (!IsRectangleOnCanvas(shift.nMaxX, shift.nMaxY)) return copies;
-  const std::size_t nLength = static_cast<std::size_t>(copies.nArgumentCount);
-  const std::int64_t nCopyBytes = 1 + static_cast<std::int64_t>(copies.nArgumentCount);
+  CScratchCopies scratch(source, nPictureSize, nCap, copies);
   // One beyond the cap tells whether the request goes on past it.
-  const std::int32_t nLimit = std::min<std::int64_t>(nMaxRepetitions, static_cast<std::int64_t>(nCap) + 1);
-  std::vector<std::uint8_t> previous(source.GetArguments().begin(), source.GetArguments().end());
-  std::vector<std::uint8_t> next(nLength);
-  std::int64_t nSize = nPictureSize;
+  const auto nLimit = static_cast<std::int32_t>(std::min<std::int64_t>(nMaxRepetitions, std::int64_t{nCap} + 1));
   std::int32_t nMade = 0;
-  while (nMade < nLimit) {
-    if (!FitsInPicture(nSize, nCopyBytes)) break;
-    if (!ShiftAndTestPoints(copies.opcode, previous, next, shift)) break;
-    ++nMade;
-    nSize += nCopyBytes;
-    if (nMade <= nCap) copies.arguments.insert(copies.arguments.end(), next.begin(), next.end());
-    previous.swap(next);
-  }
+  MakeCopiesInSequence(scratch, shift, nLimit, nullptr, nMade);
   copies.bMoreThanCap = nMade > nCap;
   copies.nCount = std::min(nMade, nCap);
   return copies;

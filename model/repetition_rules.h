@@ -8,7 +8,10 @@
 #include <span>
 
 #include "model/opcodes.h"
+#include "model/picture_size.h"
 
+// How each copy moves against the one it is made from, and the inclusive
+// rectangle that no point of a copy may leave.
 struct RepeatShift {
   std::int32_t nXOffset;
   std::int32_t nYOffset;
@@ -16,6 +19,11 @@ struct RepeatShift {
   std::int32_t nMaxX;
   std::int32_t nMinY;
   std::int32_t nMaxY;
+};
+
+// A whole repeat request: the shift and the most copies it makes.
+struct RepeatParameters : RepeatShift {
+  std::int32_t nMaxRepetitions;
 };
 
 // The coordinate-carrying drawing commands, 0xF4–0xF8.
@@ -40,9 +48,20 @@ constexpr bool AcceptsArgumentCount(std::uint8_t opcode, std::int32_t nCount) {
 }
 
 // Copies are tested against a rectangle on the canvas; an upper bound past it
-// refuses every copy, whatever its points.
-constexpr bool IsRectangleOnCanvas(std::int32_t nMaxX, std::int32_t nMaxY) {
-  return nMaxX <= PICTURE_MAX_X && nMaxY <= PICTURE_MAX_Y;
+// refuses every copy, whatever its points, as a coordinate beyond the canvas
+// could be an opcode byte.
+constexpr bool IsMaxXOnCanvas(std::int32_t nMaxX) { return nMaxX <= PICTURE_MAX_X; }
+constexpr bool IsMaxYOnCanvas(std::int32_t nMaxY) { return nMaxY <= PICTURE_MAX_Y; }
+constexpr bool IsRectangleOnCanvas(const RepeatShift& shift) {
+  return IsMaxXOnCanvas(shift.nMaxX) && IsMaxYOnCanvas(shift.nMaxY);
+}
+
+// Every reason but its points why a command of the opcode and argument count
+// may not be copied into a picture of nPictureSize bytes.
+constexpr bool MayCopyCommand(std::uint8_t opcode, std::int32_t nArgumentCount, std::int64_t nPictureSize,
+                              const RepeatShift& shift) {
+  return IsRectangleOnCanvas(shift) && IsRepeatableOpcode(opcode) && AcceptsArgumentCount(opcode, nArgumentCount) &&
+         FitsInPicture(nPictureSize, 1 + static_cast<std::int64_t>(nArgumentCount));
 }
 
 // (c + offset) modulo 256: only the offset's low 8 bits count.
@@ -93,17 +112,13 @@ bool MoveRelativeLine(std::span<const std::uint8_t> from, std::span<std::uint8_t
 
 }  // namespace repetition_detail
 
-// Writes to `to` the arguments `from` of a command with every point moved, and
-// tests each point; false for a command that is no drawing command or has a
-// count it does not accept, and at the first point outside the rectangle,
-// leaving `to` partly written. `to` holds as many bytes as `from`.
+// Writes to `to` the arguments `from` of a command that MayCopyCommand
+// accepts, with every point moved, and tests each point; false at the first
+// point outside the rectangle, leaving `to` partly written. `to` holds as
+// many bytes as `from`.
 inline bool ShiftAndTestPoints(std::uint8_t opcode, std::span<const std::uint8_t> from, std::span<std::uint8_t> to,
                                const RepeatShift& shift) {
   using namespace repetition_detail;
-  if (!IsRepeatableOpcode(opcode) || !AcceptsArgumentCount(opcode, static_cast<std::int32_t>(from.size())) ||
-      to.size() != from.size()) {
-    return false;
-  }
   switch (opcode) {
     case OP_DRAW_RELATIVE_LINE:
       return MoveRelativeLine(from, to, shift);

@@ -1,35 +1,22 @@
 #pragma once
-// The fixed parts of the main dialog that need no window: its start-up texts and
-// field defaults, the repeat controls, the About command and the icon position.
+// The fixed parts of the main dialog that need no window: its start-up text,
+// the fields of the repeat request, the repeat controls, the About command
+// and the icon position.
 
 #include <array>
 
+#include "document/repeat_fields.h"
 #include "platform/core/types.h"
 #include "ui/resources/resource_ids.h"
 
-struct ControlText {
-  int nControlId;
-  const char* text;
-};
-
 inline constexpr const char* NO_COMMAND_SELECTED_TEXT = "No command selected";
 
-// Set first on start-up, before the repeat controls are disabled.
-inline constexpr std::array<ControlText, 2> START_TEXTS{{
-    {IDC_HEX_CODE, NO_COMMAND_SELECTED_TEXT},
-    {IDC_INFORMATION, "Click Open to open an AGI picture file."},
-}};
+// The entry field of each repeat field, in the order of the fields.
+inline constexpr std::array<int, REPEAT_FIELD_COUNT> REPEAT_FIELD_CONTROL_IDS{
+    IDC_X_OFFSET, IDC_Y_OFFSET, IDC_MIN_X, IDC_MAX_X, IDC_MIN_Y, IDC_MAX_Y, IDC_MAX_REPETITIONS,
+};
 
-// The entry-field defaults, in the order start-up sets them.
-inline constexpr std::array<ControlText, 7> FIELD_DEFAULTS{{
-    {IDC_X_OFFSET, "0"},
-    {IDC_Y_OFFSET, "0"},
-    {IDC_MIN_X, "0"},
-    {IDC_MAX_X, "159"},
-    {IDC_MIN_Y, "0"},
-    {IDC_MAX_Y, "167"},
-    {IDC_MAX_REPETITIONS, "1000"},
-}};
+constexpr int ControlIdOf(RepeatField field) { return REPEAT_FIELD_CONTROL_IDS[IndexOf(field)]; }
 
 // The controls EnableRepeatControls switches, in its order: labels, fields, button.
 inline constexpr std::array<int, 15> REPEAT_CONTROL_IDS{

@@ -4,13 +4,17 @@
 #include <array>
 #include <filesystem>
 
+#include "document/picture_doc.h"
+#include "document/preview_texts.h"
 #include "model/opcodes.h"
-#include "platform/windows/file_dialog.h"
 #include "platform/core/indexed_png.h"
 #include "platform/core/message_box.h"
 #include "platform/core/messages.h"
+#include "platform/windows/file_dialog.h"
 #include "platform/windows/win_app.h"
-#include "ui/quorvel_dlg.h"
+#include "ui/menu_texts.h"
+#include "ui/outcome_messages.h"
+#include "ui/repeat_progress.h"
 #include "ui/resources/accelerator_tables.h"
 #include "ui/resources/resource_ids.h"
 #include "ui/status_texts.h"
@@ -24,13 +28,17 @@ constexpr const char* EXPORT_IMAGE_FILTER = "PNG Images (*.png)|*.png|All Files 
 
 }  // namespace
 
-CPictureFrame::CPictureFrame(CQuorvelDlg& dlg)
-    : m_dlg(dlg), m_view(*this), m_pScene(std::make_unique<PictureScene>()) {
+CPictureFrame::CPictureFrame(CPictureDoc& document)
+    : m_document(document), m_view(*this), m_pScene(std::make_unique<PictureScene>()) {
   SetAccelerators(PICTURE_WINDOW_ACCELERATORS);
   BuildMenu();
+  m_document.AddView(*this);
 }
 
-CPictureFrame::~CPictureFrame() { KillTimer(BLINK_TIMER_ID); }
+CPictureFrame::~CPictureFrame() {
+  m_document.RemoveView(*this);
+  KillTimer(BLINK_TIMER_ID);
+}
 
 const CMessageMap* CPictureFrame::GetMessageMap() const {
   static const CMessageMap map(
@@ -62,10 +70,9 @@ void CPictureFrame::BuildMenu() {
   pFile->AppendMenu(MF_STRING, ID_FILE_EXPORT_IMAGE, "&Export Image...\tCtrl+E");
   pFile->AppendMenu(MF_SEPARATOR);
   pFile->AppendMenu(MF_STRING, ID_FILE_CLOSE_PICTURE, "&Close");
-  // The undo and redo commands go to the main dialog, which keeps the picture's history.
   CMenu* pEdit = m_menu.AppendPopup("&Edit");
-  pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_UNDO, "&Undo\tCtrl+Z");
-  pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_REDO, "&Redo\tCtrl+Y");
+  pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_UNDO, FormatUndoMenuText(nullptr).c_str());
+  pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_REDO, FormatRedoMenuText(nullptr).c_str());
   CMenu* pView = m_menu.AppendPopup("&View");
   pView->AppendMenu(MF_STRING, ID_VIEW_VISUAL, "&Visual Screen\tV");
   pView->AppendMenu(MF_STRING, ID_VIEW_PRIORITY, "&Priority Screen\tP");
@@ -92,44 +99,36 @@ BOOL CPictureFrame::CreateBeside(CWnd& owner) {
   return TRUE;
 }
 
-void CPictureFrame::UpdateTitle() { SetWindowText(FormatPictureWindowTitle(m_dlg.GetFilePath()).c_str()); }
+void CPictureFrame::UpdateTitle() { SetWindowText(FormatPictureWindowTitle(m_document.GetDisplayName()).c_str()); }
 
-void CPictureFrame::OnPictureOpened() {
-  UpdateTitle();
-  Refresh();
+void CPictureFrame::OnDocumentChanged(unsigned nHint) {
+  if (nHint & DOC_CHANGED_PICTURE) UpdateTitle();
+  // The guidance and result texts are the main dialog's alone.
+  if (nHint & ~DOC_CHANGED_INFORMATION) Refresh();
 }
-
-void CPictureFrame::OnPictureChanged() { Refresh(); }
-
-void CPictureFrame::OnSelectionChanged() { Refresh(); }
-
-void CPictureFrame::OnRequestChanged() { Refresh(); }
 
 void CPictureFrame::ShowWithoutFocus() {
   if (!IsWindowVisible()) ShowWindow(SW_SHOWNOACTIVATE);
 }
 
 void CPictureFrame::Refresh() {
-  CPicCommandList& list = m_dlg.GetCommandListForDrawing();
-  m_nSelected = m_dlg.GetSelectedLine();
-  m_preview.reset();
-  m_request = CheckRepeatFieldsSilently(m_dlg.ReadRepeatFields());
-  if (m_request && m_nSelected >= 0) m_preview = PreviewRepeatRequest(list, m_nSelected, *m_request);
   SceneRequest request;
-  request.nSelected = m_nSelected;
+  request.nSelected = m_document.GetSelectedLine();
   request.bDrawUpToSelected = m_bDrawUpToSelected;
-  request.pCopies = m_preview ? &*m_preview : nullptr;
-  BuildPictureScene(list, request, *m_pScene);
+  request.pCopies = m_document.GetPreview();
+  BuildPictureScene(m_document.GetCommandList(), request, *m_pScene);
   ShowScene();
   UpdateStatus();
   UpdateEditMenu();
 }
 
 void CPictureFrame::UpdateEditMenu() {
-  m_menu.ModifyMenu(ID_EDIT_UNDO, MF_BYCOMMAND | (m_dlg.CanUndo() ? MF_ENABLED : MF_GRAYED), ID_EDIT_UNDO,
-                    m_dlg.GetUndoMenuText().c_str());
-  m_menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | (m_dlg.CanRedo() ? MF_ENABLED : MF_GRAYED), ID_EDIT_REDO,
-                    m_dlg.GetRedoMenuText().c_str());
+  const RepetitionStep* pUndo = m_document.GetUndoStep();
+  const RepetitionStep* pRedo = m_document.GetRedoStep();
+  m_menu.ModifyMenu(ID_EDIT_UNDO, MF_BYCOMMAND | (pUndo ? MF_ENABLED : MF_GRAYED), ID_EDIT_UNDO,
+                    FormatUndoMenuText(pUndo).c_str());
+  m_menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | (pRedo ? MF_ENABLED : MF_GRAYED), ID_EDIT_REDO,
+                    FormatRedoMenuText(pRedo).c_str());
   DrawMenuBar();
 }
 
@@ -137,7 +136,7 @@ void CPictureFrame::ShowScene() {
   if (!IsAttached()) return;
   m_view.SetScale(PictureScaleOf(m_nZoom));
   m_view.SetImage(PictureImageOf(m_pScene->screens, m_screens), AGI_PALETTE);
-  const std::optional<RepeatParameters> outline = m_preview ? m_request : std::nullopt;
+  const std::optional<RepeatParameters> outline = m_document.GetPreview() ? m_document.GetRequest() : std::nullopt;
   ImageMarks marks = PictureMarksOf(*m_pScene, m_screens, outline);
   const bool bAnyMarked = !marks.mask.empty();
   m_view.SetMarks(std::move(marks));
@@ -153,8 +152,9 @@ void CPictureFrame::ShowScene() {
 
 void CPictureFrame::UpdateStatus() {
   if (!IsAttached()) return;
-  const bool bOpen = !m_dlg.GetFilePath().empty();
-  SetStatusText(STATUS_COPIES, m_preview ? FormatCopiesText(m_preview->nCount, m_preview->bMoreThanCap).c_str() : "");
+  const bool bOpen = m_document.IsOpen();
+  const PreviewCopies* pPreview = m_document.GetPreview();
+  SetStatusText(STATUS_COPIES, pPreview ? FormatCopiesText(pPreview->nCount, pPreview->bMoreThanCap).c_str() : "");
   if (m_pointer) {
     const std::size_t nPixel = static_cast<std::size_t>(m_pointer->y * SCREEN_WIDTH + m_pointer->x);
     SetStatusText(STATUS_POINTER, FormatPointerText(m_pointer->x, m_pointer->y, m_pScene->screens.visual[nPixel],
@@ -163,16 +163,16 @@ void CPictureFrame::UpdateStatus() {
   } else {
     SetStatusText(STATUS_POINTER, "");
   }
-  const std::int64_t nSize = m_dlg.GetCommandListForDrawing().GetByteSize();
+  const std::int64_t nSize = m_document.GetCommandList().GetByteSize();
   std::optional<std::int64_t> nAfter;
   // Past the cap the preview knows of one copy more than it draws.
-  const bool bAtLeast = m_preview && m_preview->bMoreThanCap;
-  if (m_preview) {
-    nAfter = nSize + (m_preview->nCount + (bAtLeast ? 1 : 0)) * (1 + static_cast<std::int64_t>(m_preview->nArgumentCount));
+  const bool bAtLeast = pPreview && pPreview->bMoreThanCap;
+  if (pPreview) {
+    nAfter = nSize + (pPreview->nCount + (bAtLeast ? 1 : 0)) * (1 + static_cast<std::int64_t>(pPreview->nArgumentCount));
   }
   SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter, bAtLeast).c_str() : "");
   SetStatusWarning(STATUS_SIZE, bOpen && IsSizeWarning(nSize, nAfter));
-  SetStatusText(STATUS_NOTE, FormatSelectionNote(m_dlg.GetCommandListForDrawing(), m_nSelected, *m_pScene).c_str());
+  SetStatusText(STATUS_NOTE, FormatSelectionNote(*m_pScene).c_str());
 }
 
 void CPictureFrame::UpdateMenuChecks() {
@@ -220,7 +220,7 @@ void CPictureFrame::OnViewClick(CPoint point) {
   if (!pixel) return;
   const std::int32_t nOwner = m_pScene->owners[static_cast<std::size_t>(pixel->y * SCREEN_WIDTH + pixel->x)];
   if (nOwner == NO_COMMAND) return;
-  m_dlg.SelectLineAsClicked(nOwner);
+  m_document.Select(nOwner);
 }
 
 void CPictureFrame::OnShowPictureWindow() { ShowWithoutFocus(); }
@@ -228,7 +228,7 @@ void CPictureFrame::OnShowPictureWindow() { ShowWithoutFocus(); }
 void CPictureFrame::OnClosePicture() { ShowWindow(SW_HIDE); }
 
 void CPictureFrame::OnExportImage() {
-  CFileDialog dlgFile(FALSE, "png", ExportImageNameFor(m_dlg.GetFilePath()).c_str(), OFN_HIDEREADONLY,
+  CFileDialog dlgFile(FALSE, "png", ExportImageNameFor(m_document.GetImageName()).c_str(), OFN_HIDEREADONLY,
                       EXPORT_IMAGE_FILTER, this);
   if (dlgFile.DoModal() != IDOK) return;
   const ImageScale scale = PictureScaleOf(m_nZoom);
@@ -239,9 +239,14 @@ void CPictureFrame::OnExportImage() {
   }
 }
 
-void CPictureFrame::OnEditUndo() { m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(ID_EDIT_UNDO, 0)); }
+void CPictureFrame::OnEditUndo() { ShowOutcomeMessages(m_document.Undo()); }
 
-void CPictureFrame::OnEditRedo() { m_dlg.SendMessage(WM_COMMAND, MAKEWPARAM(ID_EDIT_REDO, 0)); }
+void CPictureFrame::OnEditRedo() {
+  CRepeatProgress progress(this);
+  const DocOutcome outcome = m_document.Redo(&progress);
+  progress.Close();
+  ShowOutcomeMessages(outcome);
+}
 
 void CPictureFrame::OnHelp() {
   if (CWinApp* pApp = AfxGetApp()) pApp->OnHelp();

@@ -4,21 +4,20 @@
 // copies the repeat fields would make drawn where they would land with the
 // rectangle they may not leave, and a status bar with the copies, the pixel
 // under the pointer, the picture's size and why a selected fill does nothing.
-// It reads the dialog's list and fields and never changes them; a click on a
-// pixel selects its command as a click on the list line would.
+// It is a view of the picture document: it draws from it, and a click on a
+// pixel selects the pixel's command in it as a click on the list line would.
 
 #include <memory>
 #include <optional>
 
+#include "document/doc_view.h"
 #include "model/picture_scene.h"
-#include "model/repetition_preview.h"
-#include "platform/windows/frame_wnd.h"
 #include "platform/core/menu.h"
+#include "platform/windows/frame_wnd.h"
 #include "ui/picture_image.h"
 #include "ui/picture_view.h"
-#include "ui/preview_request.h"
 
-class CQuorvelDlg;
+class CPictureDoc;
 
 constexpr int DEFAULT_PICTURE_ZOOM = 2;
 constexpr int MAX_PICTURE_ZOOM = 4;
@@ -28,21 +27,16 @@ constexpr UINT BLINK_INTERVAL_MS = 400;
 // The status bar's parts, left to right.
 enum PictureStatusPart : int { STATUS_COPIES, STATUS_SIZE, STATUS_POINTER, STATUS_NOTE };
 
-class CPictureFrame : public CFrameWnd {
+class CPictureFrame : public CFrameWnd, public CDocView {
 public:
-  explicit CPictureFrame(CQuorvelDlg& dlg);
+  explicit CPictureFrame(CPictureDoc& document);
   ~CPictureFrame() override;
   const CMessageMap* GetMessageMap() const override;
 
   // Creates the window owned by the dialog and shows it beside it without taking the focus.
   BOOL CreateBeside(CWnd& owner);
 
-  // The dialog's hooks: a picture was opened, or its commands changed, the
-  // selection changed, a repeat field changed.
-  void OnPictureOpened();
-  void OnPictureChanged();
-  void OnSelectionChanged();
-  void OnRequestChanged();
+  void OnDocumentChanged(unsigned nHint) override;
   // F2: shows the window again, leaving the focus where it is.
   void ShowWithoutFocus();
 
@@ -50,7 +44,6 @@ public:
   int GetZoom() const { return m_nZoom; }
   bool IsDrawingUpToSelected() const { return m_bDrawUpToSelected; }
   const PictureScene& GetScene() const { return *m_pScene; }
-  const std::optional<PreviewCopies>& GetPreview() const { return m_preview; }
   CPictureView& GetView() { return m_view; }
 
   void OnViewMouseMove(CPoint point);
@@ -59,7 +52,7 @@ public:
 private:
   void BuildMenu();
   void UpdateTitle();
-  // Everything the window shows, from the dialog's list, selection and fields.
+  // Everything the window shows, from the document.
   void Refresh();
   void ShowScene();
   void UpdateStatus();
@@ -89,16 +82,13 @@ private:
   void OnHelp();
   void OnTimer(UINT_PTR nIDEvent);
 
-  CQuorvelDlg& m_dlg;
+  CPictureDoc& m_document;
   CPictureView m_view;
   CMenu m_menu;
   PictureScreenChoice m_screens = PictureScreenChoice::Visual;
   int m_nZoom = DEFAULT_PICTURE_ZOOM;
   bool m_bDrawUpToSelected = false;
   bool m_bMarksShown = true;
-  std::int32_t m_nSelected = -1;
-  std::optional<RepeatParameters> m_request;
-  std::optional<PreviewCopies> m_preview;
   std::unique_ptr<PictureScene> m_pScene;
   std::optional<ImagePoint> m_pointer;
 };

@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "model/opcodes.h"
-#include "model/pic_command_list.h"
 #include "ui/status_texts.h"
 
 namespace {
@@ -13,14 +12,13 @@ int ScreenCount(PictureScreenChoice choice) { return choice == PictureScreenChoi
 
 }  // namespace
 
-std::string FormatPictureWindowTitle(const std::string& filePath) {
-  if (filePath.empty()) return PICTURE_WINDOW_TITLE;
-  return std::string(PICTURE_WINDOW_TITLE) + " - " + std::filesystem::path(filePath).filename().string();
+std::string FormatPictureWindowTitle(const std::string& pictureName) {
+  if (pictureName.empty()) return PICTURE_WINDOW_TITLE;
+  return std::string(PICTURE_WINDOW_TITLE) + " - " + pictureName;
 }
 
-std::string ExportImageNameFor(const std::string& filePath) {
-  const std::string name = std::filesystem::path(filePath).filename().string();
-  return (name.empty() ? std::string("picture") : name) + ".png";
+std::string ExportImageNameFor(const std::string& imageName) {
+  return (imageName.empty() ? std::string("picture") : imageName) + ".png";
 }
 
 ImageScale PictureScaleOf(int nZoom) { return {2 * nZoom, nZoom}; }
@@ -75,10 +73,7 @@ std::optional<ImagePoint> PicturePointOf(const IndexedImage& image, ImageScale s
   return point;
 }
 
-std::string FormatSelectionNote(CPicCommandList& list, std::int32_t nSelected, const PictureScene& scene) {
-  if (nSelected < 0 || !scene.bSelectedChangedNothing) return {};
-  const CPicCommand* pCommand = list.GetCommandAt(nSelected);
-  if (pCommand == nullptr || pCommand->GetOpcode() != OP_FILL || pCommand->GetArgumentCount() < 2) return {};
-  return FormatFillNoChangeReason(scene.stateBeforeSelected, pCommand->GetArgument(0), pCommand->GetArgument(1),
-                                  scene.visualAtFirstPoint, scene.priorityAtFirstPoint);
+std::string FormatSelectionNote(const PictureScene& scene) {
+  if (!scene.bSelectedChangedNothing || !scene.selectedFillOutcome) return {};
+  return FormatFillNote(*scene.selectedFillOutcome);
 }

@@ -8,20 +8,18 @@
 #include <string>
 
 #include "model/picture_scene.h"
+#include "model/repetition_rules.h"
 #include "platform/core/scaled_image.h"
-#include "ui/repeat_request.h"
-
-class CPicCommandList;
 
 enum class PictureScreenChoice { Visual, Priority, Both };
 
 inline constexpr const char* PICTURE_WINDOW_TITLE = "Picture";
 
-// "Picture" before a file is open, else "Picture - " and the file's name.
-std::string FormatPictureWindowTitle(const std::string& filePath);
+// "Picture" before a picture is open, else "Picture - " and the picture's name.
+std::string FormatPictureWindowTitle(const std::string& pictureName);
 
-// The name the export offers: the picture file's name with ".png" added.
-std::string ExportImageNameFor(const std::string& filePath);
+// The name the export offers: the picture's image name with ".png" added.
+std::string ExportImageNameFor(const std::string& imageName);
 
 // Each AGI pixel twice as wide as high, times the zoom.
 ImageScale PictureScaleOf(int nZoom);
@@ -37,4 +35,4 @@ ImageMarks PictureMarksOf(const PictureScene& scene, PictureScreenChoice choice,
 std::optional<ImagePoint> PicturePointOf(const IndexedImage& image, ImageScale scale, int x, int y);
 
 // Why the selected command, a fill, changed no pixel; empty for anything else.
-std::string FormatSelectionNote(CPicCommandList& list, std::int32_t nSelected, const PictureScene& scene);
+std::string FormatSelectionNote(const PictureScene& scene);

@@ -9,7 +9,8 @@
 #include "platform/windows/win_app.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_rules.h"
-#include "ui/repeat_notices.h"
+#include "ui/outcome_messages.h"
+#include "ui/repeat_progress.h"
 #include "ui/resources/accelerator_tables.h"
 #include "ui/resources/resource_ids.h"
 
@@ -21,9 +22,11 @@ constexpr const char* PICTURE_FILE_FILTER =
 }  // namespace
 
 CQuorvelDlg::CQuorvelDlg(CWnd* pParent)
-    : CDialog(IDD_MAIN_DIALOG, pParent), m_icon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
+    : CDialog(IDD_MAIN_DIALOG, pParent), m_icon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {
+  m_document.AddView(*this);
+}
 
-CQuorvelDlg::~CQuorvelDlg() = default;
+CQuorvelDlg::~CQuorvelDlg() { m_document.RemoveView(*this); }
 
 const CMessageMap* CQuorvelDlg::GetMessageMap() const {
   static const CMessageMap map(
@@ -42,8 +45,8 @@ const CMessageMap* CQuorvelDlg::GetMessageMap() const {
           OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_Y, &CQuorvelDlg::OnRepeatFieldChange),
           OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_REPETITIONS, &CQuorvelDlg::OnRepeatFieldChange),
           OnCommand<CQuorvelDlg>(ID_VIEW_PICTURE_WINDOW, &CQuorvelDlg::OnShowPictureWindow),
-          OnCommand<CQuorvelDlg>(ID_EDIT_UNDO, &CQuorvelDlg::Undo),
-          OnCommand<CQuorvelDlg>(ID_EDIT_REDO, &CQuorvelDlg::Redo),
+          OnCommand<CQuorvelDlg>(ID_EDIT_UNDO, &CQuorvelDlg::OnUndo),
+          OnCommand<CQuorvelDlg>(ID_EDIT_REDO, &CQuorvelDlg::OnRedo),
       });
   return &map;
 }
@@ -78,9 +81,12 @@ BOOL CQuorvelDlg::OnInitDialog() {
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
 
-  for (const ControlText& start : START_TEXTS) GetDlgItem(start.nControlId)->SetWindowText(start.text);
+  m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
+  m_informationEdit.SetWindowText(m_document.GetInformation().c_str());
   EnableRepeatControls(FALSE);
-  for (const ControlText& field : FIELD_DEFAULTS) GetDlgItem(field.nControlId)->SetWindowText(field.text);
+  // Copied first: each text set raises EN_CHANGE, which hands every field's text to the document.
+  const RepeatFieldTexts texts = m_document.GetFieldTexts();
+  for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) GetDlgItem(REPEAT_FIELD_CONTROL_IDS[i])->SetWindowText(texts[i].c_str());
   SetAccelerators(MAIN_DIALOG_ACCELERATORS);
   m_pictureFrame.CreateBeside(*this);
 
@@ -128,22 +134,40 @@ void CQuorvelDlg::OnOpen() {
   OpenPicture(dlgFile.GetPathName());
 }
 
-void CQuorvelDlg::OpenPicture(const CString& path) {
-  m_commandListBox.SendMessage(LB_RESETCONTENT);
-  m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
-  m_filePath = path;
-  m_history.Clear();
-  // A load abandoned by a raised error must leave no Repeat able to act on
-  // the partly read list, so the repeat controls go off before it starts.
-  EnableRepeatControls(FALSE);
-  try {
-    m_commandList.LoadFromFile(m_filePath);
-  } catch (...) {
-    // The picture window must not go on showing a picture the list no longer holds.
-    m_pictureFrame.OnPictureOpened();
-    throw;
+void CQuorvelDlg::OpenPicture(const CString& path) { ShowOutcome(m_document.OpenFile(path)); }
+
+void CQuorvelDlg::OnSelchangeCommandList() {
+  if (m_commandListBox.SendMessage(LB_GETCOUNT) == 0) return;
+  m_document.Select(static_cast<std::int32_t>(m_commandListBox.SendMessage(LB_GETCURSEL)));
+}
+
+void CQuorvelDlg::OnRepeatFieldChange() {
+  for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
+    CString text;
+    GetDlgItem(REPEAT_FIELD_CONTROL_IDS[i])->GetWindowText(text);
+    if (text != m_document.GetFieldTexts()[i]) m_document.SetFieldText(static_cast<RepeatField>(i), text);
   }
-  const bool bListedAll = RefreshCommandList();
-  m_pictureFrame.OnPictureOpened();
-  if (!bListedAll) AfxMessageBox(FormatListingNotice(m_commandListBox.SendMessage(LB_GETCOUNT)).c_str(), MB_OK);
+}
+
+void CQuorvelDlg::OnRepeat() {
+  CRepeatProgress progress(this);
+  const DocOutcome outcome = m_document.Repeat(&progress);
+  progress.Close();
+  ShowOutcome(outcome);
+}
+
+void CQuorvelDlg::OnUndo() { ShowOutcome(m_document.Undo()); }
+
+void CQuorvelDlg::OnRedo() {
+  CRepeatProgress progress(this);
+  const DocOutcome outcome = m_document.Redo(&progress);
+  progress.Close();
+  ShowOutcome(outcome);
+}
+
+void CQuorvelDlg::OnShowPictureWindow() { m_pictureFrame.ShowWithoutFocus(); }
+
+void CQuorvelDlg::ShowOutcome(const DocOutcome& outcome) {
+  ShowOutcomeMessages(outcome);
+  if (outcome.focusField) GetDlgItem(ControlIdOf(*outcome.focusField))->SetFocus();
 }

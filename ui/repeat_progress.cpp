@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "platform/windows/event_pump.h"
-#include "ui/repeat_notices.h"
+#include "document/notice_texts.h"
 #include "ui/resources/resource_ids.h"
 
 namespace {
@@ -22,10 +22,6 @@ RepeatProgressObserver& ProgressObserver() {
 }
 
 }  // namespace
-
-CRepeatProgressDlg::CRepeatProgressDlg() : CDialog(IDD_REPEAT_PROGRESS) {}
-
-void CRepeatProgressDlg::OnCancel() { m_bCancelRequested = true; }
 
 CRepeatProgress::CRepeatProgress(CWnd* pOwner) : m_pOwner(pOwner), m_start(std::chrono::steady_clock::now()) {}
 

@@ -12,19 +12,9 @@
 #include <memory>
 
 #include "model/repetition_loop.h"
-#include "platform/windows/dialog.h"
+#include "ui/repeat_progress_dlg.h"
 
-class CRepeatProgressDlg : public CDialog {
-public:
-  CRepeatProgressDlg();
-  // Cancel, Escape and the close box only ask the loop to stop; the loop's
-  // owner closes the window.
-  void OnCancel() override;
-  bool IsCancelRequested() const { return m_bCancelRequested; }
-
-private:
-  bool m_bCancelRequested = false;
-};
+class CWnd;
 
 class CRepeatProgress : public CRepetitionProgress {
 public:
@@ -34,6 +24,7 @@ public:
   CRepeatProgress& operator=(const CRepeatProgress&) = delete;
 
   bool Continue(std::int32_t nCount, std::int64_t nByteSize) override;
+  void OnLoopEnded() override { Close(); }
   // Closes the window, if it was shown.
   void Close();
   bool WasShown() const { return m_bShown; }

@@ -28,15 +28,14 @@ add_custom_target(quorvel_icons ALL DEPENDS ${QUORVEL_ICON_PNGS})
 # The dialogs, in a library of their own so that the window tests link them.
 add_library(quorvel_ui STATIC
   about_dlg.cpp
-  command_list_display.cpp
+  outcome_messages.cpp
   picture_frame.cpp
   picture_view.cpp
   quorvel_app.cpp
   quorvel_dlg.cpp
-  quorvel_dlg_picture.cpp
-  repeat_handler.cpp
+  quorvel_dlg_view.cpp
   repeat_progress.cpp
-  undo_handler.cpp
+  repeat_progress_dlg.cpp
   signed_edit.cpp
 )
 target_link_libraries(quorvel_ui PUBLIC quorvel_ui_text quorvel_resources quorvel_platform)

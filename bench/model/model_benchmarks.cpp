@@ -11,12 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "bench_files.h"
+#include "bench_folder.h"
 #include "fastest_round.h"
 #include "model/pic_command_list.h"
 #include "model/repetition_loop.h"
 #include "summary_reporter.h"
-#include "ui/repeat_request.h"
 
 namespace {
 
@@ -173,18 +172,19 @@ BENCHMARK(BM_LoadFills)->Arg(1000000)->Apply(RunFastestOfRounds);
 void RepeatFill(benchmark::State& state, CRepetitionProgress* pProgress) {
   const auto nCopies = static_cast<std::int32_t>(state.range(0));
   const std::string path = GetBenchFolder().Write("fill-picture", MakeFillPicture(64 * 1024));
-  const RepeatParameters params = {128, 0, 0, 159, 0, 167, nCopies};
+  const RepeatShift params = {128, 0, 0, 159, 0, 167};
   // One list for every round, warmed up once, as in BM_LoadFills, so that both
   // measure the model rather than the first touch of fresh memory.
   CPicCommandList list;
   if (!list.LoadFromFile(path)) state.SkipWithError("load failed");
-  CreateRepetitions(list, 1, params);
+  std::int32_t nMade = 0;
+  RepeatInSequence(list, 1, params, nCopies, nullptr, nMade);
   for (auto _ : state) {
     state.PauseTiming();
     if (!list.LoadFromFile(path)) state.SkipWithError("load failed");
     const std::int32_t nBefore = list.GetCommandCount();
     state.ResumeTiming();
-    const int nMade = CreateRepetitionsCatchingOutOfMemory(list, 1, params, pProgress).nCount;
+    RepeatInSequence(list, 1, params, nCopies, pProgress, nMade);
     benchmark::DoNotOptimize(list.GetCommandAt(0));
     state.PauseTiming();
     if (nMade != nCopies || list.GetCommandAt(nBefore + nCopies - 1)->GetOffset() != list.GetByteSize() - 1) {
@@ -223,13 +223,3 @@ BENCHMARK(BM_RepeatFill)->Arg(100000)->Arg(1000000)->Apply(RunFastestOfRounds);
 BENCHMARK(BM_RepeatFillWithProgress)->Arg(1000000)->Apply(RunFastestOfRounds);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  CSummaryReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintSummary();
-  benchmark::Shutdown();
-  return 0;
-}

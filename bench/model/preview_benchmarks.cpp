@@ -20,7 +20,9 @@
 #include "model/picture_scene.h"
 #include "platform/core/scaled_image.h"
 #include "ui/picture_image.h"
-#include "ui/preview_request.h"
+#include "document/picture_doc.h"
+#include "document/repeat_fields.h"
+#include "model/repetition_preview.h"
 
 #ifndef QUORVEL_CORPUS_ROOT
 #error "QUORVEL_CORPUS_ROOT must name the collection's root, with pictures/"
@@ -64,8 +66,9 @@ bool FindRequest(CLargestPicture& picture) {
     for (const auto& offset : offsets) {
       const RepeatFieldTexts texts = {offset[0], offset[1], "0", "159", "0", "167", maximum};
       const std::optional<RepeatParameters> params = CheckRepeatFieldsSilently(texts);
-      const std::optional<PreviewCopies> copies = PreviewRepeatRequest(picture.list, i, *params);
-      if (copies && copies->nCount == PREVIEW_COPIES) {
+      const PreviewCopies copies = PreviewRepetitions(*picture.list.GetCommandAt(i), picture.list.GetByteSize(),
+                                                      *params, params->nMaxRepetitions, PREVIEW_COPY_CAP);
+      if (copies.nCount == PREVIEW_COPIES) {
         picture.nSource = i;
         picture.texts = texts;
         return true;
@@ -100,8 +103,10 @@ void BM_PreviewUpdateLargestPicture(benchmark::State& state) {
   std::vector<std::uint32_t> composed(static_cast<std::size_t>(SCREEN_WIDTH * scale.x * SCREEN_HEIGHT * scale.y));
   for (auto _ : state) {
     const std::optional<RepeatParameters> params = CheckRepeatFieldsSilently(pPicture->texts);
-    const std::optional<PreviewCopies> copies = PreviewRepeatRequest(pPicture->list, pPicture->nSource, *params);
-    BuildPictureScene(pPicture->list, {pPicture->nSource, false, &*copies}, *pScene);
+    const PreviewCopies copies =
+        PreviewRepetitions(*pPicture->list.GetCommandAt(pPicture->nSource), pPicture->list.GetByteSize(), *params,
+                           params->nMaxRepetitions, PREVIEW_COPY_CAP);
+    BuildPictureScene(pPicture->list, {pPicture->nSource, false, &copies}, *pScene);
     const IndexedImage image = PictureImageOf(pScene->screens, PictureScreenChoice::Visual);
     ComposeScaledImage(image, AGI_PALETTE, PictureMarksOf(*pScene, PictureScreenChoice::Visual, params), true, scale,
                        composed);

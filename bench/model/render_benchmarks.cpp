@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bench_files.h"
+#include "bench_folder.h"
 #include "fastest_round.h"
 #include "model/pic_command_list.h"
 #include "model/picture_renderer.h"

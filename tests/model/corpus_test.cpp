@@ -9,7 +9,7 @@
 
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/picture_lists.h"
 #include "tests/model/reference_picture.h"
 
 #ifndef QUORVEL_CORPUS_PICTURES_DIR

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "model/picture_renderer.h"
-#include "tests/platform/core/core_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/indexed_png_reader.h"
 
 namespace {

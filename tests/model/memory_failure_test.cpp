@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "model/pic_command_list.h"
+#include "model/repetition_history.h"
+#include "model/repetition_loop.h"
 #include "platform/core/exceptions.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/picture_lists.h"
 #include "tests/support/allocation_limit.h"
 
 namespace {
@@ -95,6 +97,107 @@ TEST(MemoryFailure, ExhaustedMemoryDuringAddArgumentRaises) {
   const CAllocationLimit limit(0);
   EXPECT_THROW(command.AddArgument(2), CMemoryException);
   EXPECT_EQ(command.GetArgumentCount(), 15);
+}
+
+}  // namespace
+
+namespace {
+
+// A fill at (10, 20) between a colour and an absolute line. An x offset of
+// 128 takes the fill to x 138 and back to 10, never outside the rectangle,
+// so only the maximum stops the loop: enough copies that the list has to
+// find room for more commands several times during one request.
+const Bytes FOUR_COMMANDS = {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xF6, 0x01, 0x02, 0x03, 0x04, 0xFF};
+constexpr std::int32_t MAX_COPIES = 1000;
+constexpr RepeatShift BACK_AND_FORTH = {128, 0, 0, 159, 0, 167};
+
+// The list after the first nCopies copies, at x 138, 10, 138, ...
+Bytes BytesAfterCopies(std::int32_t nCopies) {
+  Bytes bytes = {0xF0, 0x04, 0xF8, 0x0A, 0x14};
+  for (std::int32_t k = 1; k <= nCopies; ++k) bytes.insert(bytes.end(), {0xF8, static_cast<std::uint8_t>(10 + 128 * k), 0x14});
+  bytes.insert(bytes.end(), {0xF6, 0x01, 0x02, 0x03, 0x04, 0xFF});
+  return bytes;
+}
+
+// Every allocation budget from none upward, until the loop runs to its end:
+// exhausted memory passes through the loop, the copies made before it stay
+// and are counted, and the list stays well formed.
+TEST(MemoryFailure, RepetitionLoopKeepsAndCountsTheCopiesMadeBeforeMemoryRanOut) {
+  bool bSawPartialRequest = false;
+  for (long nAllowed = 0; nAllowed < 10000; ++nAllowed) {
+    CPicCommandList list;
+    ASSERT_TRUE(LoadBytes(list, FOUR_COMMANDS));
+    std::int32_t nCount = -1;
+    bool bRanOut = false;
+    try {
+      const CAllocationLimit limit(nAllowed);
+      RepeatInSequence(list, 1, BACK_AND_FORTH, MAX_COPIES, nullptr, nCount);
+    } catch (const CMemoryException&) {
+      bRanOut = true;
+    }
+    ASSERT_GE(nCount, 0);
+    ASSERT_EQ(StreamOf(list), BytesAfterCopies(nCount)) << "allowed " << nAllowed;
+    ASSERT_EQ(DescribeBrokenInvariant(list), "") << "allowed " << nAllowed;
+    if (!bRanOut) {
+      EXPECT_EQ(nCount, MAX_COPIES);
+      EXPECT_TRUE(bSawPartialRequest) << "memory never ran out between two copies";
+      return;
+    }
+    bSawPartialRequest = bSawPartialRequest || nCount > 0;
+  }
+  FAIL() << "the request never finished";
+}
+
+// A request that memory cut short is one step like any other: undoing it
+// gives back the bytes that were opened, and redoing it the bytes it left.
+TEST(MemoryFailure, HistoryUndoesAndRedoesARequestThatMemoryCutShort) {
+  bool bSawPartialRequest = false;
+  for (long nAllowed = 0; nAllowed < 200 && !bSawPartialRequest; ++nAllowed) {
+    CPicCommandList list;
+    ASSERT_TRUE(LoadBytes(list, FOUR_COMMANDS));
+    std::int32_t nCount = 0;
+    try {
+      const CAllocationLimit limit(nAllowed);
+      RepeatInSequence(list, 1, BACK_AND_FORTH, MAX_COPIES, nullptr, nCount);
+      continue;
+    } catch (const CMemoryException&) {
+      if (nCount == 0) continue;
+    }
+    bSawPartialRequest = true;
+    CRepetitionHistory history;
+    history.Record({1, BACK_AND_FORTH, nCount});
+    ASSERT_TRUE(history.Undo(list));
+    EXPECT_EQ(StreamOf(list), FOUR_COMMANDS);
+    ASSERT_EQ(history.Redo(list, nullptr), RedoResult::Redone);
+    EXPECT_EQ(StreamOf(list), BytesAfterCopies(nCount));
+    EXPECT_EQ(DescribeBrokenInvariant(list), "");
+  }
+  EXPECT_TRUE(bSawPartialRequest) << "memory never ran out between two copies";
+}
+
+// A redo that runs out of memory takes out what it made; the step stays undone.
+TEST(MemoryFailure, RedoShortOfMemoryLeavesThePictureAsItWas) {
+  // An absolute line of eight points: each copy keeps its bytes on the heap.
+  Bytes longLine = {0xF6};
+  for (int i = 0; i < 8; ++i) longLine.insert(longLine.end(), {10, 20});
+  longLine.push_back(0xFF);
+  CPicCommandList list;
+  ASSERT_TRUE(LoadBytes(list, longLine));
+  std::int32_t nCount = 0;
+  ASSERT_EQ(RepeatInSequence(list, 0, BACK_AND_FORTH, MAX_COPIES, nullptr, nCount), RepetitionEnd::Maximum);
+  CRepetitionHistory history;
+  history.Record({0, BACK_AND_FORTH, MAX_COPIES});
+  ASSERT_TRUE(history.Undo(list));
+  RedoResult result = RedoResult::Redone;
+  {
+    const CAllocationLimit limit(5);
+    result = history.Redo(list, nullptr);
+  }
+  EXPECT_EQ(result, RedoResult::OutOfMemory);
+  EXPECT_EQ(StreamOf(list), longLine);
+  EXPECT_NE(history.GetRedoStep(), nullptr);
+  EXPECT_EQ(history.Redo(list, nullptr), RedoResult::Redone);
+  EXPECT_EQ(list.GetCommandCount(), 2 + MAX_COPIES);
 }
 
 }  // namespace

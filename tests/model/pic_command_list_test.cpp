@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/pic_command_list.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/picture_lists.h"
 
 namespace {
 

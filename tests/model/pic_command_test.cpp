@@ -2,7 +2,7 @@
 
 #include "model/pic_command.h"
 #include "model/pic_command_list.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/picture_lists.h"
 
 namespace {
 

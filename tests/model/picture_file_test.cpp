@@ -12,7 +12,8 @@
 
 #include "model/pic_command_list.h"
 #include "platform/core/exceptions.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/picture_lists.h"
 
 namespace {
 

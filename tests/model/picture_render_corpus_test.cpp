@@ -9,7 +9,7 @@
 
 #include "model/pic_command_list.h"
 #include "model/picture_renderer.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/picture_lists.h"
 #include "tests/support/indexed_png_reader.h"
 
 #ifndef QUORVEL_CORPUS_ROOT

@@ -10,7 +10,7 @@
 
 #include "model/pic_command_list.h"
 #include "model/picture_renderer.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/picture_lists.h"
 
 namespace {
 
@@ -330,6 +330,42 @@ TEST_F(PictureRendererTest, AnEmptyPictureLeavesBlankScreens) {
   EXPECT_EQ(CompareWithArt("visual", m_pScreens->visual, BLANK, 15), "");
   EXPECT_EQ(CompareWithArt("priority", m_pScreens->priority, BLANK, 4), "");
   EXPECT_EQ(CompareWithArt("owners", *m_pOwners, BLANK, NO_COMMAND), "");
+}
+
+// The fill says why it filled nothing, from its first point.
+TEST(PictureRendererCommandTest, AFillSaysWhyItFilledNothing) {
+  const struct {
+    const char* name;
+    Bytes before;  // drawn first
+    std::uint8_t x, y;
+    FillResult result;
+    std::uint8_t startValue;
+  } cases[] = {
+      {"fills a blank screen", {0xF0, 2}, 5, 5, FillResult::Filled, 0},
+      {"no drawing is on", {}, 5, 5, FillResult::DrawingOff, 0},
+      {"starts outside the picture", {0xF0, 2}, 160, 5, FillResult::OutsidePicture, 0},
+      {"the visual colour is the blank one", {0xF0, 15, 0xF2, 6}, 5, 5, FillResult::VisualColourBlank, 0},
+      {"starts on a coloured pixel", {0xF0, 1, 0xF6, 5, 5, 6, 5, 0xF0, 2}, 5, 5, FillResult::VisualStartNotBlank, 1},
+      {"priority only, with the blank band", {0xF2, 4}, 5, 5, FillResult::PriorityColourBlank, 0},
+      {"priority only, on a drawn band", {0xF2, 9, 0xF6, 5, 5, 6, 5, 0xF2, 6}, 5, 5,
+       FillResult::PriorityStartNotBlank, 9},
+  };
+  for (const auto& c : cases) {
+    auto pScreens = std::make_unique<PictureScreens>();
+    CPictureRenderer renderer(*pScreens);
+    for (std::size_t i = 0; i < c.before.size();) {
+      std::size_t nEnd = i + 1;
+      while (nEnd < c.before.size() && c.before[nEnd] < 0xF0) ++nEnd;
+      renderer.DrawCommand(c.before[i], std::span(c.before).subspan(i + 1, nEnd - i - 1));
+      i = nEnd;
+    }
+    EXPECT_FALSE(renderer.GetFirstFillOutcome().has_value()) << c.name;
+    const std::uint8_t point[] = {c.x, c.y, 7, 7};
+    renderer.DrawCommand(0xF8, point);
+    ASSERT_TRUE(renderer.GetFirstFillOutcome().has_value()) << c.name;
+    EXPECT_EQ(renderer.GetFirstFillOutcome()->result, c.result) << c.name;
+    EXPECT_EQ(renderer.GetFirstFillOutcome()->startValue, c.startValue) << c.name;
+  }
 }
 
 // The command by command renderer counts its commands and keeps the state.

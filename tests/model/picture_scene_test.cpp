@@ -10,7 +10,7 @@
 #include "model/picture_renderer.h"
 #include "model/picture_scene.h"
 #include "model/repetition_preview.h"
-#include "model_test_support.h"
+#include "tests/support/picture_lists.h"
 
 namespace {
 
@@ -106,19 +106,20 @@ TEST_F(PictureSceneTest, PreviewCopiesDrawAsTheMadeCopiesWithOwnersOfTheSelected
   }
 }
 
-TEST_F(PictureSceneTest, AFillThatChangesNothingIsToldWithWhatItStartedFrom) {
+TEST_F(PictureSceneTest, AFillThatChangesNothingIsToldWhatItStartedOn) {
   // A second fill on the same spot finds it green already.
   const Bytes twice = {0xF0, 0x02, 0xF8, 0x0A, 0x14, 0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF};
   ASSERT_TRUE(LoadBytes(m_list, m_folder, twice));
   Build({3, false, nullptr});
   EXPECT_TRUE(m_pScene->bSelectedChangedNothing);
-  EXPECT_TRUE(m_pScene->stateBeforeSelected.bVisualOn);
-  EXPECT_EQ(m_pScene->stateBeforeSelected.visualColour, 4);
-  EXPECT_EQ(m_pScene->visualAtFirstPoint, 2);
-  EXPECT_EQ(m_pScene->priorityAtFirstPoint, 4);
+  ASSERT_TRUE(m_pScene->selectedFillOutcome.has_value());
+  EXPECT_EQ(m_pScene->selectedFillOutcome->result, FillResult::VisualStartNotBlank);
+  EXPECT_EQ(m_pScene->selectedFillOutcome->startValue, 2);
   Build({1, false, nullptr});
   EXPECT_FALSE(m_pScene->bSelectedChangedNothing);
-  EXPECT_EQ(m_pScene->visualAtFirstPoint, 15);
+  EXPECT_EQ(m_pScene->selectedFillOutcome->result, FillResult::Filled);
+  Build({0, false, nullptr});  // a colour change is no fill
+  EXPECT_FALSE(m_pScene->selectedFillOutcome.has_value());
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
-#include "tests/model/model_test_support.h"
+#include "model/repetition_loop.h"
+#include "tests/support/picture_lists.h"
 #include "tests/model/reference_picture.h"
 
 namespace {
@@ -106,15 +107,6 @@ TEST_F(RepeatCommandTest, AcceptsTheArgumentCountsOfEachOpcode) {
   }
 }
 
-TEST_F(RepeatCommandTest, RefusesCommandsWithoutPoints) {
-  for (int opcode : {0xF0, 0xF1, 0xF2, 0xF3, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE, 0xFF}) {
-    const Bytes bytes = {static_cast<std::uint8_t>(opcode), 10, 20, 30, 40};
-    Load(bytes);
-    EXPECT_FALSE(Repeat(0, 1, 1, 1)) << std::hex << opcode;
-    EXPECT_EQ(StreamOf(m_list), bytes);
-  }
-}
-
 // F0 04 | F8 0A 14 | F6 01 02 03 04 | FF, offsets 0, 2, 5, 10.
 const Bytes FOUR_COMMANDS = {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xF6, 0x01, 0x02, 0x03, 0x04, 0xFF};
 
@@ -151,13 +143,10 @@ TEST_F(RepeatCommandTest, CopyBehindTheLastCommandBecomesTheLast) {
 }
 
 // The request loop: copy k is made from copy k - 1 and put behind it.
-int RepeatLikeTheDialog(CPicCommandList& list, std::int32_t nSource, std::int32_t nX, std::int32_t nY,
-                        Rectangle r, int nMaxRepetitions) {
-  int nCount = 0;
-  while (nCount < nMaxRepetitions &&
-         list.RepeatCommand(nSource + nCount, nSource + nCount + 1, nX, nY, r.nMinX, r.nMaxX, r.nMinY, r.nMaxY)) {
-    ++nCount;
-  }
+std::int32_t RepeatLikeTheDialog(CPicCommandList& list, std::int32_t nSource, std::int32_t nX, std::int32_t nY,
+                                 Rectangle r, std::int32_t nMaxRepetitions) {
+  std::int32_t nCount = 0;
+  RepeatInSequence(list, nSource, {nX, nY, r.nMinX, r.nMaxX, r.nMinY, r.nMaxY}, nMaxRepetitions, nullptr, nCount);
   return nCount;
 }
 
@@ -190,41 +179,46 @@ TEST_F(RepeatCommandTest, MaximumStopsTheLoop) {
   EXPECT_EQ(DescribeBrokenInvariant(m_list), "");
 }
 
-// Preconditions the dialog never breaks; a broken one is a refusal.
-TEST_F(RepeatCommandTest, BrokenPreconditionsAreRefused) {
+// Every refusal leaves every command, byte and offset as it was: commands
+// without points, and preconditions the dialog never breaks.
+TEST_F(RepeatCommandTest, EveryRefusalLeavesTheListAsItWas) {
   const struct {
     const char* why;
-    std::int32_t nSource, nInsert;
+    Bytes picture;
+    std::int32_t nSource, nInsert, nX;
     Rectangle rectangle;
   } cases[] = {
-      {"source below 0", -1, 1, {}},
-      {"source at the count", 4, 4, {}},
-      {"source far beyond", INT32_MAX, 1, {}},
-      {"source far below", INT32_MIN, 1, {}},
-      {"insertion below 0", 1, -1, {}},
-      {"insertion beyond the count", 1, 5, {}},
-      {"insertion far beyond", 1, INT32_MAX, {}},
-      {"source without points", 0, 1, {}},
-      {"source is the end", 3, 4, {}},
-      {"x bound beyond the canvas", 1, 2, {0, 160, 0, 167}},
-      {"y bound beyond the canvas", 1, 2, {0, 159, 0, 168}},
-      {"bounds at the limits", 1, 2, {INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX}},
+      {"source below 0", FOUR_COMMANDS, -1, 1, 0, {}},
+      {"source at the count", FOUR_COMMANDS, 4, 4, 0, {}},
+      {"source far beyond", FOUR_COMMANDS, INT32_MAX, 1, 0, {}},
+      {"source far below", FOUR_COMMANDS, INT32_MIN, 1, 0, {}},
+      {"insertion below 0", FOUR_COMMANDS, 1, -1, 0, {}},
+      {"insertion beyond the count", FOUR_COMMANDS, 1, 5, 0, {}},
+      {"insertion far beyond", FOUR_COMMANDS, 1, INT32_MAX, 0, {}},
+      {"source is the end", FOUR_COMMANDS, 3, 4, 0, {}},
+      {"x bound beyond the canvas", FOUR_COMMANDS, 1, 2, 0, {0, 160, 0, 167}},
+      {"y bound beyond the canvas", FOUR_COMMANDS, 1, 2, 0, {0, 159, 0, 168}},
+      {"bounds at the limits", FOUR_COMMANDS, 1, 2, 0, {INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX}},
+      {"a point leaves the rectangle", FOUR_COMMANDS, 2, 3, 200, {}},
+      {"colour change", {0xF0, 10, 20, 30, 40}, 0, 1, 1, {}},
+      {"disable picture", {0xF1, 10, 20, 30, 40}, 0, 1, 1, {}},
+      {"priority colour", {0xF2, 10, 20, 30, 40}, 0, 1, 1, {}},
+      {"disable priority", {0xF3, 10, 20, 30, 40}, 0, 1, 1, {}},
+      {"pen style", {0xF9, 10, 20, 30, 40}, 0, 1, 1, {}},
+      {"pen plot", {0xFA, 10, 20, 30, 40}, 0, 1, 1, {}},
+      {"unused FB", {0xFB, 10, 20, 30, 40}, 0, 1, 1, {}},
+      {"unused FE", {0xFE, 10, 20, 30, 40}, 0, 1, 1, {}},
+      {"end of picture", {0xFF, 10, 20, 30, 40}, 0, 1, 1, {}},
   };
-  Load(FOUR_COMMANDS);
   for (const auto& c : cases) {
-    EXPECT_FALSE(Repeat(c.nSource, c.nInsert, 0, 0, c.rectangle)) << c.why;
-    EXPECT_EQ(StreamOf(m_list), FOUR_COMMANDS) << c.why;
+    Load(c.picture);
+    const auto before = ViewCommands(m_list);
+    EXPECT_FALSE(Repeat(c.nSource, c.nInsert, c.nX, 0, c.rectangle)) << c.why;
+    EXPECT_EQ(ViewCommands(m_list), before) << c.why;
   }
   CPicCommandList empty;
   EXPECT_FALSE(empty.RepeatCommand(0, 0, 0, 0, 0, 159, 0, 167));
   EXPECT_EQ(empty.GetCommandCount(), 0);
-}
-
-TEST_F(RepeatCommandTest, RefusalLeavesEveryByteAndOffset) {
-  Load(FOUR_COMMANDS);
-  const auto before = ViewCommands(m_list);
-  EXPECT_FALSE(Repeat(2, 3, 200, 0));
-  EXPECT_EQ(ViewCommands(m_list), before);
 }
 
 TEST_F(RepeatCommandTest, InsertionLeavesTheReadCursor) {

@@ -10,7 +10,7 @@
 #include "model/pic_command_list.h"
 #include "model/repetition_history.h"
 #include "model/repetition_loop.h"
-#include "tests/model/model_test_support.h"
+#include "tests/support/picture_lists.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/picture_renderer.h"
-#include "tests/platform/core/core_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "tests/render_tool/program_run.h"
 #include "tests/support/indexed_png_reader.h"
 

@@ -8,30 +8,6 @@
 
 namespace {
 
-std::vector<std::pair<int, std::string>> ToPairs(const auto& table) {
-  std::vector<std::pair<int, std::string>> pairs;
-  for (const ControlText& entry : table) {
-    pairs.emplace_back(entry.nControlId, entry.text);
-  }
-  return pairs;
-}
-
-TEST(StartTexts, NameNoCommandAndAskForAFile) {
-  const std::vector<std::pair<int, std::string>> expected = {
-      {IDC_HEX_CODE, "No command selected"},
-      {IDC_INFORMATION, "Click Open to open an AGI picture file."},
-  };
-  EXPECT_EQ(ToPairs(START_TEXTS), expected);
-  EXPECT_STREQ(NO_COMMAND_SELECTED_TEXT, "No command selected");
-}
-
-TEST(FieldDefaults, CoverTheWholePictureInStartUpOrder) {
-  const std::vector<std::pair<int, std::string>> expected = {
-      {1004, "0"}, {1005, "0"}, {1006, "0"}, {1007, "159"}, {1008, "0"}, {1009, "167"}, {1019, "1000"},
-  };
-  EXPECT_EQ(ToPairs(FIELD_DEFAULTS), expected);
-}
-
 TEST(RepeatControlIds, ListLabelsThenFieldsThenButton) {
   const std::vector<int> expected = {1011, 1012, 1013, 1014, 1015, 1016, 1018, 1004,
                                      1005, 1006, 1007, 1008, 1009, 1019, 1002};

@@ -196,13 +196,4 @@ TEST_F(CSignedFieldTest, ProgramTextIsNotFilteredAndOtherFieldsKeepTheirOwnRules
   EXPECT_EQ(GetText(IDC_MIN_X), "1");
 }
 
-TEST(SignedEditRule, StaticMemberGivesTheWindowFreeDecision) {
-  EXPECT_TRUE(CSignedEdit::IsAcceptedChar('-', "", 0));
-  EXPECT_FALSE(CSignedEdit::IsAcceptedChar('-', "-1", 0));
-  EXPECT_FALSE(CSignedEdit::IsAcceptedChar('-', "1", 1));
-  EXPECT_TRUE(CSignedEdit::IsAcceptedChar('7', "-1", 0));
-  EXPECT_TRUE(CSignedEdit::IsAcceptedChar(8, "", 0));
-  EXPECT_FALSE(CSignedEdit::IsAcceptedChar(22, "", 0));
-}
-
 }  // namespace

@@ -29,14 +29,17 @@ TEST_F(CStartTest, FocusIsOnOpenWithAnEmptyListTheStartTextsAndTheDefaults) {
   EXPECT_EQ(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT), 0);
   EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
   EXPECT_EQ(GetText(IDC_INFORMATION), "Click Open to open an AGI picture file.");
-  const ControlText defaults[] = {
+  const struct {
+    int nControlId;
+    const char* text;
+  } defaults[] = {
       {IDC_X_OFFSET, "0"}, {IDC_Y_OFFSET, "0"}, {IDC_MIN_X, "0"},           {IDC_MAX_X, "159"},
       {IDC_MIN_Y, "0"},    {IDC_MAX_Y, "167"},  {IDC_MAX_REPETITIONS, "1000"},
   };
-  for (const ControlText& field : defaults) EXPECT_EQ(GetText(field.nControlId), field.text) << field.nControlId;
+  for (const auto& field : defaults) EXPECT_EQ(GetText(field.nControlId), field.text) << field.nControlId;
   for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
   for (int nId : OTHER_CONTROLS) EXPECT_TRUE(IsEnabled(nId)) << nId;
-  EXPECT_TRUE(m_pDlg->GetFilePath().empty());
+  EXPECT_TRUE(m_pDlg->GetDocument().GetLocation().empty());
 }
 
 TEST_F(CStartTest, WindowCarriesTheIconAndGivesItWhileDragged) {
@@ -164,7 +167,7 @@ TEST_F(COpenTest, AcceptedChooserListsTheCommandsWithNoLineSelected) {
   const std::vector<std::string> lines = {"0. Change picture draw color", "2. Draw absolute line", "7. End picture"};
   EXPECT_EQ(GetListLines(), lines);
   EXPECT_EQ(GetSelectedLine(), -1);
-  EXPECT_EQ(m_pDlg->GetFilePath(), path.string());
+  EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), path.string());
   EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
   EXPECT_EQ(GetText(IDC_INFORMATION), NO_SELECTION_TEXT);
   EXPECT_EQ(GetFocusId(), IDC_OPEN);
@@ -189,7 +192,7 @@ TEST_F(COpenTest, CancelledChooserChangesNothingButTheFocus) {
   EXPECT_EQ(GetFocusId(), IDC_OPEN);
   EXPECT_EQ(GetListLines().size(), 3u);
   EXPECT_EQ(GetSelectedLine(), 1);
-  EXPECT_EQ(m_pDlg->GetFilePath(), path.string());
+  EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), path.string());
   EXPECT_EQ(GetText(IDC_HEX_CODE), hex);
   EXPECT_EQ(GetText(IDC_INFORMATION), information);
   EXPECT_EQ(GetText(IDC_X_OFFSET), "-7");
@@ -210,7 +213,7 @@ TEST_F(COpenTest, SecondOpenReplacesThePictureAndKeepsTheTypedFields) {
   OpenThroughChooser(second);
   const std::vector<std::string> lines = {"0. Fill", "3. End picture"};
   EXPECT_EQ(GetListLines(), lines);
-  EXPECT_EQ(m_pDlg->GetFilePath(), second.string());
+  EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), second.string());
   EXPECT_EQ(GetText(IDC_MAX_X), "45");
 }
 
@@ -227,7 +230,7 @@ TEST_F(COpenTest, UnreadableOrMalformedOrEmptyFileGivesAnEmptyListWithoutAMessag
     SelectLineByKeys(1);
     m_pDlg->OpenPicture(path.string());
     EXPECT_TRUE(GetListLines().empty());
-    EXPECT_EQ(m_pDlg->GetFilePath(), path.string());
+    EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), path.string());
     EXPECT_EQ(GetText(IDC_INFORMATION), NO_SELECTION_TEXT);
     EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
     for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
@@ -249,7 +252,7 @@ TEST_F(COpenTest, LoadAbandonedByARaisedErrorLeavesTheDisplayEmptyAndRepeatDisab
   EXPECT_NE(m_messages[0].find("/proc/self/mem"), std::string::npos) << m_messages[0];
   EXPECT_TRUE(GetListLines().empty());
   EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
-  EXPECT_EQ(m_pDlg->GetFilePath(), "/proc/self/mem");
+  EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), "/proc/self/mem");
   for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
 }
 

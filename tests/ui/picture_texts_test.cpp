@@ -10,57 +10,33 @@
 
 namespace {
 
-TEST(PictureWindowTitle, NamesTheFileOnceOneIsOpen) {
+TEST(PictureWindowTitle, NamesThePictureOnceOneIsOpen) {
   EXPECT_EQ(FormatPictureWindowTitle(""), "Picture");
-  EXPECT_EQ(FormatPictureWindowTitle("/games/kq1/picture.001"), "Picture - picture.001");
-  EXPECT_EQ(FormatPictureWindowTitle("picture.12"), "Picture - picture.12");
+  EXPECT_EQ(FormatPictureWindowTitle("picture.001"), "Picture - picture.001");
 }
 
 TEST(ExportImageName, OffersThePictureNameAndAddsAMissingExtension) {
-  EXPECT_EQ(ExportImageNameFor("/games/kq1/picture.001"), "picture.001.png");
+  EXPECT_EQ(ExportImageNameFor("picture.001"), "picture.001.png");
   EXPECT_EQ(ExportImageNameFor(""), "picture.png");
 }
 
-TEST(StatusTexts, Copies) {
-  EXPECT_EQ(FormatCopiesText(0, false), "Repeat makes 0 copies");
-  EXPECT_EQ(FormatCopiesText(1, false), "Repeat makes 1 copy");
-  EXPECT_EQ(FormatCopiesText(10000, false), "Repeat makes 10,000 copies");
-  EXPECT_EQ(FormatCopiesText(10000, true), "Repeat makes at least 10,000 copies");
-}
-
-TEST(StatusTexts, PointerAndSize) {
-  EXPECT_EQ(FormatPointerText(12, 40, 15, 4), "x 12, y 40: visual 15, priority 4");
-  EXPECT_EQ(FormatSizeText(1234, std::nullopt), "1,234 of 65,535 bytes");
-  EXPECT_EQ(FormatSizeText(1234, 1300), "1,300 of 65,535 bytes after Repeat");
-  EXPECT_EQ(FormatSizeText(1234, 70005, true), "at least 70,005 of 65,535 bytes after Repeat");
-  const struct {
-    std::int64_t nSize;
-    std::optional<std::int64_t> nAfter;
-    bool bWarning;
-  } warnings[] = {{65535, std::nullopt, false}, {65536, std::nullopt, true}, {60000, 65535, false},
-                  {60000, 65536, true}};
-  for (const auto& test : warnings) EXPECT_EQ(IsSizeWarning(test.nSize, test.nAfter), test.bWarning) << test.nSize;
-}
+TEST(StatusTexts, Pointer) { EXPECT_EQ(FormatPointerText(12, 40, 15, 4), "x 12, y 40: visual 15, priority 4"); }
 
 TEST(StatusTexts, WhyAFillChangesNothing) {
-  using State = CPictureRenderer::DrawState;
   const struct {
-    State state;
-    int x, y;
-    std::uint8_t visual, priority;
+    FillOutcome outcome;
     const char* expected;
   } cases[] = {
-      {{false, false, 15, 4, 0}, 5, 5, 15, 4, "The fill changes nothing: visual and priority drawing are off"},
-      {{true, false, 15, 4, 0}, 5, 5, 15, 4, "The fill changes nothing: the fill colour is white"},
-      {{true, true, 2, 4, 0}, 5, 5, 0, 4, "The fill changes nothing: it starts on a black pixel, not a white one"},
-      {{true, false, 2, 4, 0}, 160, 5, 15, 4, "The fill changes nothing: it starts outside the picture"},
-      {{false, true, 15, 4, 0}, 5, 5, 15, 4, "The fill changes nothing: the priority fill colour is red (4)"},
-      {{false, true, 15, 9, 0}, 5, 5, 15, 1,
+      {{FillResult::Filled}, ""},
+      {{FillResult::DrawingOff}, "The fill changes nothing: visual and priority drawing are off"},
+      {{FillResult::OutsidePicture}, "The fill changes nothing: it starts outside the picture"},
+      {{FillResult::VisualColourBlank}, "The fill changes nothing: the fill colour is white"},
+      {{FillResult::VisualStartNotBlank, 0}, "The fill changes nothing: it starts on a black pixel, not a white one"},
+      {{FillResult::PriorityColourBlank}, "The fill changes nothing: the priority fill colour is red (4)"},
+      {{FillResult::PriorityStartNotBlank, 1},
        "The fill changes nothing: it starts on a priority pixel that is blue, not red (4)"},
   };
-  for (const auto& test : cases) {
-    EXPECT_EQ(FormatFillNoChangeReason(test.state, test.x, test.y, test.visual, test.priority), test.expected);
-  }
+  for (const auto& test : cases) EXPECT_EQ(FormatFillNote(test.outcome), test.expected);
 }
 
 TEST(PictureImage, ScaleIsTwiceAsWideAsHighTimesTheZoom) {

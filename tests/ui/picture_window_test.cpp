@@ -13,7 +13,7 @@
 #include "model/picture_renderer.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/messages.h"
-#include "ui/command_text.h"
+#include "document/command_text.h"
 #include "ui/picture_frame.h"
 #include "ui/resources/help_text.h"
 #include "ui/resources/resource_ids.h"
@@ -38,10 +38,6 @@ protected:
     const auto path = WritePicture("picture.042", bytes);
     m_pDlg->OpenPicture(path.string());
     return path;
-  }
-  void SetFields(const char* const (&texts)[7]) {
-    const int ids[] = {IDC_X_OFFSET, IDC_Y_OFFSET, IDC_MIN_X, IDC_MAX_X, IDC_MIN_Y, IDC_MAX_Y, IDC_MAX_REPETITIONS};
-    for (int i = 0; i < 7; ++i) SetText(ids[i], texts[i]);
   }
   // The view as painted, with the marks in their unmarked phase.
   QImage GrabUnmarked() {
@@ -190,7 +186,7 @@ TEST_F(CPictureWindowTest, ClickingAPixelSelectsTheLastCommandThatPlottedIt) {
     if (test.nExpectedLine >= 0) nSelected = test.nExpectedLine;
     EXPECT_EQ(GetSelectedLine(), nSelected) << test.x << "," << test.y;
     if (test.nExpectedLine < 0) continue;
-    const CPicCommand* pCommand = m_pDlg->GetCommandListForDrawing().GetCommandAt(test.nExpectedLine);
+    const CPicCommand* pCommand = m_pDlg->GetDocument().GetListedCommand(test.nExpectedLine);
     EXPECT_EQ(GetText(IDC_HEX_CODE), FormatHexCode(*pCommand));
     EXPECT_EQ(GetText(IDC_INFORMATION), GetRepeatGuidance(pCommand->GetOpcode()).text);
     EXPECT_TRUE(IsEnabled(IDC_REPEAT));
@@ -239,7 +235,7 @@ TEST_F(CPictureWindowTest, TheSizePartWarnsOfAPictureTooLargeForAGame) {
 struct PreviewCase {
   const char* name;
   int nLine;
-  const char* fields[7];
+  RepeatFieldTexts fields;
   const char* status;
   int nRepeatMakes;
 };
@@ -280,7 +276,7 @@ TEST_F(CPictureWindowTest, APreviewDrawsTheCopiesMarkedWithTheRectangleAndNeverW
   EXPECT_EQ(StatusText(STATUS_COPIES), "Repeat makes 1,000 copies");
   ASSERT_EQ(Frame().GetView().GetMarks().outlines.size(), 1u);
   EXPECT_EQ(ReadPicture(path), BOX_PICTURE);
-  EXPECT_EQ(m_pDlg->GetCommandListForDrawing().GetCommandCount(), 6);
+  EXPECT_EQ(m_pDlg->GetCommandList().GetCommandCount(), 6);
   EXPECT_TRUE(m_messages.empty());
   // A field that fails a check ends the preview without a word or a focus move.
   QWidget* field = FocusControl(IDC_MAX_X);

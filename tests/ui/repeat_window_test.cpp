@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "document/count_text.h"
 #include "platform/core/messages.h"
 #include "tests/support/allocation_limit.h"
 #include "ui/dialog_rules.h"
@@ -25,10 +26,6 @@ protected:
     SelectLineByKeys(1);
     return path;
   }
-  void SetFields(const char* const (&texts)[7]) {
-    const int ids[] = {IDC_X_OFFSET, IDC_Y_OFFSET, IDC_MIN_X, IDC_MAX_X, IDC_MIN_Y, IDC_MAX_Y, IDC_MAX_REPETITIONS};
-    for (int i = 0; i < 7; ++i) SetText(ids[i], texts[i]);
-  }
   // Clicks Repeat on a fill request that only its maximum would end (x + 128
   // twice is x again) while large allocations fail, so that memory runs out
   // first; gives the number of copies made.
@@ -46,7 +43,7 @@ protected:
 
 // The fields are x offset, y offset, min x, max x, min y, max y, repetitions.
 struct ValidationCase {
-  const char* fields[7];
+  RepeatFieldTexts fields;
   const char* message;
   int nFocusId;
 };
@@ -248,7 +245,7 @@ TEST_F(CRepeatTest, AfterMemoryRanOutTheListScrollsUndoWorksAndQuitEnds) {
   EXPECT_EQ(GetListLines().size(), 3u);
   EXPECT_EQ(GetSelectedLine(), 1);
   EXPECT_EQ(GetText(IDC_INFORMATION),
-            "The last repetition (" + std::to_string(nCopies) + " copies) was undone." + std::string(SAVED));
+            "The last repetition (" + FormatCopyCount(nCopies) + ") was undone." + std::string(SAVED));
 
   ClickButton(IDOK);
   EXPECT_EQ(AfxGetDialogResult(*m_pDlg), IDOK);

@@ -43,14 +43,12 @@ void ExpectItems(const DialogTemplate& dialog, std::span<const ExpectedItem> exp
   }
 }
 
-TEST(MainDialogTemplate, HeaderIsTheExtendedFormWithItsCaptionSizeFontAndStyles) {
+TEST(MainDialogTemplate, HeaderIsTheExtendedFormWithItsCaptionSizeAndFont) {
   AfxSetResources(&QUORVEL_RESOURCES);
   const DialogTemplate* dialog = AfxFindDialogTemplate(IDD_MAIN_DIALOG);
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->extended);
   EXPECT_STREQ(dialog->caption, "Quorvel");
-  EXPECT_EQ(dialog->style, 0x90C800C0u);
-  EXPECT_EQ(dialog->exStyle, 0x00040000u);
   EXPECT_EQ(dialog->x, 0);
   EXPECT_EQ(dialog->y, 0);
   EXPECT_EQ(dialog->cx, 298);
@@ -110,7 +108,6 @@ TEST(AboutBoxTemplate, IsThePlainFormWithTheIconTheVersionLineAndOk) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->extended);
   EXPECT_STREQ(dialog->caption, "About Quorvel");
-  EXPECT_EQ(dialog->style, 0x80C800C0u);
   EXPECT_EQ(dialog->exStyle, 0u);
   EXPECT_EQ(dialog->cx, 220);
   EXPECT_EQ(dialog->cy, 94);

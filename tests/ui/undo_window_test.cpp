@@ -11,6 +11,7 @@
 
 #include "platform/core/menu.h"
 #include "platform/core/messages.h"
+#include "ui/menu_texts.h"
 #include "ui/picture_frame.h"
 #include "ui/repeat_progress.h"
 #include "ui/resources/resource_ids.h"
@@ -36,10 +37,6 @@ protected:
     SelectLineByKeys(nLine);
     return m_path;
   }
-  void SetFields(const char* const (&texts)[7]) {
-    const int ids[] = {IDC_X_OFFSET, IDC_Y_OFFSET, IDC_MIN_X, IDC_MAX_X, IDC_MIN_Y, IDC_MAX_Y, IDC_MAX_REPETITIONS};
-    for (int i = 0; i < 7; ++i) SetText(ids[i], texts[i]);
-  }
   void PressCtrl(int nFocusId, Qt::Key key, Qt::KeyboardModifiers extra = Qt::NoModifier) {
     QTest::keyClick(FocusControl(nFocusId), key, Qt::ControlModifier | extra);
   }
@@ -55,7 +52,7 @@ protected:
 struct DialogAction {
   char kind;
   int nLine;
-  const char* fields[7];
+  RepeatFieldTexts fields;
   const char* state;
 };
 
@@ -138,7 +135,7 @@ TEST_F(CUndoTest, EntryFieldsKeepCtrlZAndCtrlY) {
     PressCtrl(nField, Qt::Key_Z);
     PressCtrl(nField, Qt::Key_Y);
     EXPECT_EQ(ReadPicture(m_path), repeated) << "field " << nField;
-    EXPECT_TRUE(m_pDlg->CanUndo());
+    EXPECT_TRUE((m_pDlg->GetDocument().GetUndoStep() != nullptr));
   }
 }
 
@@ -146,8 +143,8 @@ TEST_F(CUndoTest, UndoSelectsTheSourceDescribesItAndSaysWhatWasUndone) {
   OpenAndSelect(COLOUR_FILL_END);
   SetFields({"10", "0", "0", "45", "0", "167", "1000"});
   ClickButton(IDC_REPEAT);
-  EXPECT_EQ(m_pDlg->GetUndoMenuText(), "&Undo Repetition (3 copies)\tCtrl+Z");
-  EXPECT_EQ(m_pDlg->GetRedoMenuText(), "&Redo\tCtrl+Y");
+  EXPECT_EQ(FormatUndoMenuText(m_pDlg->GetDocument().GetUndoStep()), "&Undo Repetition (3 copies)\tCtrl+Z");
+  EXPECT_EQ(FormatRedoMenuText(m_pDlg->GetDocument().GetRedoStep()), "&Redo\tCtrl+Y");
   SelectLineByKeys(5);  // the end: repeat controls off
   ASSERT_FALSE(IsEnabled(IDC_REPEAT));
 
@@ -156,9 +153,9 @@ TEST_F(CUndoTest, UndoSelectsTheSourceDescribesItAndSaysWhatWasUndone) {
   EXPECT_EQ(GetText(IDC_HEX_CODE), "F8 0A 14");
   EXPECT_TRUE(IsEnabled(IDC_REPEAT));
   EXPECT_EQ(GetText(IDC_INFORMATION), "The last repetition (3 copies) was undone." + SAVED);
-  EXPECT_FALSE(m_pDlg->CanUndo());
-  EXPECT_TRUE(m_pDlg->CanRedo());
-  EXPECT_EQ(m_pDlg->GetRedoMenuText(), "&Redo Repetition (3 copies)\tCtrl+Y");
+  EXPECT_FALSE((m_pDlg->GetDocument().GetUndoStep() != nullptr));
+  EXPECT_TRUE((m_pDlg->GetDocument().GetRedoStep() != nullptr));
+  EXPECT_EQ(FormatRedoMenuText(m_pDlg->GetDocument().GetRedoStep()), "&Redo Repetition (3 copies)\tCtrl+Y");
 
   PressCtrl(IDC_COMMAND_LIST, Qt::Key_Y);
   EXPECT_EQ(GetSelectedLine(), 1);
@@ -185,7 +182,7 @@ TEST_F(CUndoTest, FailedSaveDuringUndoShowsTheSaveMessageAndLeavesTheListUndone)
   EXPECT_EQ(GetText(IDC_INFORMATION), "The last repetition (3 copies) was undone." + NOT_SAVED);
   EXPECT_EQ(GetListLines().size(), 3u);
   EXPECT_EQ(ReadPicture(m_path), repeated);
-  EXPECT_TRUE(m_pDlg->CanRedo());
+  EXPECT_TRUE((m_pDlg->GetDocument().GetRedoStep() != nullptr));
 
   // Once the file can be written again, the redo saves.
   std::filesystem::permissions(m_path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -369,7 +366,7 @@ TEST_F(CProgressTest, CancelledRedoLeavesThePictureAndTheStepUndone) {
   EXPECT_EQ(m_pDlg->GetCommandList().GetCommandCount(), 3);
   EXPECT_EQ(GetListLines().size(), 3u);
   EXPECT_EQ(std::filesystem::last_write_time(m_path), std::filesystem::file_time_type{}) << "written again";
-  EXPECT_TRUE(m_pDlg->CanRedo());
+  EXPECT_TRUE((m_pDlg->GetDocument().GetRedoStep() != nullptr));
 
   SetRepeatProgressDelay(std::chrono::milliseconds(500));
   ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));

@@ -3,12 +3,10 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "platform/core/messages.h"
 #include "platform/windows/list_box.h"
+#include "ui/dialog_rules.h"
 #include "ui/resources/resource_ids.h"
 
 QWidget* FindShownWindow(const QString& title) {
@@ -28,11 +26,8 @@ QWidget* WaitForActiveWindow(const QString& title) {
 }
 
 void CMainDialogTest::SetUp() {
-  static int nFolder = 0;
-  m_folder = std::filesystem::temp_directory_path() /
-             ("quorvel-window-test-" + std::to_string(::getpid()) + "-" + std::to_string(++nFolder));
-  std::filesystem::create_directories(m_folder);
-
+  m_pFolder = std::make_unique<CTempFolder>();
+  m_folder = m_pFolder->GetPath();
   m_previousPresenter = AfxSetMessageBoxPresenter([this](const std::string& text, UINT) {
     m_messages.push_back(text);
     return IDOK;
@@ -88,21 +83,17 @@ void CMainDialogTest::TearDown() {
   QTest::qWait(1);
   AfxSetFileDialogAnswer(m_previousAnswer);
   AfxSetMessageBoxPresenter(m_previousPresenter);
-  std::error_code error;
-  std::filesystem::permissions(m_folder, std::filesystem::perms::owner_all, error);
-  std::filesystem::remove_all(m_folder, error);
+  m_pFolder.reset();
 }
 
-std::filesystem::path CMainDialogTest::WritePicture(const std::string& name, const PictureBytes& bytes) const {
-  const std::filesystem::path path = m_folder / name;
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return path;
+std::filesystem::path CMainDialogTest::WritePicture(const std::string& name, const Bytes& bytes) const {
+  return m_pFolder->Write(name, bytes);
 }
 
-PictureBytes CMainDialogTest::ReadPicture(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return PictureBytes(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+Bytes CMainDialogTest::ReadPicture(const std::filesystem::path& path) { return ReadFileBytes(path.string()); }
+
+void CMainDialogTest::SetFields(const RepeatFieldTexts& texts) {
+  for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) SetText(REPEAT_FIELD_CONTROL_IDS[i], texts[i].c_str());
 }
 
 QWidget* CMainDialogTest::FocusControl(int nControlId) {

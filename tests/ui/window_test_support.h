@@ -1,8 +1,9 @@
 #pragma once
 // What the window tests share: a QApplication under the offscreen platform, an
 // application object with Quorvel's resources, the main dialog created
-// without a modal loop, a recorder of message boxes and chooser requests, and
-// tiny picture files in a folder of the test's own.
+// without a modal loop, a recorder of message boxes and chooser requests,
+// tiny picture files in a folder of the test's own, and the repeat fields
+// filled in as the user types them.
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "document/repeat_fields.h"
 #include "platform/core/message_box.h"
 #include "platform/windows/test_seams.h"
+#include "tests/support/temp_folder.h"
 #include "ui/quorvel_dlg.h"
 
-using PictureBytes = std::vector<std::uint8_t>;
+using PictureBytes = Bytes;
 
 // The dialog with its protected parts in reach of the tests.
 class CTestQuorvelDlg : public CQuorvelDlg {
@@ -38,8 +41,10 @@ protected:
   void SetUp() override;
   void TearDown() override;
 
-  std::filesystem::path WritePicture(const std::string& name, const PictureBytes& bytes) const;
-  static PictureBytes ReadPicture(const std::filesystem::path& path);
+  std::filesystem::path WritePicture(const std::string& name, const Bytes& bytes) const;
+  static Bytes ReadPicture(const std::filesystem::path& path);
+  // Sets the seven fields' texts, in the order they are checked.
+  void SetFields(const RepeatFieldTexts& texts);
 
   // The widget of a control of the main dialog; gives it the keyboard focus.
   QWidget* FocusControl(int nControlId);
@@ -66,6 +71,7 @@ protected:
 
   // Set in a derived constructor to leave out the modeless dialog.
   bool m_bCreateModeless = true;
+  std::unique_ptr<CTempFolder> m_pFolder;
   std::filesystem::path m_folder;
   std::unique_ptr<CTestQuorvelDlg> m_dlg;
   // The dialog the helpers act on: m_dlg, or the one RunModal runs.

@@ -13,7 +13,7 @@ if(TARGET quorvel_ui)
       window_test_support.cpp
       window_test_main.cpp
     )
-    target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_ui quorvel_indexed_png_reader Qt6::Widgets Qt6::Test
+    target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_ui quorvel_test_kit quorvel_indexed_png_reader Qt6::Widgets Qt6::Test
                           GTest::gtest)
     if(suite STREQUAL "repeat")
       target_link_libraries(quorvel_repeat_window_tests PRIVATE quorvel_allocation_limit)

@@ -7,6 +7,10 @@
 #include "platform/core/messages.h"
 #include "ui/resources/resource_ids.h"
 
+// How the menus name the keys of undo and redo.
+inline constexpr const char* UNDO_KEY_NAME = "Ctrl+Z";
+inline constexpr const char* REDO_KEY_NAME = "Ctrl+Y";
+
 // Undo and redo leave the entry fields their own Ctrl+Z and Ctrl+Y.
 inline constexpr std::array<ACCEL, 4> MAIN_DIALOG_ACCELERATORS{{
     {0, VK_F2, ID_VIEW_PICTURE_WINDOW},

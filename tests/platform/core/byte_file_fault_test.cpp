@@ -15,7 +15,7 @@
 #include "platform/core/exceptions.h"
 #include "platform/core/file_replacement.h"
 #include "platform/core/indexed_png.h"
-#include "tests/platform/core/core_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/indexed_png_reader.h"
 
 namespace {

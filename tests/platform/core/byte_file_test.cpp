@@ -10,7 +10,7 @@
 
 #include "platform/core/byte_file.h"
 #include "platform/core/exceptions.h"
-#include "tests/platform/core/core_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/core/core_test_support.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/core/core_test_support.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/indexed_png_reader.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/message_box.h"
-#include "tests/platform/core/core_test_support.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

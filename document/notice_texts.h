@@ -1,0 +1,26 @@
+#pragma once
+// The texts shown around a long or unusual request: the progress window's
+// line, the one box after a request that memory cut short, and the warning
+// that a picture has grown beyond what an AGI game can hold.
+
+#include <cstdint>
+#include <string>
+
+// "12,288 copies made so far. The picture is 36,870 bytes long."
+std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize);
+
+// Empty when the picture fits into a game, else the warning with its size.
+std::string FormatPictureSizeWarning(std::int64_t nByteSize);
+
+// What a request cut short by memory tells the user after the save: how many
+// copies were made and, when the list could not show every command, how many
+// lines it shows. Empty when neither happened. nListedLines < 0: all listed.
+std::string FormatRepeatStopNotice(std::int32_t nCount, bool bOutOfMemory, std::int64_t nListedLines);
+
+// Open's notice when the list could not show every command: memory ran out,
+// or the list box holds no more lines.
+std::string FormatListingNotice(std::int64_t nListedLines);
+
+// The one box after a change: its notice, then the warning when the picture
+// of nByteSize bytes is too large for a game. Empty when there is neither.
+std::string FormatChangeNotice(const std::string& notice, std::int64_t nByteSize);

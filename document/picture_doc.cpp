@@ -1,0 +1,220 @@
+#include "document/picture_doc.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+#include <variant>
+
+#include "document/command_text.h"
+#include "document/doc_view.h"
+#include "document/notice_texts.h"
+#include "document/picture_file_source.h"
+#include "document/result_texts.h"
+#include "model/opcodes.h"
+#include "model/repetition_loop.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/memory_ceiling.h"
+
+namespace {
+
+constexpr const char* START_INFORMATION = "Click Open to open an AGI picture file.";
+
+constexpr unsigned CHANGED_BY_OPEN = DOC_CHANGED_PICTURE | DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION |
+                                     DOC_CHANGED_HISTORY;
+
+}  // namespace
+
+CPictureDoc::CPictureDoc() : m_request(CheckRepeatFieldsSilently(m_fieldTexts)), m_information(START_INFORMATION) {}
+
+CPictureDoc::~CPictureDoc() = default;
+
+void CPictureDoc::AddView(CDocView& view) { m_views.push_back(&view); }
+
+void CPictureDoc::RemoveView(CDocView& view) { std::erase(m_views, &view); }
+
+void CPictureDoc::NotifyViews(unsigned nHint) {
+  // Copied: a view may add or remove views while it hears of the change.
+  const std::vector<CDocView*> views = m_views;
+  for (CDocView* pView : views) pView->OnDocumentChanged(nHint);
+}
+
+DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
+  m_pSource = std::move(pSource);
+  m_history.Clear();
+  m_nSelected = -1;
+  m_nEndIndex = -1;
+  m_preview.reset();
+  m_nListingShortfall = -1;
+  try {
+    m_pSource->Load(m_commandList);
+  } catch (...) {
+    // Nothing may act on a picture read only in part.
+    m_commandList.Clear();
+    NotifyViews(CHANGED_BY_OPEN);
+    throw;
+  }
+  LocateEndOfPicture();
+  m_information = NO_SELECTION_GUIDANCE.text;
+  NotifyViews(CHANGED_BY_OPEN | DOC_CHANGED_INFORMATION);
+  DocOutcome outcome;
+  if (m_nListingShortfall >= 0) outcome.messages.push_back(FormatListingNotice(std::exchange(m_nListingShortfall, -1)));
+  return outcome;
+}
+
+DocOutcome CPictureDoc::OpenFile(const std::string& path) { return Open(std::make_unique<CPictureFileSource>(path)); }
+
+std::string CPictureDoc::GetDisplayName() const { return m_pSource ? m_pSource->GetDisplayName() : std::string(); }
+
+std::string CPictureDoc::GetImageName() const { return m_pSource ? m_pSource->GetImageName() : std::string(); }
+
+std::string CPictureDoc::GetLocation() const { return m_pSource ? m_pSource->GetLocation() : std::string(); }
+
+void CPictureDoc::LocateEndOfPicture() {
+  m_nEndIndex = -1;
+  std::int32_t nIndex = 0;
+  for (const CPicCommand* pCommand = m_commandList.GetFirstCommand(); pCommand; pCommand = pCommand->GetNext()) {
+    if (pCommand->GetOpcode() == OP_END_PICTURE) {
+      m_nEndIndex = nIndex;
+      return;
+    }
+    ++nIndex;
+  }
+}
+
+std::int32_t CPictureDoc::GetListedLineCount() const {
+  return m_nEndIndex >= 0 ? m_nEndIndex + 1 : m_commandList.GetCommandCount();
+}
+
+const CPicCommand* CPictureDoc::GetListedCommand(std::int32_t nLine) {
+  if (nLine < 0 || nLine >= GetListedLineCount()) return nullptr;
+  return m_commandList.GetCommandAt(nLine);
+}
+
+bool CPictureDoc::CanRepeatSelection() {
+  const CPicCommand* pCommand = GetListedCommand(m_nSelected);
+  return pCommand != nullptr && GetRepeatGuidance(pCommand->GetOpcode()).enableRepeatControls;
+}
+
+bool CPictureDoc::Select(std::int32_t nLine) {
+  const CPicCommand* pCommand = GetListedCommand(nLine);
+  if (pCommand == nullptr) return false;
+  m_nSelected = nLine;
+  m_information = GetRepeatGuidance(pCommand->GetOpcode()).text;
+  RefreshPreview();
+  NotifyViews(DOC_CHANGED_SELECTION | DOC_CHANGED_INFORMATION);
+  return true;
+}
+
+void CPictureDoc::SetFieldText(RepeatField field, std::string text) {
+  m_fieldTexts[IndexOf(field)] = std::move(text);
+  m_request = CheckRepeatFieldsSilently(m_fieldTexts);
+  RefreshPreview();
+  NotifyViews(DOC_CHANGED_REQUEST);
+}
+
+void CPictureDoc::RefreshPreview() {
+  m_preview.reset();
+  if (!m_request || !CanRepeatSelection()) return;
+  m_preview = PreviewRepetitions(*m_commandList.GetCommandAt(m_nSelected), m_commandList.GetByteSize(), *m_request,
+                                 m_request->nMaxRepetitions, PREVIEW_COPY_CAP);
+}
+
+DocOutcome CPictureDoc::Repeat(CRepetitionProgress* pProgress) {
+  const RepeatValidation validation = ValidateRepeatFields(m_fieldTexts);
+  if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
+    return {{pFailure->message}, pFailure->field};
+  }
+  if (!CanRepeatSelection()) return {};
+  const RepeatParameters& params = std::get<RepeatParameters>(validation);
+  const CopiesMade made = MakeCopies(params, pProgress);
+  // The copies are in the list, saved or not, so the step is recorded first.
+  if (made.nCount > 0) {
+    m_history.Record({m_nSelected, params, made.nCount});
+    if (m_nEndIndex >= 0) m_nEndIndex += made.nCount;
+  }
+  SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_HISTORY, made.bStopped ? REPEAT_CANCELLED_TEXT : "",
+             FormatRepeatResult, made.nCount);
+  // Saved or not, the Information field gives the count; the box says why
+  // the request stopped short and what the list could not show.
+  return NoticeAfterChange(
+      FormatRepeatStopNotice(made.nCount, made.bOutOfMemory, std::exchange(m_nListingShortfall, -1)));
+}
+
+CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params, CRepetitionProgress* pProgress) {
+  // Held again if an earlier request gave it up and memory has come back since.
+  HoldMemoryReserve();
+  CopiesMade made;
+  try {
+    const RepetitionEnd end =
+        RepeatInSequence(m_commandList, m_nSelected, params, params.nMaxRepetitions, pProgress, made.nCount);
+    made.bStopped = end == RepetitionEnd::Stopped;
+  } catch (const CMemoryException&) {
+    made.bOutOfMemory = true;
+  } catch (const std::bad_alloc&) {
+    made.bOutOfMemory = true;
+  }
+  if (pProgress) pProgress->OnLoopEnded();
+  // The copies took all there was: the list, the save and the box need room.
+  if (made.bOutOfMemory) ReleaseMemoryReserve();
+  return made;
+}
+
+DocOutcome CPictureDoc::Undo() {
+  const RepetitionStep* pStep = m_history.GetUndoStep();
+  if (pStep == nullptr) return SayOnly(NOTHING_TO_UNDO_TEXT);
+  const RepetitionStep step = *pStep;
+  if (!m_history.Undo(m_commandList)) return {};  // the list always holds a done step's copies
+  if (m_nEndIndex >= 0) m_nEndIndex -= step.nCount;
+  m_nSelected = step.nSourceIndex;
+  SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatUndoResult, step.nCount);
+  return NoticeAfterChange(TakeListingNotice());
+}
+
+DocOutcome CPictureDoc::Redo(CRepetitionProgress* pProgress) {
+  const RepetitionStep* pStep = m_history.GetRedoStep();
+  if (pStep == nullptr) return SayOnly(NOTHING_TO_REDO_TEXT);
+  const RepetitionStep step = *pStep;
+  HoldMemoryReserve();
+  const RedoResult result = m_history.Redo(m_commandList, pProgress);
+  if (pProgress) pProgress->OnLoopEnded();
+  if (result == RedoResult::OutOfMemory) ReleaseMemoryReserve();
+  // The list is as it was before the redo, and so is the file.
+  if (result == RedoResult::Stopped) return SayOnly(REDO_CANCELLED_TEXT);
+  if (result == RedoResult::OutOfMemory) return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
+  if (m_nEndIndex >= 0) m_nEndIndex += step.nCount;
+  m_nSelected = step.nSourceIndex;
+  SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
+  return NoticeAfterChange(TakeListingNotice());
+}
+
+bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
+                             std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
+  RefreshPreview();
+  bool bSaved = false;
+  try {
+    bSaved = m_pSource->Save(m_commandList);
+  } catch (...) {
+    // The views show the picture as the list now holds it, saved or not.
+    NotifyViews(nHint);
+    throw;
+  }
+  m_information = resultPrefix + formatResult(nCount, bSaved);
+  NotifyViews(nHint | DOC_CHANGED_INFORMATION);
+  return bSaved;
+}
+
+DocOutcome CPictureDoc::SayOnly(const char* information) {
+  m_information = information;
+  NotifyViews(DOC_CHANGED_INFORMATION);
+  return {};
+}
+
+std::string CPictureDoc::TakeListingNotice() {
+  return m_nListingShortfall < 0 ? std::string() : FormatListingNotice(std::exchange(m_nListingShortfall, -1));
+}
+
+DocOutcome CPictureDoc::NoticeAfterChange(const std::string& notice) const {
+  const std::string text = FormatChangeNotice(notice, m_commandList.GetByteSize());
+  if (text.empty()) return {};
+  return {{text}, std::nullopt};
+}

@@ -1,0 +1,116 @@
+#pragma once
+// The open picture and everything the user does with it, without a window:
+// the command list and where it came from, the selected line, the seven
+// repeat fields with the request they hold and its preview, the undo
+// history and the latest guidance or result text. Views hand it the user's
+// actions; it answers each with an outcome and tells every view once what
+// changed. It knows no window: the main dialog, the picture window and the
+// command-line tool are its views and callers.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "document/doc_outcome.h"
+#include "document/picture_source.h"
+#include "document/repeat_fields.h"
+#include "model/pic_command_list.h"
+#include "model/repetition_history.h"
+#include "model/repetition_preview.h"
+
+class CDocView;
+class CRepetitionProgress;
+
+// The preview keeps at most this many copies.
+constexpr std::int32_t PREVIEW_COPY_CAP = 10000;
+
+class CPictureDoc {
+public:
+  CPictureDoc();
+  CPictureDoc(const CPictureDoc&) = delete;
+  CPictureDoc& operator=(const CPictureDoc&) = delete;
+  ~CPictureDoc();
+
+  void AddView(CDocView& view);
+  void RemoveView(CDocView& view);
+
+  // Opens the picture at the source: its commands, no line selected, no
+  // history. A source that holds no picture opens as an empty list. Raises
+  // what reading raises, once the views have heard of the failed open.
+  DocOutcome Open(std::unique_ptr<CPictureSource> pSource);
+  DocOutcome OpenFile(const std::string& path);
+  // Selects a line of the list, and its guidance; false, changing nothing,
+  // for a line the list does not show.
+  bool Select(std::int32_t nLine);
+  void SetFieldText(RepeatField field, std::string text);
+  // Checks the fields in their order, stopping at the first fault; then makes
+  // the copies behind the selected command and saves the picture.
+  // pProgress, which may be nullptr, follows the copies and may stop them.
+  DocOutcome Repeat(CRepetitionProgress* pProgress);
+  DocOutcome Undo();
+  DocOutcome Redo(CRepetitionProgress* pProgress);
+  // A view of the list that could show only its first nListedLines lines
+  // says so while it hears of a change; the change's outcome then tells the user.
+  void NoteListingShortfall(std::int64_t nListedLines) { m_nListingShortfall = nListedLines; }
+
+  bool IsOpen() const { return m_pSource != nullptr; }
+  // Empty while no picture is open.
+  std::string GetDisplayName() const;
+  std::string GetImageName() const;
+  std::string GetLocation() const;
+  const CPicCommandList& GetCommandList() const { return m_commandList; }
+  // The lines of the list run from the first command up to the first end of
+  // the picture; a command behind it has no line.
+  std::int32_t GetListedLineCount() const;
+  // The command of a listed line, or nullptr.
+  const CPicCommand* GetListedCommand(std::int32_t nLine);
+  std::int32_t GetSelectedLine() const { return m_nSelected; }
+  // Whether the selected command is one that Repeat is offered for.
+  bool CanRepeatSelection();
+  const std::string& GetInformation() const { return m_information; }
+  const RepeatFieldTexts& GetFieldTexts() const { return m_fieldTexts; }
+  // The request the fields hold when every check passes.
+  const std::optional<RepeatParameters>& GetRequest() const { return m_request; }
+  // The copies Repeat would make now, at most PREVIEW_COPY_CAP of them; none
+  // when no repeatable line is selected or a field fails its check.
+  const PreviewCopies* GetPreview() const { return m_preview ? &*m_preview : nullptr; }
+  const RepetitionStep* GetUndoStep() const { return m_history.GetUndoStep(); }
+  const RepetitionStep* GetRedoStep() const { return m_history.GetRedoStep(); }
+
+private:
+  struct CopiesMade {
+    std::int32_t nCount = 0;
+    bool bOutOfMemory = false;
+    bool bStopped = false;
+  };
+
+  void NotifyViews(unsigned nHint);
+  void LocateEndOfPicture();
+  void RefreshPreview();
+  CopiesMade MakeCopies(const RepeatParameters& params, CRepetitionProgress* pProgress);
+  // The end of every change of the commands: the preview follows it, the
+  // picture is saved and the views hear of the change and of the result
+  // text that formatResult makes of the save.
+  bool SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
+                  std::int32_t nCount);
+  // An action that changed nothing but the Information text.
+  DocOutcome SayOnly(const char* information);
+  // The box after a change, if there is anything to say.
+  DocOutcome NoticeAfterChange(const std::string& notice) const;
+  std::string TakeListingNotice();
+
+  CPicCommandList m_commandList;
+  std::unique_ptr<CPictureSource> m_pSource;
+  CRepetitionHistory m_history;
+  std::int32_t m_nSelected = -1;
+  // The index of the first end of the picture, or -1 when there is none.
+  std::int32_t m_nEndIndex = -1;
+  RepeatFieldTexts m_fieldTexts = REPEAT_FIELD_START_TEXTS;
+  std::optional<RepeatParameters> m_request;
+  std::optional<PreviewCopies> m_preview;
+  std::string m_information;
+  std::int64_t m_nListingShortfall = -1;
+  std::vector<CDocView*> m_views;
+};

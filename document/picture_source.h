@@ -1,0 +1,26 @@
+#pragma once
+// Where the open picture lives, and how it is read and written back there.
+// A picture file is one such place.
+
+#include <string>
+
+class CPicCommandList;
+
+class CPictureSource {
+public:
+  virtual ~CPictureSource() = default;
+
+  // Fills the list. False when the place holds nothing that reads as a
+  // picture; the list is then empty. Raises CFileException or CMemoryException.
+  virtual bool Load(CPicCommandList& list) = 0;
+  // Writes every command of the list back. False, after a message box that
+  // says why, when it cannot; the old picture then stays as it was. Raises
+  // CFileException.
+  virtual bool Save(CPicCommandList& list) = 0;
+  // How the windows name the picture: "picture.012".
+  virtual std::string GetDisplayName() const = 0;
+  // A file name for an image of the picture, without folder or extension.
+  virtual std::string GetImageName() const = 0;
+  // Where it is, in full: the file's path.
+  virtual std::string GetLocation() const = 0;
+};

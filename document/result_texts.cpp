@@ -1,0 +1,24 @@
+#include "document/result_texts.h"
+
+#include <cstdio>
+
+#include "document/count_text.h"
+
+const char* FormatSaveSentence(bool bSaved) {
+  return bSaved ? " Modified picture resource was saved to disk."
+                : " An error occurred saving the modified picture. It has not been saved to disk.";
+}
+
+std::string FormatRepeatResult(std::int32_t nCount, bool bSaved) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%d repetitions of the operation were created.", nCount);
+  return buffer + std::string(FormatSaveSentence(bSaved));
+}
+
+std::string FormatUndoResult(std::int32_t nCount, bool bSaved) {
+  return "The last repetition (" + FormatCopyCount(nCount) + ") was undone." + FormatSaveSentence(bSaved);
+}
+
+std::string FormatRedoResult(std::int32_t nCount, bool bSaved) {
+  return "The repetition (" + FormatCopyCount(nCount) + ") was redone." + FormatSaveSentence(bSaved);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The texts the Information field gets after a request, an undo or a redo:
+// how many copies, and whether the picture was saved.
+
+#include <cstdint>
+#include <string>
+
+// The sentence that follows a result: saved, or not saved. It begins with a blank.
+const char* FormatSaveSentence(bool bSaved);
+
+// "3 repetitions of the operation were created." followed by the save sentence.
+std::string FormatRepeatResult(std::int32_t nCount, bool bSaved);
+std::string FormatUndoResult(std::int32_t nCount, bool bSaved);
+std::string FormatRedoResult(std::int32_t nCount, bool bSaved);
+
+// The result of a request that Cancel stopped: this, then the usual result.
+constexpr const char* REPEAT_CANCELLED_TEXT = "The repetition was cancelled. ";
+
+constexpr const char* NOTHING_TO_UNDO_TEXT = "There is no repetition to undo.";
+constexpr const char* NOTHING_TO_REDO_TEXT = "There is no repetition to redo.";
+constexpr const char* REDO_CANCELLED_TEXT = "The redo was cancelled. The picture has not been changed.";
+constexpr const char* REDO_OUT_OF_MEMORY_TEXT =
+    "Quorvel ran out of memory redoing the repetition. The picture has not been changed.";

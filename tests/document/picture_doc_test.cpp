@@ -1,0 +1,222 @@
+// The document without a window: each user action, what it changes, the
+// texts it leaves, the file it writes, and that every view hears of each
+// change once.
+
+#include "document/picture_doc.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "document/doc_view.h"
+#include "tests/support/message_box_recorder.h"
+#include "tests/support/picture_lists.h"
+#include "tests/support/repeat_field_texts.h"
+
+namespace {
+
+const std::string SAVED = " Modified picture resource was saved to disk.";
+const std::string NOT_SAVED = " An error occurred saving the modified picture. It has not been saved to disk.";
+const std::string REPEATABLE =
+    "To repeat the selected command, fill out the information to the right of the command list box and click "
+    "Repeat.";
+const std::string NO_SELECTION = "To repeat a command, you must first select the command you wish to repeat.";
+
+// A colour, a fill at (10, 20), the end, and a command behind the end.
+const Bytes PICTURE = {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF, 0xF6, 0x01, 0x02, 0x03, 0x04};
+const Bytes THREE_COPIES = {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xF8, 0x14, 0x14, 0xF8, 0x1E, 0x14,
+                            0xF8, 0x28, 0x14, 0xFF, 0xF6, 0x01, 0x02, 0x03, 0x04};
+const RepeatFieldTexts RIGHT_BY_TEN = {"10", "0", "0", "45", "0", "167", "1000"};
+
+// Notes every hint it hears, and what the document held then.
+class CRecordingView : public CDocView {
+public:
+  explicit CRecordingView(CPictureDoc& document) : m_document(document) { m_document.AddView(*this); }
+  ~CRecordingView() override { m_document.RemoveView(*this); }
+  void OnDocumentChanged(unsigned nHint) override { m_hints.push_back(nHint); }
+  std::vector<unsigned> TakeHints() { return std::exchange(m_hints, {}); }
+
+private:
+  CPictureDoc& m_document;
+  std::vector<unsigned> m_hints;
+};
+
+class CPictureDocTest : public ::testing::Test {
+protected:
+  void OpenAndSelectFill(const Bytes& bytes = PICTURE) {
+    m_path = m_folder.Write("picture.001", bytes);
+    EXPECT_TRUE(m_document.OpenFile(m_path).messages.empty());
+    ASSERT_TRUE(m_document.Select(1));
+    SetRepeatFields(m_document, RIGHT_BY_TEN);
+    m_view.TakeHints();
+  }
+
+  CTempFolder m_folder;
+  std::string m_path;
+  CPictureDoc m_document;
+  CRecordingView m_view{m_document};
+};
+
+TEST_F(CPictureDocTest, StartsWithNoPictureAndTheFieldsStartTexts) {
+  EXPECT_FALSE(m_document.IsOpen());
+  EXPECT_EQ(m_document.GetDisplayName(), "");
+  EXPECT_EQ(m_document.GetInformation(), "Click Open to open an AGI picture file.");
+  EXPECT_EQ(m_document.GetFieldTexts(), REPEAT_FIELD_START_TEXTS);
+  EXPECT_EQ(m_document.GetSelectedLine(), -1);
+  EXPECT_EQ(m_document.GetListedLineCount(), 0);
+  EXPECT_EQ(m_document.GetPreview(), nullptr);
+  EXPECT_FALSE(m_document.GetRequest().has_value()) << "both offsets start at zero";
+}
+
+TEST_F(CPictureDocTest, OpenListsUpToTheEndSelectsNothingAndTellsTheViewsOnce) {
+  m_path = m_folder.Write("picture.001", PICTURE);
+  m_document.OpenFile(m_path);
+  EXPECT_EQ(m_view.TakeHints(), std::vector<unsigned>{DOC_CHANGED_PICTURE | DOC_CHANGED_COMMANDS |
+                                                      DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY |
+                                                      DOC_CHANGED_INFORMATION});
+  EXPECT_EQ(m_document.GetDisplayName(), "picture.001");
+  EXPECT_EQ(m_document.GetListedLineCount(), 3);
+  EXPECT_EQ(m_document.GetCommandList().GetCommandCount(), 4);
+  EXPECT_EQ(m_document.GetListedCommand(3), nullptr) << "behind the end";
+  EXPECT_EQ(m_document.GetSelectedLine(), -1);
+  EXPECT_EQ(m_document.GetInformation(), NO_SELECTION);
+}
+
+TEST_F(CPictureDocTest, SelectingGivesTheGuidanceAndOnlyListedLinesCanBeSelected) {
+  m_document.OpenFile(m_folder.Write("picture.001", PICTURE));
+  m_view.TakeHints();
+  const struct {
+    std::int32_t nLine;
+    bool bSelected;
+    const char* information;
+    bool bRepeatable;
+  } cases[] = {
+      {1, true, REPEATABLE.c_str(), true},
+      {0, true, "Commands that do not have x and y coordinates cannot be repeated.", false},
+      {2, true, "The end picture command may not be repeated.", false},
+      {3, false, "The end picture command may not be repeated.", false},  // behind the end: nothing changes
+      {-1, false, "The end picture command may not be repeated.", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.nLine);
+    EXPECT_EQ(m_document.Select(c.nLine), c.bSelected);
+    EXPECT_EQ(m_document.GetInformation(), c.information);
+    EXPECT_EQ(m_document.CanRepeatSelection(), c.bRepeatable);
+    EXPECT_EQ(m_view.TakeHints(), c.bSelected ? std::vector<unsigned>{DOC_CHANGED_SELECTION | DOC_CHANGED_INFORMATION}
+                                              : std::vector<unsigned>{});
+  }
+}
+
+TEST_F(CPictureDocTest, RepeatMakesTheCopiesSavesAndKeepsTheSelection) {
+  OpenAndSelectFill();
+  const DocOutcome outcome = m_document.Repeat(nullptr);
+  EXPECT_TRUE(outcome.messages.empty());
+  EXPECT_EQ(ReadFileBytes(m_path), THREE_COPIES);
+  EXPECT_EQ(m_document.GetInformation(), "3 repetitions of the operation were created." + SAVED);
+  EXPECT_EQ(m_document.GetSelectedLine(), 1);
+  EXPECT_EQ(m_document.GetListedLineCount(), 6);
+  EXPECT_EQ(m_view.TakeHints(),
+            std::vector<unsigned>{DOC_CHANGED_COMMANDS | DOC_CHANGED_HISTORY | DOC_CHANGED_INFORMATION});
+  ASSERT_NE(m_document.GetUndoStep(), nullptr);
+  EXPECT_EQ(m_document.GetUndoStep()->nCount, 3);
+}
+
+TEST_F(CPictureDocTest, AFieldFaultIsReportedWithItsFieldAndChangesNothing) {
+  OpenAndSelectFill();
+  m_document.SetFieldText(RepeatField::MaxX, "160");
+  m_view.TakeHints();
+  const DocOutcome outcome = m_document.Repeat(nullptr);
+  EXPECT_EQ(outcome.messages, std::vector<std::string>{"The maximum x may not be greater than 159"});
+  EXPECT_EQ(outcome.focusField, RepeatField::MaxX);
+  EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
+  EXPECT_EQ(m_document.GetInformation(), REPEATABLE);
+  EXPECT_TRUE(m_view.TakeHints().empty());
+}
+
+TEST_F(CPictureDocTest, UndoAndRedoSelectTheSourceSaveAndSayWhatTheyDid) {
+  OpenAndSelectFill();
+  m_document.Repeat(nullptr);
+  m_document.Select(0);
+  m_view.TakeHints();
+  const unsigned nChange = DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY | DOC_CHANGED_INFORMATION;
+  const struct {
+    bool bUndo;
+    Bytes file;
+    std::string information;
+    unsigned nHint;
+  } steps[] = {
+      {true, PICTURE, "The last repetition (3 copies) was undone." + SAVED, nChange},
+      {true, PICTURE, "There is no repetition to undo.", DOC_CHANGED_INFORMATION},
+      {false, THREE_COPIES, "The repetition (3 copies) was redone." + SAVED, nChange},
+      {false, THREE_COPIES, "There is no repetition to redo.", DOC_CHANGED_INFORMATION},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.information);
+    step.bUndo ? m_document.Undo() : m_document.Redo(nullptr);
+    EXPECT_EQ(ReadFileBytes(m_path), step.file);
+    EXPECT_EQ(m_document.GetInformation(), step.information);
+    EXPECT_EQ(m_document.GetSelectedLine(), 1);
+    EXPECT_EQ(m_view.TakeHints(), std::vector<unsigned>{step.nHint});
+  }
+}
+
+TEST_F(CPictureDocTest, AFailedSaveKeepsTheCopiesAndSaysSo) {
+  OpenAndSelectFill();
+  ASSERT_EQ(chmod(m_folder.GetPath().c_str(), 0500), 0);
+  ASSERT_EQ(chmod(m_path.c_str(), 0400), 0);
+  const CMessageBoxRecorder boxes;
+  m_document.Repeat(nullptr);
+  EXPECT_EQ(boxes.GetTexts(), std::vector<std::string>{"Unable to open file for writing"});
+  EXPECT_EQ(m_document.GetInformation(), "3 repetitions of the operation were created." + NOT_SAVED);
+  EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
+  EXPECT_EQ(m_document.GetListedLineCount(), 6);
+  EXPECT_NE(m_document.GetUndoStep(), nullptr);
+}
+
+TEST_F(CPictureDocTest, APictureTooLargeForAGameIsToldAfterTheSave) {
+  OpenAndSelectFill({0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xF1, 0xFF});
+  // 21,843 copies of 3 bytes take the picture from 7 to 65,536 bytes.
+  SetRepeatFields(m_document, {"128", "0", "0", "159", "0", "167", "21843"});
+  const DocOutcome outcome = m_document.Repeat(nullptr);
+  ASSERT_EQ(outcome.messages.size(), 1u);
+  EXPECT_EQ(outcome.messages[0],
+            "The picture is now 65,536 bytes long. An AGI game can hold a picture of at most 65,535 bytes, so this "
+            "one cannot be put into a game as it is.");
+  EXPECT_EQ(ReadFileBytes(m_path).size(), 65536u);
+  EXPECT_TRUE(m_document.Undo().messages.empty());
+}
+
+TEST_F(CPictureDocTest, OpeningAFileThatIsNoPictureGivesAnEmptyList) {
+  const struct {
+    const char* name;
+    Bytes bytes;
+  } cases[] = {
+      {"begins with an argument byte", {0x10, 0xF0, 0x02}},
+      {"empty", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_document.OpenFile(m_folder.Write("picture.002", c.bytes));
+    EXPECT_EQ(m_document.GetListedLineCount(), 0);
+    EXPECT_FALSE(m_document.Select(0));
+    EXPECT_EQ(m_document.GetInformation(), NO_SELECTION);
+  }
+  m_document.OpenFile(m_folder.PathOf("missing"));
+  EXPECT_EQ(m_document.GetListedLineCount(), 0);
+  EXPECT_TRUE(m_document.IsOpen());
+}
+
+// Every view hears of a change, and one that leaves while it hears of it is not called again.
+TEST_F(CPictureDocTest, EveryViewHearsOfEachChangeOnce) {
+  CRecordingView second(m_document);
+  OpenAndSelectFill();
+  second.TakeHints();
+  m_document.SetFieldText(RepeatField::XOffset, "5");
+  EXPECT_EQ(m_view.TakeHints(), std::vector<unsigned>{DOC_CHANGED_REQUEST});
+  EXPECT_EQ(second.TakeHints(), std::vector<unsigned>{DOC_CHANGED_REQUEST});
+  EXPECT_EQ(m_document.GetFieldTexts()[0], "5");
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// The main dialog as a view of the document: the command list with its
+// selected line, the hexadecimal code of the selected command, the
+// Information field and the switching of the fifteen repeat controls.
+
+#include <string>
+
+#include "document/command_text.h"
+#include "platform/core/messages.h"
+#include "ui/dialog_rules.h"
+#include "ui/quorvel_dlg.h"
+
+void CQuorvelDlg::OnDocumentChanged(unsigned nHint) {
+  if (!IsAttached()) return;
+  if (nHint & DOC_CHANGED_PICTURE) m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
+  if (nHint & (DOC_CHANGED_PICTURE | DOC_CHANGED_COMMANDS)) RefreshCommandList();
+  if (nHint & DOC_CHANGED_SELECTION) ShowSelection();
+  if (nHint & DOC_CHANGED_INFORMATION) m_informationEdit.SetWindowText(m_document.GetInformation().c_str());
+}
+
+void CQuorvelDlg::RefreshCommandList() {
+  m_commandListBox.SendMessage(LB_RESETCONTENT);
+  const std::int32_t nLines = m_document.GetListedLineCount();
+  for (std::int32_t nLine = 0; nLine < nLines; ++nLine) {
+    const std::string line = FormatCommandLine(*m_document.GetListedCommand(nLine));
+    if (m_commandListBox.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str())) < 0) {
+      // Out of room: the lines so far still stand for the first commands.
+      m_document.NoteListingShortfall(m_commandListBox.SendMessage(LB_GETCOUNT));
+      break;
+    }
+  }
+  // Raises no selection-change notification, so the hex code, the guidance
+  // and the repeat controls still describe the command that stays selected.
+  const std::int32_t nSelected = m_document.GetSelectedLine();
+  if (nSelected >= 0) m_commandListBox.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelected));
+}
+
+void CQuorvelDlg::ShowSelection() {
+  const std::int32_t nSelected = m_document.GetSelectedLine();
+  const CPicCommand* pCommand = m_document.GetListedCommand(nSelected);
+  if (pCommand == nullptr) {
+    EnableRepeatControls(FALSE);
+    return;
+  }
+  m_commandListBox.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelected));
+  m_hexCodeEdit.SetWindowText(FormatHexCode(*pCommand).c_str());
+  EnableRepeatControls(m_document.CanRepeatSelection() ? TRUE : FALSE);
+}
+
+void CQuorvelDlg::EnableRepeatControls(BOOL bEnable) {
+  for (const int nControlId : REPEAT_CONTROL_IDS) GetDlgItem(nControlId)->EnableWindow(bEnable);
+}
