@@ -101,9 +101,11 @@ public:
     const auto small = m_times.find("BM_RebuildListBox/" + std::to_string(SMALL_COUNT));
     const auto huge = m_times.find("BM_RebuildListBox/" + std::to_string(MAX_LIST_LINES));
     if (small == m_times.end() || huge == m_times.end() || small->second <= 0) return false;
+    // The times are in microseconds; the line has the model benchmarks' form.
     const double ratio = huge->second / small->second;
-    std::printf("\nList box rebuild of %d lines / of %d lines: %.2f (limit %.0f): %s\n", MAX_LIST_LINES,
-                SMALL_COUNT, ratio, RATIO_LIMIT, ratio <= RATIO_LIMIT ? "within" : "OVER");
+    std::printf("\nTargets, measured in this run:\n");
+    std::printf("  %-56s %8.3f ms / %8.3f ms = %5.2f (at most %g) %s\n", "list box rebuild, most lines / ten lines",
+                huge->second / 1000, small->second / 1000, ratio, RATIO_LIMIT, ratio <= RATIO_LIMIT ? "met" : "MISSED");
     return true;
   }
 
