@@ -128,8 +128,8 @@ void CListBoxWidget::paintEvent(QPaintEvent* event) {
   // A selected line is marked across the whole row, not only behind its text.
   option.showDecorationSelected = true;
   const std::int32_t nTop = TopLine();
-  const std::int64_t nFirst = nTop + event->rect().top() / m_nRowHeight;
-  const std::int64_t nLast = std::min<std::int64_t>(nTop + event->rect().bottom() / m_nRowHeight, m_nCount - 1);
+  const std::int64_t nFirst = std::int64_t{nTop} + event->rect().top() / m_nRowHeight;
+  const std::int64_t nLast = std::min<std::int64_t>(std::int64_t{nTop} + event->rect().bottom() / m_nRowHeight, m_nCount - 1);
   RunReportingFailures([&] {
     for (std::int64_t nLine = nFirst; nLine <= nLast; ++nLine) {
       PaintLine(painter, option, static_cast<std::int32_t>(nLine));
