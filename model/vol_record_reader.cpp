@@ -110,7 +110,7 @@ void CVolRecordReader::ReadData(CRandomAccessFile& vol, const ResourceLocation& 
     const std::int64_t nStart = std::int64_t{location.nOffset} + CVolRecord::HeaderSize(GetVersion()) + nHave;
     const UINT nRead = vol.ReadAt(nStart, data.data() + nHave, static_cast<UINT>(nStored - nHave));
     // The file was cut short since its length was taken.
-    if (nRead < nStored - nHave) AfxThrowFileException(CFileException::endOfFile, 0, vol.GetFileName());
+    if (nRead < nStored - nHave) AfxThrowFileException(CFileException::genericException, 0, vol.GetFileName());
   } catch (const std::bad_alloc&) {
     AfxThrowMemoryException();
   }

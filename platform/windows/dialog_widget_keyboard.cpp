@@ -9,7 +9,7 @@
 
 #include "platform/windows/accelerator_keys.h"
 #include "platform/windows/control_widget.h"
-#include "platform/windows/dialog_window.h"
+#include "platform/windows/dialog_widget.h"
 #include "platform/windows/dispatch.h"
 #include "platform/core/messages.h"
 
@@ -30,18 +30,18 @@ char LetterOfKey(int key) {
 
 }  // namespace
 
-bool CDialogWindow::eventFilter(QObject* watched, QEvent* event) {
+bool CDialogWidget::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     if (HandleDialogKey(static_cast<QKeyEvent*>(event))) return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void CDialogWindow::keyPressEvent(QKeyEvent* event) {
+void CDialogWidget::keyPressEvent(QKeyEvent* event) {
   if (!HandleDialogKey(event)) QWidget::keyPressEvent(event);
 }
 
-bool CDialogWindow::HandleDialogKey(QKeyEvent* event) {
+bool CDialogWidget::HandleDialogKey(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   const bool alt = modifiers == Qt::AltModifier;
   const std::vector<DialogControlState> states = ControlStates();
@@ -86,7 +86,7 @@ bool CDialogWindow::HandleDialogKey(QKeyEvent* event) {
   return HandleMnemonic(event);
 }
 
-bool CDialogWindow::HandleAccelerator(QKeyEvent* event) {
+bool CDialogWidget::HandleAccelerator(QKeyEvent* event) {
   const std::span<const ACCEL> table = Peer().Target()->GetAccelerators();
   if (table.empty()) return false;
   const AcceleratorKey pressed = AcceleratorKeyOf(*event);
@@ -100,7 +100,7 @@ bool CDialogWindow::HandleAccelerator(QKeyEvent* event) {
   return true;
 }
 
-bool CDialogWindow::HandleArrowInGroup(QKeyEvent* event) {
+bool CDialogWidget::HandleArrowInGroup(QKeyEvent* event) {
   const int focused = FocusedControlIndex();
   if (focused < 0 || event->modifiers() != Qt::NoModifier) return false;
   const std::vector<DialogControlState> states = ControlStates();
@@ -122,7 +122,7 @@ bool CDialogWindow::HandleArrowInGroup(QKeyEvent* event) {
   return true;
 }
 
-bool CDialogWindow::HandleMnemonic(QKeyEvent* event) {
+bool CDialogWidget::HandleMnemonic(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
   const char letter = LetterOfKey(event->key());
   if (letter == 0) return false;
@@ -148,7 +148,7 @@ bool CDialogWindow::HandleMnemonic(QKeyEvent* event) {
   return false;
 }
 
-void CDialogWindow::PressCommand(int nID) {
+void CDialogWidget::PressCommand(int nID) {
   for (Control& control : m_controls) {
     auto* button = dynamic_cast<QAbstractButton*>(control.widget);
     if (button != nullptr && control.control->Peer().m_nId == nID && button->isEnabled()) {
@@ -159,7 +159,7 @@ void CDialogWindow::PressCommand(int nID) {
   SendCommand(nID, BN_CLICKED);
 }
 
-void CDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
+void CDialogWidget::contextMenuEvent(QContextMenuEvent* event) {
   if (event->reason() == QContextMenuEvent::Mouse) {
     CControlWidget* under = AsControlWidget(childAt(event->pos()));
     if (under != nullptr && under->Role() != ControlRole::Label && under->Role() != ControlRole::Icon) return;
@@ -167,7 +167,7 @@ void CDialogWindow::contextMenuEvent(QContextMenuEvent* event) {
   ShowSystemMenu(event->globalPos());
 }
 
-void CDialogWindow::ShowSystemMenu(const QPoint& globalPos) {
+void CDialogWidget::ShowSystemMenu(const QPoint& globalPos) {
   if (!m_bHasSystemMenu) return;
   QMenu menu(this);
   for (int i = 0; i < m_systemMenu.GetMenuItemCount(); ++i) {

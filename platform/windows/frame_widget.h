@@ -7,21 +7,21 @@
 #include <map>
 #include <vector>
 
-#include "platform/windows/wnd_peer.h"
+#include "platform/windows/peer_widget.h"
 
 class CMenu;
+class CStatusPartWidget;
 class QAction;
-class QLabel;
 class QMenu;
 class QMenuBar;
 class QHBoxLayout;
 class QTimer;
 class QVBoxLayout;
 
-class CFrameWindow : public QWidget, public CPeerWidget {
+class CFrameWidget : public QWidget, public CPeerWidget {
 public:
-  CFrameWindow();
-  ~CFrameWindow() override;
+  CFrameWidget();
+  ~CFrameWidget() override;
 
   LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   CString GetText() const override;
@@ -31,7 +31,9 @@ public:
   void SyncMenuStates();
   void SetClientWidget(QWidget* widget);
   void CreateStatusParts(const std::vector<int>& weights);
-  QLabel* StatusPart(int nPart) const;
+  CStatusPartWidget* StatusPart(int nPart) const;
+  // The outer size around a view of that size, the bars' texts wrapped at its width.
+  QSize OuterSizeForView(QSize view) const;
   void StartTimer(UINT_PTR nIDEvent, int nElapse);
   bool StopTimer(UINT_PTR nIDEvent);
   // Shows the window without activating it right of the other window, once
@@ -47,17 +49,25 @@ protected:
   bool event(QEvent* event) override;
 
 private:
+  // The parts of one row of the status bar and their weights.
+  struct StatusRow {
+    std::vector<int> parts;
+    std::vector<int> weights;
+  };
+
   void AddMenuItems(const CMenu& menu, QMenu* target);
+  int StatusBarHeightFor(int nWidth) const;
   void SendCommand(UINT nID);
 
   QVBoxLayout* m_pLayout;
   QMenuBar* m_pMenuBar = nullptr;
   QWidget* m_pStatusBar = nullptr;
-  std::vector<QLabel*> m_parts;
+  std::vector<CStatusPartWidget*> m_parts;
+  std::vector<StatusRow> m_rows;
   const CMenu* m_pMenu = nullptr;
   std::map<UINT, QAction*> m_actions;
   std::map<UINT_PTR, QTimer*> m_timers;
   QPointer<QWidget> m_pHandBackTo;
 };
 
-CFrameWindow* FrameWindowOf(const CWnd* pWnd);
+CFrameWidget* FrameWidgetOf(const CWnd* pWnd);

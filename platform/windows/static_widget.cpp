@@ -1,4 +1,4 @@
-#include "platform/windows/static_control.h"
+#include "platform/windows/static_widget.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -59,8 +59,7 @@ void CStaticWidget::SetText(const CString& text) {
 }
 
 int CStaticWidget::TextFlags() const {
-  int flags = Qt::AlignLeft | Qt::AlignTop;
-  if ((Item().style & STATIC_TYPE_MASK) != SS_LEFTNOWORDWRAP) flags |= Qt::TextWordWrap;
+  int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
   if (!(Item().style & SS_NOPREFIX)) flags |= Qt::TextShowMnemonic;
   return flags;
 }

@@ -1,4 +1,4 @@
-#include "platform/windows/dialog_window.h"
+#include "platform/windows/dialog_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,7 +27,7 @@ Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialog) {
 
 }  // namespace
 
-CDialogWindow::CDialogWindow(const DialogTemplate& dialog, QWidget* owner)
+CDialogWidget::CDialogWidget(const DialogTemplate& dialog, QWidget* owner)
     : QWidget(owner, WindowFlagsOf(dialog)), CPeerWidget(this, 0) {
   setWindowTitle(QString::fromUtf8(dialog.caption == nullptr ? "" : dialog.caption));
   const QFont font = DialogFont(dialog);
@@ -43,13 +43,13 @@ CDialogWindow::CDialogWindow(const DialogTemplate& dialog, QWidget* owner)
   CreateControls(dialog);
 }
 
-CDialogWindow::~CDialogWindow() {
+CDialogWidget::~CDialogWidget() {
   // The controls go first, while the dialog they would notify still stands.
   for (Control& control : m_controls) delete control.widget;
   m_controls.clear();
 }
 
-void CDialogWindow::CreateControls(const DialogTemplate& dialog) {
+void CDialogWidget::CreateControls(const DialogTemplate& dialog) {
   for (const DialogItemTemplate& item : dialog.items) {
     QWidget* widget = CreateControlWidget(item, this);
     if (widget == nullptr) continue;
@@ -62,18 +62,18 @@ void CDialogWindow::CreateControls(const DialogTemplate& dialog) {
   }
 }
 
-CString CDialogWindow::GetText() const { return windowTitle().toStdString(); }
+CString CDialogWidget::GetText() const { return windowTitle().toStdString(); }
 
-void CDialogWindow::SetText(const CString& text) { setWindowTitle(QString::fromStdString(text)); }
+void CDialogWidget::SetText(const CString& text) { setWindowTitle(QString::fromStdString(text)); }
 
-CWndPeer* CDialogWindow::FindControl(int nID) {
+CWndPeer* CDialogWidget::FindControl(int nID) {
   for (Control& control : m_controls) {
     if (control.control->Peer().m_nId == nID) return &control.control->Peer();
   }
   return nullptr;
 }
 
-CMenu* CDialogWindow::GetSystemMenu(bool bRevert) {
+CMenu* CDialogWidget::GetSystemMenu(bool bRevert) {
   if (!m_bHasSystemMenu) return nullptr;
   if (bRevert) {
     m_systemMenu.ResetToWindowCommands(m_dwStyle);
@@ -82,7 +82,7 @@ CMenu* CDialogWindow::GetSystemMenu(bool bRevert) {
   return &m_systemMenu;
 }
 
-std::vector<DialogControlState> CDialogWindow::ControlStates() const {
+std::vector<DialogControlState> CDialogWidget::ControlStates() const {
   std::vector<DialogControlState> states;
   states.reserve(m_controls.size());
   for (const Control& control : m_controls) {
@@ -98,7 +98,7 @@ std::vector<DialogControlState> CDialogWindow::ControlStates() const {
   return states;
 }
 
-int CDialogWindow::FocusedControlIndex() const {
+int CDialogWidget::FocusedControlIndex() const {
   const QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr) return -1;
   for (std::size_t i = 0; i < m_controls.size(); ++i) {
@@ -108,15 +108,15 @@ int CDialogWindow::FocusedControlIndex() const {
   return -1;
 }
 
-void CDialogWindow::FocusControlAt(int index) {
+void CDialogWidget::FocusControlAt(int index) {
   if (index < 0 || index >= static_cast<int>(m_controls.size())) return;
   m_controls[static_cast<std::size_t>(index)].widget->setFocus(Qt::TabFocusReason);
   m_controls[static_cast<std::size_t>(index)].control->SelectAllText();
 }
 
-void CDialogWindow::FocusFirstTabStop() { FocusControlAt(FindFirstTabStop(ControlStates())); }
+void CDialogWidget::FocusFirstTabStop() { FocusControlAt(FindFirstTabStop(ControlStates())); }
 
-void CDialogWindow::RunModalLoop() {
+void CDialogWidget::RunModalLoop() {
   if (m_result.has_value()) return;
   QEventLoop loop;
   m_pLoop = &loop;
@@ -124,14 +124,14 @@ void CDialogWindow::RunModalLoop() {
   m_pLoop = nullptr;
 }
 
-void CDialogWindow::End(int nResult) {
+void CDialogWidget::End(int nResult) {
   m_result = nResult;
   m_bEnding = true;
   hide();
   if (m_pLoop != nullptr) m_pLoop->exit(nResult);
 }
 
-void CDialogWindow::paintEvent(QPaintEvent*) {
+void CDialogWidget::paintEvent(QPaintEvent*) {
   CPaintScope scope;
   QPainter painter(this);
   m_pPainter = &painter;
@@ -139,13 +139,13 @@ void CDialogWindow::paintEvent(QPaintEvent*) {
   m_pPainter = nullptr;
 }
 
-void CDialogWindow::changeEvent(QEvent* event) {
+void CDialogWidget::changeEvent(QEvent* event) {
   // The window is painted anew when it is minimized or restored, as OnPaint draws differently then.
   if (event->type() == QEvent::WindowStateChange) update();
   QWidget::changeEvent(event);
 }
 
-void CDialogWindow::closeEvent(QCloseEvent* event) {
+void CDialogWidget::closeEvent(QCloseEvent* event) {
   if (m_bEnding) {
     event->accept();
     return;
@@ -155,7 +155,7 @@ void CDialogWindow::closeEvent(QCloseEvent* event) {
   SendSystemCommand(SC_CLOSE);
 }
 
-LRESULT CDialogWindow::DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CDialogWidget::DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SYSCOMMAND:
       CarryOutSystemCommand(static_cast<UINT>(wParam));
@@ -170,7 +170,7 @@ LRESULT CDialogWindow::DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lPa
   }
 }
 
-void CDialogWindow::CarryOutSystemCommand(UINT nID) {
+void CDialogWidget::CarryOutSystemCommand(UINT nID) {
   switch (nID & 0xFFF0) {
     case SC_CLOSE:
       SendCommand(IDCANCEL, BN_CLICKED);
@@ -187,7 +187,7 @@ void CDialogWindow::CarryOutSystemCommand(UINT nID) {
   }
 }
 
-LRESULT CDialogWindow::SetIcon(WPARAM which, LPARAM icon) {
+LRESULT CDialogWidget::SetIcon(WPARAM which, LPARAM icon) {
   const std::size_t slot = which == ICON_BIG ? 1 : 0;
   const CIconHandle* previous = m_icons[slot];
   m_icons[slot] = reinterpret_cast<const CIconHandle*>(icon);
@@ -196,18 +196,18 @@ LRESULT CDialogWindow::SetIcon(WPARAM which, LPARAM icon) {
   return reinterpret_cast<LRESULT>(previous);
 }
 
-void CDialogWindow::EraseIconBackground(WPARAM hdc) {
+void CDialogWidget::EraseIconBackground(WPARAM hdc) {
   if (m_pPainter == nullptr || hdc != reinterpret_cast<WPARAM>(m_pPainter)) return;
   m_pPainter->fillRect(rect(), palette().window());
 }
 
-void CDialogWindow::SendCommand(int nID, UINT notifyCode) {
+void CDialogWidget::SendCommand(int nID, UINT notifyCode) {
   DispatchMessage(Peer(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nID), static_cast<WORD>(notifyCode)), 0);
 }
 
-void CDialogWindow::SendSystemCommand(UINT nID) { DispatchMessage(Peer(), WM_SYSCOMMAND, nID, 0); }
+void CDialogWidget::SendSystemCommand(UINT nID) { DispatchMessage(Peer(), WM_SYSCOMMAND, nID, 0); }
 
-CDialogWindow* DialogWindowOf(const CWnd* pWnd) {
+CDialogWidget* DialogWidgetOf(const CWnd* pWnd) {
   CWndPeer* peer = CWndPeer::Of(pWnd);
-  return peer == nullptr ? nullptr : dynamic_cast<CDialogWindow*>(peer->m_pWidget);
+  return peer == nullptr ? nullptr : dynamic_cast<CDialogWidget*>(peer->m_pWidget);
 }

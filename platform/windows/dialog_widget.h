@@ -11,17 +11,17 @@
 #include "platform/core/dialog_template.h"
 #include "platform/core/dialog_units.h"
 #include "platform/core/menu.h"
-#include "platform/windows/wnd_peer.h"
+#include "platform/windows/peer_widget.h"
 
 class CControlWidget;
 class QEventLoop;
 class QPainter;
 struct CIconHandle;
 
-class CDialogWindow : public QWidget, public CPeerWidget {
+class CDialogWidget : public QWidget, public CPeerWidget {
 public:
-  CDialogWindow(const DialogTemplate& dialog, QWidget* owner);
-  ~CDialogWindow() override;
+  CDialogWidget(const DialogTemplate& dialog, QWidget* owner);
+  ~CDialogWidget() override;
 
   LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   CString GetText() const override;
@@ -29,7 +29,6 @@ public:
 
   CWndPeer* FindControl(int nID);
   CMenu* GetSystemMenu(bool bRevert);
-  const DialogBaseUnits& BaseUnits() const { return m_baseUnits; }
 
   // Gives the focus to the first tab stop, as when OnInitDialog returns TRUE.
   void FocusFirstTabStop();
@@ -84,4 +83,4 @@ private:
 };
 
 // The window of a dialog object, or nullptr while it has none.
-CDialogWindow* DialogWindowOf(const CWnd* pWnd);
+CDialogWidget* DialogWidgetOf(const CWnd* pWnd);

@@ -1,4 +1,8 @@
-#include "platform/windows/button.h"
+#include "platform/windows/button_widget.h"
+
+#include <QPainter>
+#include <QPen>
+#include <QStyleOptionButton>
 
 #include "platform/core/messages.h"
 #include "platform/core/styles.h"
@@ -31,4 +35,18 @@ void CButtonWidget::SetText(const CString& text) {
   setText(QString::fromStdString(text));
   // The mnemonic is the dialog's to handle; Qt's own would fire before it.
   setShortcut(QKeySequence());
+}
+
+// Qt's styles draw a focus frame only after the focus moved by Tab through Qt,
+// and faintly; the dialog moves the focus itself. So the button draws a
+// dotted frame of its text's colour inside its edge whenever it has the focus.
+void CButtonWidget::paintEvent(QPaintEvent* event) {
+  QPushButton::paintEvent(event);
+  if (!hasFocus()) return;
+  QStyleOptionButton button;
+  initStyleOption(&button);
+  const QRect inside = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this);
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+  painter.drawRect(inside.adjusted(0, 0, -1, -1));
 }

@@ -1,12 +1,10 @@
-#include "platform/windows/frame_window.h"
+#include "platform/windows/frame_widget.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 #include <cstdlib>
 #include <QVBoxLayout>
@@ -17,52 +15,21 @@
 #include "platform/core/menu.h"
 #include "platform/core/messages.h"
 #include "platform/core/window_placement.h"
+#include "platform/windows/placement_follower.h"
+#include "platform/windows/status_part_widget.h"
 
 namespace {
 
 // An activation this soon after showing came from the show, not from the user.
 constexpr int SHOW_ACTIVATION_MS = 500;
 
-// A window manager places a window, and adds its frame, only after it is
-// shown; the frame follows the other window's moves for this long.
-constexpr int FOLLOW_PLACEMENT_MS = 2000;
-
-void MoveBeside(QWidget* window, const QWidget* other) {
-  const QRect frame = other->frameGeometry();
-  const QRect screen = other->screen() != nullptr ? other->screen()->availableGeometry() : frame;
-  const PlacementPoint place = PlaceBeside({frame.left(), frame.top(), frame.width(), frame.height()},
-                                           window->frameGeometry().width(),
-                                           {screen.left(), screen.top(), screen.width(), screen.height()});
-  window->move(place.x, place.y);
-}
-
-// Keeps the window beside the other one while the other is being placed.
-class CPlacementFollower : public QObject {
-public:
-  CPlacementFollower(QWidget* window, QWidget* other) : QObject(window), m_window(window), m_other(other) {
-    other->installEventFilter(this);
-    QTimer::singleShot(FOLLOW_PLACEMENT_MS, this, [this] { deleteLater(); });
-  }
-  ~CPlacementFollower() override {
-    if (m_other != nullptr) m_other->removeEventFilter(this);
-  }
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool bPlaced = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (watched == m_other && bPlaced && m_window != nullptr) MoveBeside(m_window, m_other);
-    return false;
-  }
-
-private:
-  QPointer<QWidget> m_window;
-  QPointer<QWidget> m_other;
-};
-
+// Around the status bar's rows and between its rows and parts.
+constexpr int STATUS_MARGIN = 2;
+constexpr int STATUS_SPACING = 2;
 
 }  // namespace
 
-CFrameWindow::CFrameWindow() : QWidget(nullptr, Qt::Window), CPeerWidget(this, 0), m_pLayout(new QVBoxLayout(this)) {
+CFrameWidget::CFrameWidget() : QWidget(nullptr, Qt::Window), CPeerWidget(this, 0), m_pLayout(new QVBoxLayout(this)) {
   setAttribute(Qt::WA_ShowWithoutActivating);
   setFocusPolicy(Qt::ClickFocus);
   m_pLayout->setContentsMargins(0, 0, 0, 0);
@@ -70,22 +37,22 @@ CFrameWindow::CFrameWindow() : QWidget(nullptr, Qt::Window), CPeerWidget(this, 0
   m_pLayout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-CFrameWindow::~CFrameWindow() = default;
+CFrameWidget::~CFrameWidget() = default;
 
-CString CFrameWindow::GetText() const { return windowTitle().toStdString(); }
+CString CFrameWidget::GetText() const { return windowTitle().toStdString(); }
 
-void CFrameWindow::SetText(const CString& text) { setWindowTitle(QString::fromStdString(text)); }
+void CFrameWidget::SetText(const CString& text) { setWindowTitle(QString::fromStdString(text)); }
 
-LRESULT CFrameWindow::DefaultWindowProc(UINT message, WPARAM, LPARAM) {
+LRESULT CFrameWidget::DefaultWindowProc(UINT message, WPARAM, LPARAM) {
   if (message == WM_CLOSE) hide();
   return 0;
 }
 
-void CFrameWindow::SendCommand(UINT nID) {
+void CFrameWidget::SendCommand(UINT nID) {
   DispatchMessage(Peer(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(nID), 0), 0);
 }
 
-void CFrameWindow::AddMenuItems(const CMenu& menu, QMenu* target) {
+void CFrameWidget::AddMenuItems(const CMenu& menu, QMenu* target) {
   for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
     const UINT nState = menu.GetMenuState(i);
     if (nState & MF_SEPARATOR) {
@@ -103,7 +70,7 @@ void CFrameWindow::AddMenuItems(const CMenu& menu, QMenu* target) {
   }
 }
 
-void CFrameWindow::SetMenu(const CMenu* pMenu) {
+void CFrameWidget::SetMenu(const CMenu* pMenu) {
   m_pMenu = pMenu;
   m_actions.clear();
   if (m_pMenuBar == nullptr) {
@@ -120,7 +87,7 @@ void CFrameWindow::SetMenu(const CMenu* pMenu) {
   SyncMenuStates();
 }
 
-void CFrameWindow::SyncMenuStates() {
+void CFrameWidget::SyncMenuStates() {
   if (m_pMenu == nullptr) return;
   std::vector<const CMenu*> pending = {m_pMenu};
   while (!pending.empty()) {
@@ -143,39 +110,66 @@ void CFrameWindow::SyncMenuStates() {
   }
 }
 
-void CFrameWindow::SetClientWidget(QWidget* widget) { m_pLayout->insertWidget(0, widget); }
+void CFrameWidget::SetClientWidget(QWidget* widget) { m_pLayout->insertWidget(0, widget); }
 
-void CFrameWindow::CreateStatusParts(const std::vector<int>& weights) {
+void CFrameWidget::CreateStatusParts(const std::vector<int>& weights) {
   delete m_pStatusBar;
   m_parts.clear();
+  m_rows.clear();
   m_pStatusBar = new QWidget(this);
   auto* rows = new QVBoxLayout(m_pStatusBar);
-  rows->setContentsMargins(2, 2, 2, 2);
-  rows->setSpacing(2);
+  rows->setContentsMargins(STATUS_MARGIN, STATUS_MARGIN, STATUS_MARGIN, STATUS_MARGIN);
+  rows->setSpacing(STATUS_SPACING);
   QHBoxLayout* row = nullptr;
   for (const int weight : weights) {
     if (row == nullptr || weight <= 0) {
       row = new QHBoxLayout();
-      row->setSpacing(2);
+      row->setSpacing(STATUS_SPACING);
       rows->addLayout(row);
+      m_rows.emplace_back();
     }
-    auto* part = new QLabel(m_pStatusBar);
-    part->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    part->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    part->setMinimumHeight(part->fontMetrics().height() + 4);
-    row->addWidget(part, weight == 0 ? 1 : std::abs(weight));
+    auto* part = new CStatusPartWidget(m_pStatusBar);
+    const int nStretch = weight == 0 ? 1 : std::abs(weight);
+    row->addWidget(part, nStretch);
+    m_rows.back().parts.push_back(static_cast<int>(m_parts.size()));
+    m_rows.back().weights.push_back(nStretch);
     m_parts.push_back(part);
     if (weight == 0) row = nullptr;
   }
   m_pLayout->addWidget(m_pStatusBar);
 }
 
-QLabel* CFrameWindow::StatusPart(int nPart) const {
+int CFrameWidget::StatusBarHeightFor(int nWidth) const {
+  if (m_pStatusBar == nullptr) return 0;
+  int nHeight = 2 * STATUS_MARGIN + STATUS_SPACING * std::max(static_cast<int>(m_rows.size()) - 1, 0);
+  for (const StatusRow& row : m_rows) {
+    const std::vector<int> widths = ShareRowByWeights(nWidth - 2 * STATUS_MARGIN, STATUS_SPACING, row.weights);
+    int nRowHeight = 0;
+    for (std::size_t i = 0; i < row.parts.size(); ++i) {
+      nRowHeight = std::max(nRowHeight, m_parts[static_cast<std::size_t>(row.parts[i])]->HeightForWidth(widths[i]));
+    }
+    nHeight += nRowHeight;
+  }
+  return nHeight;
+}
+
+QSize CFrameWidget::OuterSizeForView(QSize view) const {
+  const QRect outer = frameGeometry();
+  const QRect inside = geometry();
+  const FrameMargins margins = MarginsBetween({outer.x(), outer.y(), outer.width(), outer.height()},
+                                              {inside.x(), inside.y(), inside.width(), inside.height()});
+  const int nMenuBar = m_pMenuBar == nullptr ? 0 : m_pMenuBar->heightForWidth(view.width());
+  const PlacementSize size = FrameOuterSizeFor({view.width(), view.height()}, std::max(nMenuBar, 0),
+                                               StatusBarHeightFor(view.width()), margins);
+  return {size.width, size.height};
+}
+
+CStatusPartWidget* CFrameWidget::StatusPart(int nPart) const {
   if (nPart < 0 || nPart >= static_cast<int>(m_parts.size())) return nullptr;
   return m_parts[static_cast<std::size_t>(nPart)];
 }
 
-void CFrameWindow::StartTimer(UINT_PTR nIDEvent, int nElapse) {
+void CFrameWidget::StartTimer(UINT_PTR nIDEvent, int nElapse) {
   QTimer*& timer = m_timers[nIDEvent];
   if (timer == nullptr) {
     timer = new QTimer(this);
@@ -186,14 +180,14 @@ void CFrameWindow::StartTimer(UINT_PTR nIDEvent, int nElapse) {
   timer->start(nElapse);
 }
 
-bool CFrameWindow::StopTimer(UINT_PTR nIDEvent) {
+bool CFrameWidget::StopTimer(UINT_PTR nIDEvent) {
   const auto found = m_timers.find(nIDEvent);
   if (found == m_timers.end() || !found->second->isActive()) return false;
   found->second->stop();
   return true;
 }
 
-void CFrameWindow::ShowBeside(QWidget* other) {
+void CFrameWidget::ShowBeside(QWidget* other) {
   QPointer<QWidget> pOther = other;
   if (pOther == nullptr) return;
   if (!pOther->isVisible()) {
@@ -205,7 +199,7 @@ void CFrameWindow::ShowBeside(QWidget* other) {
   ShowWithoutActivation();
 }
 
-void CFrameWindow::ShowWithoutActivation() {
+void CFrameWidget::ShowWithoutActivation() {
   // The owner may be shown but not active yet; it is the one to keep the keyboard then.
   QWidget* active = QApplication::activeWindow();
   if (active == nullptr && parentWidget() != nullptr) active = parentWidget()->window();
@@ -215,7 +209,7 @@ void CFrameWindow::ShowWithoutActivation() {
   QTimer::singleShot(SHOW_ACTIVATION_MS, this, [this] { m_pHandBackTo = nullptr; });
 }
 
-bool CFrameWindow::event(QEvent* event) {
+bool CFrameWidget::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && m_pHandBackTo != nullptr) {
     QWidget* previous = m_pHandBackTo;
     m_pHandBackTo = nullptr;
@@ -226,7 +220,7 @@ bool CFrameWindow::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void CFrameWindow::keyPressEvent(QKeyEvent* event) {
+void CFrameWidget::keyPressEvent(QKeyEvent* event) {
   const std::span<const ACCEL> table = Peer().Target()->GetAccelerators();
   const AcceleratorKey pressed = AcceleratorKeyOf(*event);
   const WORD command = pressed.key == 0 ? 0 : FindAcceleratorCommand(table, pressed.key, pressed.modifiers, false);
@@ -237,13 +231,13 @@ void CFrameWindow::keyPressEvent(QKeyEvent* event) {
   SendCommand(command);
 }
 
-void CFrameWindow::closeEvent(QCloseEvent* event) {
+void CFrameWidget::closeEvent(QCloseEvent* event) {
   // The close box sends WM_CLOSE; the window decides (by default it hides).
   event->ignore();
   DispatchMessage(Peer(), WM_CLOSE);
 }
 
-CFrameWindow* FrameWindowOf(const CWnd* pWnd) {
+CFrameWidget* FrameWidgetOf(const CWnd* pWnd) {
   CWndPeer* peer = CWndPeer::Of(pWnd);
-  return peer == nullptr ? nullptr : dynamic_cast<CFrameWindow*>(peer->m_pWidget);
+  return peer == nullptr ? nullptr : dynamic_cast<CFrameWidget*>(peer->m_pWidget);
 }
