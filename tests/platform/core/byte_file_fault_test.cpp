@@ -229,39 +229,39 @@ TEST_F(ByteFileFaultTest, PngThatCannotBeStoredLeavesTheOldImageAndNoNewFile) {
   }
 }
 
-// Once the first file has taken its place it stays; the reason says so.
-TEST_F(ByteFileFaultTest, ReplacementThatFailsAtTheSecondRenameNamesTheFileAlreadyReplaced) {
-  const std::string first = m_folder.Write("first", {'o', 'l', 'd'});
-  const std::string second = m_folder.Write("second", {'k', 'e', 'e', 'p'});
-  const Bytes bytes = {1, 2, 3};
-  const FileContents files[] = {{first, bytes}, {second, bytes}};
-  std::string error;
-  {
-    CInjectedFault fault(Call::rename, 1, EIO);
-    EXPECT_FALSE(ReplaceFiles(files, &error));
+// A replacement of two files failing at each step in turn: until the first
+// file has taken its place every file stays as it was; once it has, it stays
+// replaced and the reason says so. No new file is left behind either way.
+TEST_F(ByteFileFaultTest, ReplacementFailingAtEachStepKeepsOrNamesEveryFile) {
+  const Bytes oldFirst = {'o', 'l', 'd'}, oldSecond = {'k', 'e', 'e', 'p'}, bytes = {1, 2, 3};
+  const struct {
+    const char* step;
+    Call call;
+    int nPassing;
+    bool bFirstReplaced;
+  } cases[] = {
+      {"the first file's write", Call::write, 0, false},
+      {"the second file's write", Call::write, 1, false},
+      {"the first file's fsync", Call::fsync, 0, false},
+      {"the second file's fsync", Call::fsync, 1, false},
+      {"the first rename", Call::rename, 0, false},
+      {"the second rename", Call::rename, 1, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    const std::string first = m_folder.Write("first", oldFirst);
+    const std::string second = m_folder.Write("second", oldSecond);
+    const FileContents files[] = {{first, bytes}, {second, bytes}};
+    std::string error;
+    {
+      CInjectedFault fault(c.call, c.nPassing, EIO);
+      EXPECT_FALSE(ReplaceFiles(files, &error));
+    }
+    EXPECT_EQ(error.find("; already replaced: " + first) != std::string::npos, c.bFirstReplaced) << error;
+    EXPECT_EQ(ReadFileBytes(first), c.bFirstReplaced ? bytes : oldFirst);
+    EXPECT_EQ(ReadFileBytes(second), oldSecond);
+    EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
   }
-  EXPECT_NE(error.find(second), std::string::npos) << error;
-  EXPECT_NE(error.find("; already replaced: " + first), std::string::npos) << error;
-  EXPECT_EQ(ReadFileBytes(first), bytes);
-  EXPECT_EQ(ReadFileBytes(second), (Bytes{'k', 'e', 'e', 'p'}));
-  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
-}
-
-// An early failure, before any file took its place, leaves every file as it was.
-TEST_F(ByteFileFaultTest, ReplacementThatFailsAtTheFirstFsyncKeepsEveryFile) {
-  const std::string first = m_folder.Write("first", {'o', 'l', 'd'});
-  const std::string second = m_folder.Write("second", {'k', 'e', 'e', 'p'});
-  const Bytes bytes = {1, 2, 3};
-  const FileContents files[] = {{first, bytes}, {second, bytes}};
-  std::string error;
-  {
-    CInjectedFault fault(Call::fsync, 0, EIO);
-    EXPECT_FALSE(ReplaceFiles(files, &error));
-  }
-  EXPECT_EQ(error.find("already replaced"), std::string::npos) << error;
-  EXPECT_EQ(ReadFileBytes(first), (Bytes{'o', 'l', 'd'}));
-  EXPECT_EQ(ReadFileBytes(second), (Bytes{'k', 'e', 'e', 'p'}));
-  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
 }
 
 }  // namespace
