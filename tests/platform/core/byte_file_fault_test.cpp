@@ -229,9 +229,10 @@ TEST_F(ByteFileFaultTest, PngThatCannotBeStoredLeavesTheOldImageAndNoNewFile) {
   }
 }
 
-// A replacement of two files failing at each step in turn: until the first
-// file has taken its place every file stays as it was; once it has, it stays
-// replaced and the reason says so. No new file is left behind either way.
+// A replacement of two small files failing at each step in turn. Their bytes
+// reach the disk as each file takes its place, so a failure of the first
+// file leaves both as they were, and one of the second leaves the first
+// replaced and says so. No new file is left behind either way.
 TEST_F(ByteFileFaultTest, ReplacementFailingAtEachStepKeepsOrNamesEveryFile) {
   const Bytes oldFirst = {'o', 'l', 'd'}, oldSecond = {'k', 'e', 'e', 'p'}, bytes = {1, 2, 3};
   const struct {
@@ -241,9 +242,9 @@ TEST_F(ByteFileFaultTest, ReplacementFailingAtEachStepKeepsOrNamesEveryFile) {
     bool bFirstReplaced;
   } cases[] = {
       {"the first file's write", Call::write, 0, false},
-      {"the second file's write", Call::write, 1, false},
+      {"the second file's write", Call::write, 1, true},
       {"the first file's fsync", Call::fsync, 0, false},
-      {"the second file's fsync", Call::fsync, 1, false},
+      {"the second file's fsync", Call::fsync, 1, true},
       {"the first rename", Call::rename, 0, false},
       {"the second rename", Call::rename, 1, true},
   };
