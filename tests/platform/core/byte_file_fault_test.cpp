@@ -229,10 +229,12 @@ TEST_F(ByteFileFaultTest, PngThatCannotBeStoredLeavesTheOldImageAndNoNewFile) {
   }
 }
 
-// A replacement of two small files failing at each step in turn. Their bytes
-// reach the disk as each file takes its place, so a failure of the first
-// file leaves both as they were, and one of the second leaves the first
-// replaced and says so. No new file is left behind either way.
+// A replacement of two small files failing at each step in turn. Each file's
+// bytes reach the disk as it takes its place (write, fsync, rename, fsync of
+// the folder), so a failure before the first rename leaves both files as
+// they were, and a later one leaves the first replaced, whole; a failure of
+// the second file says that the first is already replaced. No new file is
+// left behind either way.
 TEST_F(ByteFileFaultTest, ReplacementFailingAtEachStepKeepsOrNamesEveryFile) {
   const Bytes oldFirst = {'o', 'l', 'd'}, oldSecond = {'k', 'e', 'e', 'p'}, bytes = {1, 2, 3};
   const struct {
@@ -240,13 +242,15 @@ TEST_F(ByteFileFaultTest, ReplacementFailingAtEachStepKeepsOrNamesEveryFile) {
     Call call;
     int nPassing;
     bool bFirstReplaced;
+    bool bSaysFirstReplaced;
   } cases[] = {
-      {"the first file's write", Call::write, 0, false},
-      {"the second file's write", Call::write, 1, true},
-      {"the first file's fsync", Call::fsync, 0, false},
-      {"the second file's fsync", Call::fsync, 1, true},
-      {"the first rename", Call::rename, 0, false},
-      {"the second rename", Call::rename, 1, true},
+      {"the first file's write", Call::write, 0, false, false},
+      {"the first file's fsync", Call::fsync, 0, false, false},
+      {"the first rename", Call::rename, 0, false, false},
+      {"the fsync of the folder after the first rename", Call::fsync, 1, true, false},
+      {"the second file's write", Call::write, 1, true, true},
+      {"the second file's fsync", Call::fsync, 2, true, true},
+      {"the second rename", Call::rename, 1, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);
@@ -258,7 +262,7 @@ TEST_F(ByteFileFaultTest, ReplacementFailingAtEachStepKeepsOrNamesEveryFile) {
       CInjectedFault fault(c.call, c.nPassing, EIO);
       EXPECT_FALSE(ReplaceFiles(files, &error));
     }
-    EXPECT_EQ(error.find("; already replaced: " + first) != std::string::npos, c.bFirstReplaced) << error;
+    EXPECT_EQ(error.find("; already replaced: " + first) != std::string::npos, c.bSaysFirstReplaced) << error;
     EXPECT_EQ(ReadFileBytes(first), c.bFirstReplaced ? bytes : oldFirst);
     EXPECT_EQ(ReadFileBytes(second), oldSecond);
     EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
