@@ -66,17 +66,12 @@ int PrintPreview(const CPictureDoc& document) {
   return PrintText(preview.copies + "\n" + preview.size + "\n");
 }
 
-// As in the window: a runaway request ends in the document's notice that
-// memory ran out, not in the system's out-of-memory killer.
-void LimitMemory() {
-#ifndef QUORVEL_NO_DATA_CEILING
-  if (!LimitDataToAvailableMemory()) ReportWarning(REPEAT_TOOL_NAME, "cannot limit data memory");
-#endif
-  if (!HoldMemoryReserve()) ReportWarning(REPEAT_TOOL_NAME, "no memory to hold in reserve");
-}
-
 int RepeatAndSave(CPictureDoc& document) {
-  LimitMemory();
+  // As in the window: a runaway request ends in the document's notice that
+  // memory ran out, not in the system's out-of-memory killer.
+#ifndef QUORVEL_NO_DATA_CEILING
+  LimitMemoryToAvailable(REPEAT_TOOL_NAME);
+#endif
   CInterruptWatch interrupt;
   CToolProgress progress(interrupt, isatty(STDERR_FILENO) == 1);
   const DocOutcome outcome = document.Repeat(&progress);
