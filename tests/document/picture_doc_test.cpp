@@ -173,6 +173,13 @@ TEST_F(CPictureDocTest, AFailedSaveKeepsTheCopiesAndSaysSo) {
   EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
   EXPECT_EQ(m_document.GetListedLineCount(), 6);
   EXPECT_NE(m_document.GetUndoStep(), nullptr);
+  EXPECT_FALSE(m_document.IsSaved());
+  // Saved again once the file can be written: the next change saves the whole list.
+  ASSERT_EQ(chmod(m_folder.GetPath().c_str(), 0700), 0);
+  ASSERT_EQ(chmod(m_path.c_str(), 0600), 0);
+  m_document.Undo();
+  EXPECT_TRUE(m_document.IsSaved());
+  EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
 }
 
 TEST_F(CPictureDocTest, APictureTooLargeForAGameIsToldAfterTheSave) {
@@ -192,9 +199,10 @@ TEST_F(CPictureDocTest, OpeningAFileThatIsNoPictureGivesAnEmptyList) {
   const struct {
     const char* name;
     Bytes bytes;
+    bool bRead;  // an empty file is an empty picture
   } cases[] = {
-      {"begins with an argument byte", {0x10, 0xF0, 0x02}},
-      {"empty", {}},
+      {"begins with an argument byte", {0x10, 0xF0, 0x02}, false},
+      {"empty", {}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -202,10 +210,15 @@ TEST_F(CPictureDocTest, OpeningAFileThatIsNoPictureGivesAnEmptyList) {
     EXPECT_EQ(m_document.GetListedLineCount(), 0);
     EXPECT_FALSE(m_document.Select(0));
     EXPECT_EQ(m_document.GetInformation(), NO_SELECTION);
+    EXPECT_EQ(m_document.IsPictureRead(), c.bRead);
   }
   m_document.OpenFile(m_folder.PathOf("missing"));
   EXPECT_EQ(m_document.GetListedLineCount(), 0);
   EXPECT_TRUE(m_document.IsOpen());
+  EXPECT_FALSE(m_document.IsPictureRead());
+  m_document.OpenFile(m_folder.Write("picture.003", PICTURE));
+  EXPECT_TRUE(m_document.IsPictureRead());
+  EXPECT_TRUE(m_document.IsSaved());
 }
 
 // Every view hears of a change, and one that leaves while it hears of it is not called again.

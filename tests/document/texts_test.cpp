@@ -11,6 +11,7 @@
 #include "document/notice_texts.h"
 #include "document/preview_texts.h"
 #include "document/result_texts.h"
+#include "model/repetition_preview.h"
 
 namespace {
 
@@ -120,6 +121,29 @@ TEST(FormatSizeText, GivesTheSizeAgainstWhatAGameHolds) {
   EXPECT_FALSE(IsSizeWarning(65535, 65535));
   EXPECT_TRUE(IsSizeWarning(65536, std::nullopt));
   EXPECT_TRUE(IsSizeWarning(100, 65536));
+}
+
+// The status bar's words on a preview: the copies, and the size after them;
+// past the cap the size counts the one copy more that the preview knows of.
+TEST(DescribePreview, GivesTheCopiesAndTheSizeAfterRepeat) {
+  PreviewCopies fills;
+  fills.nArgumentCount = 2;
+  fills.nCount = 3;
+  const PreviewTexts three = DescribePreview(&fills, 100);
+  EXPECT_EQ(three.copies, "Repeat makes 3 copies");
+  EXPECT_EQ(three.size, "109 of 65,535 bytes after Repeat");
+  EXPECT_FALSE(three.bSizeWarning);
+  fills.nCount = 10000;
+  fills.bMoreThanCap = true;
+  const PreviewTexts capped = DescribePreview(&fills, 100);
+  EXPECT_EQ(capped.copies, "Repeat makes at least 10,000 copies");
+  EXPECT_EQ(capped.size, "at least 30,103 of 65,535 bytes after Repeat");
+  fills.nCount = 21812;
+  EXPECT_TRUE(DescribePreview(&fills, 100).bSizeWarning);
+  const PreviewTexts none = DescribePreview(nullptr, 70000);
+  EXPECT_EQ(none.copies, "");
+  EXPECT_EQ(none.size, "70,000 of 65,535 bytes");
+  EXPECT_TRUE(none.bSizeWarning);
 }
 
 TEST(FormatListingNotice, GivesTheLinesListed) {
