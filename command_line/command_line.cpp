@@ -211,7 +211,9 @@ void CCommandLine::CollectOperands() {
 
 bool CCommandLine::GetOnlyOperand(const std::string& what, std::string& operand, std::string& error) const {
   if (m_operands.empty()) return Fail(error, "no " + what + " given");
-  if (m_operands.size() > 1) return Fail(error, "more than one " + what + ": " + m_operands[0] + " and " + m_operands[1]);
+  if (m_operands.size() > 1) {
+    return Fail(error, "more than one " + what + ": " + m_operands[0] + " and " + m_operands[1]);
+  }
   if (m_operands[0].empty()) return Fail(error, "the " + what + "'s name is empty");
   operand = m_operands[0];
   return true;

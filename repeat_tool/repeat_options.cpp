@@ -79,15 +79,21 @@ const char* FindRequestOption(const CCommandLine& commandLine) {
   return commandLine.IsGiven("--dry-run") ? "--dry-run" : nullptr;
 }
 
-bool TakeRequest(const CCommandLine& commandLine, RepeatOptions& options, std::string& error) {
+// Which of --list and --command, and nothing that belongs to the other.
+bool TakeChoice(const CCommandLine& commandLine, RepeatOptions& options, std::string& error) {
   options.bList = commandLine.IsGiven("--list");
   const bool bCommand = commandLine.IsGiven("--command");
   const char* pRequestOption = FindRequestOption(commandLine);
   if (options.bList && bCommand) return Fail(error, "--list and --command cannot be given together");
-  if (options.bList && pRequestOption) return Fail(error, std::string(pRequestOption) + " goes with --command, not --list");
-  if (options.bList) return true;
-  if (!bCommand && pRequestOption) return Fail(error, std::string(pRequestOption) + " needs --command N");
-  if (!bCommand) return Fail(error, "nothing to do: give --list or --command N");
+  if (options.bList && pRequestOption) {
+    return Fail(error, std::string(pRequestOption) + " goes with --command, not --list");
+  }
+  if (options.bList || bCommand) return true;
+  if (pRequestOption) return Fail(error, std::string(pRequestOption) + " needs --command N");
+  return Fail(error, "nothing to do: give --list or --command N");
+}
+
+bool TakeRequest(const CCommandLine& commandLine, RepeatOptions& options, std::string& error) {
   const std::string line = commandLine.GetText("--command");
   int nLine = 0;
   if (!ParseWholeNumber(line, 0, INT_MAX, nLine)) {
@@ -114,7 +120,8 @@ bool ParseRepeatOptions(std::span<const char* const> arguments, RepeatOptions& o
   options.bHelp = request == ToolRequest::help;
   options.bVersion = request == ToolRequest::version;
   if (request != ToolRequest::run) return true;
-  return commandLine.GetOnlyOperand("picture", options.picturePath, error) && TakeRequest(commandLine, options, error);
+  return commandLine.GetOnlyOperand("picture", options.picturePath, error) &&
+         TakeChoice(commandLine, options, error) && (options.bList || TakeRequest(commandLine, options, error));
 }
 
 std::string GetRepeatUsage() { return MakeRepeatCommandLine().GetHelp(); }

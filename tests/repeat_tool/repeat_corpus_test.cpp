@@ -183,8 +183,8 @@ protected:
     }
     const std::int32_t nLines = COpenDocument(m_documentCopy)->GetListedLineCount();
     if (nLines == 0) return;
-    const std::size_t nTurn = nPicture % std::size(OTHER_REQUESTS);
-    ExpectSameRepeat(static_cast<std::int32_t>(nPicture * 7919 % static_cast<std::size_t>(nLines)), OTHER_REQUESTS[nTurn]);
+    const auto nLine = static_cast<std::int32_t>(nPicture * 7919 % static_cast<std::size_t>(nLines));
+    ExpectSameRepeat(nLine, OTHER_REQUESTS[nPicture % std::size(OTHER_REQUESTS)]);
   }
 
   CTempFolder m_folder;

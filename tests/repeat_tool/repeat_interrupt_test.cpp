@@ -10,6 +10,7 @@
 #include <string>
 
 #include "document/count_text.h"
+#include "tests/support/picture_makers.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -33,9 +34,8 @@ constexpr std::int64_t REPORT_INTERVAL = 4096;
 // The picture with nCopies fills behind its fill.
 Bytes WithCopies(std::int64_t nCopies) {
   Bytes bytes = FILL_HEAD;
-  for (std::int64_t i = 1; i <= nCopies; ++i) {
-    bytes.insert(bytes.end(), {0xF8, i % 2 ? std::uint8_t{0x8A} : std::uint8_t{0x0A}, 0x14});
-  }
+  const Bytes copies = MakeAlternatingFills(static_cast<std::size_t>(nCopies));
+  bytes.insert(bytes.end(), copies.begin(), copies.end());
   for (std::size_t i = 0; i < TAIL_COLOURS; ++i) bytes.insert(bytes.end(), {0xF0, 0x01});
   bytes.push_back(0xFF);
   return bytes;
@@ -70,8 +70,8 @@ protected:
     EXPECT_EQ(nCopies % REPORT_INTERVAL, 0) << nCopies;
     const Bytes expected = WithCopies(nCopies);
     EXPECT_TRUE(ReadFileBytes(m_path) == expected) << "the picture does not hold the " << nCopies << " copies made";
-    return "quorvel-repeat: warning: The picture is now " + FormatThousands(static_cast<std::int64_t>(expected.size())) +
-           " bytes long. An AGI game can hold a picture of at most 65,535 bytes, so this one cannot be put into a "
+    const std::string size = FormatThousands(static_cast<std::int64_t>(expected.size()));
+    return "quorvel-repeat: warning: The picture is now " + size + " bytes long. An AGI game can hold a picture of at most 65,535 bytes, so this one cannot be put into a "
            "game as it is.";
   }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/picture_makers.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -41,9 +42,10 @@ const Bytes THREE_FILLS = {0xF0, 0x01, 0xF6, 0x00, 0x05, 0x9F, 0x05, 0xF0, 0x04,
                            0x14, 0xF8, 0x1E, 0x14, 0xF8, 0x28, 0x14, 0xFF, 0xF6, 0x01, 0x02, 0x03, 0x04};
 
 // The picture with nCopies fills behind the fill, alternately at x 138 and 10.
-Bytes WithAlternatingFills(int nCopies) {
+Bytes WithAlternatingFills(std::size_t nCopies) {
   Bytes bytes(PICTURE.begin(), PICTURE.begin() + 12);
-  for (int i = 1; i <= nCopies; ++i) bytes.insert(bytes.end(), {0xF8, i % 2 ? std::uint8_t{0x8A} : std::uint8_t{0x0A}, 0x14});
+  const Bytes copies = MakeAlternatingFills(nCopies);
+  bytes.insert(bytes.end(), copies.begin(), copies.end());
   bytes.insert(bytes.end(), PICTURE.begin() + 12, PICTURE.end());
   return bytes;
 }
@@ -150,13 +152,15 @@ std::vector<ToolCase> MakeUsageCases() {
       {"no picture", {"--list"}, "no picture given"},
       {"two pictures", {PICTURE_ARGUMENT, "other", "--list"}, "more than one picture: @ and other"},
       {"nothing to do", {PICTURE_ARGUMENT}, "nothing to do: give --list or --command N"},
-      {"list and command", {PICTURE_ARGUMENT, "--list", "--command", "1"}, "--list and --command cannot be given together"},
+      {"list and command", {PICTURE_ARGUMENT, "--list", "--command", "1"},
+       "--list and --command cannot be given together"},
       {"list with a field", {PICTURE_ARGUMENT, "--list", "--max-x", "4"}, "--max-x goes with --command, not --list"},
       {"a field alone", {PICTURE_ARGUMENT, "--y-offset", "4"}, "--y-offset needs --command N"},
       {"a dry run alone", {PICTURE_ARGUMENT, "--dry-run"}, "--dry-run needs --command N"},
       {"a line that is no number", {PICTURE_ARGUMENT, "--command", "3x"},
        "--command takes a line number of the list, from 0, not '3x'"},
-      {"a negative line", {PICTURE_ARGUMENT, "--command=-1"}, "--command takes a line number of the list, from 0, not '-1'"},
+      {"a negative line", {PICTURE_ARGUMENT, "--command=-1"},
+       "--command takes a line number of the list, from 0, not '-1'"},
       {"a line without a number", {PICTURE_ARGUMENT, "--command"}, "--command needs a value"},
       {"a field given twice", {PICTURE_ARGUMENT, "--command", "3", "--min-x", "1", "--min-x", "2"},
        "--min-x is given twice"},
