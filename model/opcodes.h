@@ -20,5 +20,10 @@ enum : std::uint8_t {
   OP_END_PICTURE = 0xFF,
 };
 
+// The pen a picture starts with, and the pen style bit that gives each point
+// of a pen plot a pattern byte in front of its x and y.
+constexpr std::uint8_t SOLID_PEN = 0x00;
+constexpr std::uint8_t PEN_SPLATTER = 0x20;
+
 constexpr int PICTURE_MAX_X = 159;
 constexpr int PICTURE_MAX_Y = 167;

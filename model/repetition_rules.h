@@ -1,8 +1,10 @@
 #pragma once
 // Which commands can be copied with their points moved, and how each
-// coordinate of a copy is moved and tested against the caller's rectangle.
+// coordinate of a copy is moved and tested against the caller's rectangle:
+// drawing commands alone, and every command of a run, pen plots included.
 // Kept inline: a repeat request runs them once per copy, a million times over.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -100,6 +102,16 @@ inline bool MovePairs(std::span<const std::uint8_t> from, std::span<std::uint8_t
   return bXFirst ? MoveX(from[i], to[i], shift) : MoveY(from[i], to[i], shift);
 }
 
+// Pen plot points of a splatter pen: pattern, x, y; the pattern stays as it is.
+inline bool MoveSplatterPoints(std::span<const std::uint8_t> from, std::span<std::uint8_t> to,
+                               const RepeatShift& shift) {
+  for (std::size_t i = 0; i + 2 < from.size(); i += 3) {
+    to[i] = from[i];
+    if (!MoveX(from[i + 1], to[i + 1], shift) || !MoveY(from[i + 2], to[i + 2], shift)) return false;
+  }
+  return true;
+}
+
 // Bits 6–4 hold the size of the x step and bit 7 its sign; bits 2–0 and 3 the same for y.
 constexpr std::int32_t StepOf(std::uint8_t step, int nSizeShift) {
   const std::int32_t nSize = (step >> nSizeShift) & 0x07;
@@ -128,4 +140,64 @@ inline bool ShiftAndTestPoints(std::uint8_t opcode, std::span<const std::uint8_t
     default:
       return MovePairs(from, to, 0, true, shift);
   }
+}
+
+// The pen in effect behind a command, from the one in effect at it: a pen
+// style change with an argument sets it, anything else leaves it.
+constexpr std::uint8_t PenAfter(std::uint8_t pen, std::uint8_t opcode, std::span<const std::uint8_t> arguments) {
+  return opcode == OP_CHANGE_PEN_STYLE && !arguments.empty() ? arguments[0] : pen;
+}
+
+constexpr bool IsSplatterPen(std::uint8_t pen) { return (pen & PEN_SPLATTER) != 0; }
+
+// A pen plot's points are pattern, x and y with a splatter pen, else x and y:
+// at least one point, and no point cut short.
+constexpr bool AcceptsPlotArgumentCount(std::int32_t nCount, bool bSplatterPen) {
+  const std::int32_t nPointSize = bSplatterPen ? 3 : 2;
+  return nCount >= nPointSize && nCount % nPointSize == 0;
+}
+
+// The colour, priority and pen style commands carry no coordinates.
+constexpr bool HasNoCoordinates(std::uint8_t opcode) {
+  return (opcode >= OP_CHANGE_PICTURE_COLOR && opcode <= OP_DISABLE_PRIORITY) || opcode == OP_CHANGE_PEN_STYLE;
+}
+
+// How a command of a run is copied.
+enum class CopyLayout : std::uint8_t {
+  Refused,       // 0xFB–0xFF, or a wrong argument count: no copy of the run
+  Unchanged,     // no coordinates: copied as it is
+  Points,        // 0xF4–0xF8: ShiftAndTestPoints
+  SolidPlot,     // a pen plot with a solid pen: x, y per point
+  SplatterPlot,  // a pen plot with a splatter pen: pattern, x, y per point
+};
+
+// The layout of a command with the pen in effect at it.
+constexpr CopyLayout LayoutOf(std::uint8_t opcode, std::int32_t nArgumentCount, bool bSplatterPen) {
+  if (HasNoCoordinates(opcode)) return CopyLayout::Unchanged;
+  if (IsRepeatableOpcode(opcode)) {
+    return AcceptsArgumentCount(opcode, nArgumentCount) ? CopyLayout::Points : CopyLayout::Refused;
+  }
+  if (opcode != OP_PEN_PLOT || !AcceptsPlotArgumentCount(nArgumentCount, bSplatterPen)) return CopyLayout::Refused;
+  return bSplatterPen ? CopyLayout::SplatterPlot : CopyLayout::SolidPlot;
+}
+
+// Writes to `to` the arguments `from` of a command copied by its layout,
+// which LayoutOf gave for this opcode and argument count; false when the
+// layout refuses or a point leaves the rectangle, leaving `to` partly written.
+inline bool CopyArgumentsByLayout(CopyLayout layout, std::uint8_t opcode, std::span<const std::uint8_t> from,
+                                  std::span<std::uint8_t> to, const RepeatShift& shift) {
+  switch (layout) {
+    case CopyLayout::Unchanged:
+      std::copy(from.begin(), from.end(), to.begin());
+      return true;
+    case CopyLayout::Points:
+      return ShiftAndTestPoints(opcode, from, to, shift);
+    case CopyLayout::SolidPlot:
+      return repetition_detail::MovePairs(from, to, 0, true, shift);
+    case CopyLayout::SplatterPlot:
+      return repetition_detail::MoveSplatterPoints(from, to, shift);
+    case CopyLayout::Refused:
+      break;
+  }
+  return false;
 }

@@ -113,7 +113,10 @@ void CPictureFrame::ShowWithoutFocus() {
 
 void CPictureFrame::Refresh() {
   SceneRequest request;
-  request.nSelected = m_document.GetSelectedLine();
+  // Lines picked apart are marked nowhere: they are no run.
+  const LineSelection& selection = m_document.GetSelection();
+  request.nSelected = selection.bConsecutive ? selection.nFirst : -1;
+  request.nSelectedLength = selection.nCount;
   request.bDrawUpToSelected = m_bDrawUpToSelected;
   request.pCopies = m_document.GetPreview();
   BuildPictureScene(m_document.GetCommandList(), request, *m_pScene);
@@ -154,7 +157,7 @@ void CPictureFrame::UpdateStatus() {
   if (!IsAttached()) return;
   const bool bOpen = m_document.IsOpen();
   const PreviewCopies* pPreview = m_document.GetPreview();
-  SetStatusText(STATUS_COPIES, pPreview ? FormatCopiesText(pPreview->nCount, pPreview->bMoreThanCap).c_str() : "");
+  SetStatusText(STATUS_COPIES, pPreview ? FormatCopiesText(pPreview->nRepeatCount).c_str() : "");
   if (m_pointer) {
     const std::size_t nPixel = static_cast<std::size_t>(m_pointer->y * SCREEN_WIDTH + m_pointer->x);
     SetStatusText(STATUS_POINTER, FormatPointerText(m_pointer->x, m_pointer->y, m_pScene->screens.visual[nPixel],
@@ -165,12 +168,8 @@ void CPictureFrame::UpdateStatus() {
   }
   const std::int64_t nSize = m_document.GetCommandList().GetByteSize();
   std::optional<std::int64_t> nAfter;
-  // Past the cap the preview knows of one copy more than it draws.
-  const bool bAtLeast = pPreview && pPreview->bMoreThanCap;
-  if (pPreview) {
-    nAfter = nSize + (pPreview->nCount + (bAtLeast ? 1 : 0)) * (1 + static_cast<std::int64_t>(pPreview->nArgumentCount));
-  }
-  SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter, bAtLeast).c_str() : "");
+  if (pPreview) nAfter = pPreview->nByteSizeAfterRepeat;
+  SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter).c_str() : "");
   SetStatusWarning(STATUS_SIZE, bOpen && IsSizeWarning(nSize, nAfter));
   SetStatusText(STATUS_NOTE, FormatSelectionNote(*m_pScene).c_str());
 }
@@ -215,12 +214,12 @@ void CPictureFrame::OnViewMouseMove(CPoint point) {
   UpdateStatus();
 }
 
-void CPictureFrame::OnViewClick(CPoint point) {
+void CPictureFrame::OnViewClick(CPoint point, bool bExtend) {
   const std::optional<ImagePoint> pixel = PicturePointAt(point);
   if (!pixel) return;
   const std::int32_t nOwner = m_pScene->owners[static_cast<std::size_t>(pixel->y * SCREEN_WIDTH + pixel->x)];
   if (nOwner == NO_COMMAND) return;
-  m_document.Select(nOwner);
+  bExtend ? m_document.ExtendSelectionTo(nOwner) : m_document.Select(nOwner);
 }
 
 void CPictureFrame::OnShowPictureWindow() { ShowWithoutFocus(); }

@@ -35,14 +35,16 @@ void CQuorvelDlg::RefreshCommandList() {
 }
 
 void CQuorvelDlg::ShowSelection() {
-  const std::int32_t nSelected = m_document.GetSelectedLine();
-  const CPicCommand* pCommand = m_document.GetListedCommand(nSelected);
+  const LineSelection& selection = m_document.GetSelection();
+  const CPicCommand* pCommand = m_document.GetListedCommand(selection.nFirst);
   if (pCommand == nullptr) {
+    m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
     EnableRepeatControls(FALSE);
     return;
   }
-  m_commandListBox.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nSelected));
-  m_hexCodeEdit.SetWindowText(FormatHexCode(*pCommand).c_str());
+  m_commandListBox.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(selection.nFirst));
+  // Lines picked apart have no bytes of their own as a group.
+  m_hexCodeEdit.SetWindowText(selection.bConsecutive ? FormatRunHexCode(*pCommand, selection.nCount).c_str() : "");
   EnableRepeatControls(m_document.CanRepeatSelection() ? TRUE : FALSE);
 }
 

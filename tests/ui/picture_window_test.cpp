@@ -214,7 +214,8 @@ TEST_F(CPictureWindowTest, TheSizePartWarnsOfAPictureTooLargeForAGame) {
     bool bWarning;
   } cases[] = {
       {"10", "70 of 65,535 bytes after Repeat", false},
-      {"13101", "at least 50,025 of 65,535 bytes after Repeat", false},  // 10,001 copies known
+      {"13101", "65,525 of 65,535 bytes after Repeat", false},  // counted past the 10,000 drawn
+      {"13104", "65,540 of 65,535 bytes after Repeat", true},
       {"10000", "50,020 of 65,535 bytes after Repeat", false},
   };
   for (const auto& test : cases) {
@@ -228,7 +229,7 @@ TEST_F(CPictureWindowTest, TheSizePartWarnsOfAPictureTooLargeForAGame) {
   Open(bigger);
   SelectLineByKeys(2);  // 17 bytes a copy
   SetFields({"128", "0", "0", "159", "0", "167", "20000"});
-  EXPECT_EQ(StatusText(STATUS_SIZE), "at least 170,042 of 65,535 bytes after Repeat");
+  EXPECT_EQ(StatusText(STATUS_SIZE), "340,025 of 65,535 bytes after Repeat");
   EXPECT_TRUE(Frame().IsStatusWarning(STATUS_SIZE));
 }
 
@@ -250,8 +251,7 @@ TEST_F(CPictureWindowTest, ThePreviewCountIsWhatRepeatThenMakes) {
       {"maximum", BOX, {"1", "1", "0", "159", "0", "167", "3"}, "Repeat makes 3 copies", 3},
       // x 0 and 159 go to 128 and 31 and back again: only the maximum stops them.
       {"exactly 10,000", LINE, {"128", "0", "0", "159", "0", "167", "10000"}, "Repeat makes 10,000 copies", 10000},
-      {"over 10,000", LINE, {"128", "0", "0", "159", "0", "167", "10001"}, "Repeat makes at least 10,000 copies",
-       10001},
+      {"over 10,000", LINE, {"128", "0", "0", "159", "0", "167", "10001"}, "Repeat makes 10,001 copies", 10001},
   };
   for (const PreviewCase& test : cases) {
     const auto path = Open();
