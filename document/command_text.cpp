@@ -1,6 +1,7 @@
 #include "document/command_text.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "model/opcodes.h"
 #include "model/pic_command.h"
@@ -64,7 +65,7 @@ std::string FormatRunHexCode(const CPicCommand& first, std::int32_t nLength) {
   const CPicCommand* pCommand = &first;
   for (std::int32_t i = 0; i < nLength && pCommand != nullptr; ++i, pCommand = pCommand->GetNext()) {
     const std::string command = FormatHexCode(*pCommand);
-    if (i > 0 && code.size() + command.size() > RUN_HEX_CODE_LENGTH) return code + RUN_CUT;
+    if (i > 0 && code.size() + std::strlen(RUN_SEPARATOR) + command.size() > RUN_HEX_CODE_LENGTH) return code + RUN_CUT;
     if (i > 0) code += RUN_SEPARATOR;
     code += command;
   }

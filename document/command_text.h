@@ -24,7 +24,8 @@ std::string FormatHexCode(const CPicCommand& command);
 // no coordinates, or end of picture.
 RepeatGuidance GetRepeatGuidance(std::uint8_t opcode);
 
-// The run's commands from first on, "F0 04 | F8 0A 14", cut with " | …" where
-// the text would grow past about RUN_HEX_CODE_LENGTH characters.
+// The run's commands from first on, "F0 04 | F8 0A 14"; the commands that
+// would take the text past RUN_HEX_CODE_LENGTH characters are cut to " | …".
+// The first command is always there in full.
 constexpr std::size_t RUN_HEX_CODE_LENGTH = 240;
 std::string FormatRunHexCode(const CPicCommand& first, std::int32_t nLength);

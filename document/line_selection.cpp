@@ -1,6 +1,7 @@
 #include "document/line_selection.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 LineSelection RunSelection(std::int32_t nFirst, std::int32_t nCount) { return {nFirst, nCount, true, nFirst}; }
@@ -13,9 +14,11 @@ LineSelection SelectionOfLines(std::span<const std::int32_t> lines, std::int32_t
   sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
   const std::int32_t nFirst = sorted.front();
   const std::int32_t nLast = sorted.back();
-  const std::int32_t nCount = nLast - nFirst + 1;
+  // Lines further apart than any list is long count as the longest run there is.
+  const std::int64_t nSpan = std::int64_t{nLast} - nFirst + 1;
+  const auto nCount = static_cast<std::int32_t>(std::min<std::int64_t>(nSpan, INT32_MAX));
   const bool bAnchorAtEnd = nPreviousAnchor == nFirst || nPreviousAnchor == nLast;
-  return {nFirst, nCount, static_cast<std::int64_t>(sorted.size()) == nCount, bAnchorAtEnd ? nPreviousAnchor : nFirst};
+  return {nFirst, nCount, static_cast<std::int64_t>(sorted.size()) == nSpan, bAnchorAtEnd ? nPreviousAnchor : nFirst};
 }
 
 LineSelection SelectionExtendedTo(const LineSelection& selection, std::int32_t nLine) {

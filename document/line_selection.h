@@ -22,9 +22,9 @@ struct LineSelection {
 
 // The run of nCount lines from nFirst on, anchored at its first line.
 LineSelection RunSelection(std::int32_t nFirst, std::int32_t nCount);
-// The lines picked, in any order and each at least 0; the anchor stays where
-// it was when it is the first or the last of them, else it is the first.
-// Empty when no line is picked.
+// The lines picked, in any order; the anchor stays where it was when it is
+// the first or the last of them, else it is the first. Empty when no line is
+// picked.
 LineSelection SelectionOfLines(std::span<const std::int32_t> lines, std::int32_t nPreviousAnchor);
 // The run from the selection's anchor to nLine; just nLine when nothing is selected.
 LineSelection SelectionExtendedTo(const LineSelection& selection, std::int32_t nLine);

@@ -32,7 +32,7 @@ bool CPictureDoc::SelectRun(std::int32_t nFirst, std::int32_t nCount) {
 
 bool CPictureDoc::SelectLines(std::span<const std::int32_t> lines) {
   const LineSelection selection = SelectionOfLines(lines, m_selection.nAnchor);
-  if (!selection.IsEmpty() && !IsListedRun(selection.nFirst, selection.nCount)) return false;
+  if (!lines.empty() && !IsListedRun(selection.nFirst, selection.nCount)) return false;
   ApplySelection(selection);
   return true;
 }

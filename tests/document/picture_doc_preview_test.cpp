@@ -79,6 +79,7 @@ TEST_F(CPreviewTest, MakesTheCopiesRepeatMakesAndLeavesThePictureAlone) {
     const std::int32_t nMade = m_document.GetUndoStep() ? m_document.GetUndoStep()->nCount : 0;
     if (!test.bExpectedMore) EXPECT_EQ(nMade, preview.nCount);
     ASSERT_GE(nMade, preview.nCount);
+    EXPECT_EQ(nMade, preview.nRepeatCount) << "the exact count, past the cap too";
     for (std::int32_t k = 0; k < preview.nCount; ++k) {
       const CPicCommand* pCopy = repeated.GetCommandAt(test.nSource + 1 + k);
       ASSERT_NE(pCopy, nullptr);
