@@ -193,6 +193,37 @@ TEST_F(CPictureWindowTest, ClickingAPixelSelectsTheLastCommandThatPlottedIt) {
   }
 }
 
+// Shift+click extends the run from its anchor to the command that drew the
+// pixel: the dialog shows the run's bytes and guidance, the window marks
+// every command of it, and Repeat copies it and keeps it selected.
+TEST_F(CPictureWindowTest, ShiftClickExtendsTheRunToTheCommandThatDrewThePixel) {
+  Open();
+  const auto clickPixel = [&](int x, int y, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(ViewWidget(), Qt::LeftButton, modifiers, QPoint(x * 4 + 1, y * 2 + 1));
+  };
+  clickPixel(80, 5, Qt::NoModifier);
+  clickPixel(0x20, 0x30, Qt::ShiftModifier);
+  EXPECT_EQ(m_pDlg->GetDocument().GetSelection(), RunSelection(LINE, FILL - LINE + 1));
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "F6 00 05 9F 05 | F4 10 20 40 40 20 10 | F0 02 | F8 20 30");
+  EXPECT_EQ(GetText(IDC_INFORMATION),
+            "To repeat the 4 selected commands as one group, fill out the information to the right of the command "
+            "list box and click Repeat.");
+  EXPECT_TRUE(IsEnabled(IDC_REPEAT));
+  clickPixel(0x10, 0x25, Qt::ShiftModifier);
+  EXPECT_EQ(m_pDlg->GetDocument().GetSelection(), RunSelection(LINE, 2));
+  EXPECT_NE(Frame().GetScene().marked[5 * SCREEN_WIDTH + 80], 0) << "the line";
+  EXPECT_NE(Frame().GetScene().marked[0x25 * SCREEN_WIDTH + 0x10], 0) << "the box";
+  EXPECT_EQ(Frame().GetScene().marked[0x30 * SCREEN_WIDTH + 0x20], 0) << "the fill is no longer in the run";
+
+  SetFields({"0", "1", "0", "159", "0", "167", "5"});
+  EXPECT_EQ(StatusText(STATUS_COPIES), "Repeat makes 5 copies");
+  EXPECT_EQ(StatusText(STATUS_SIZE), "80 of 65,535 bytes after Repeat");
+  ClickButton(IDC_REPEAT);
+  EXPECT_EQ(GetText(IDC_INFORMATION).substr(0, 45), "5 repetitions of the operation were created. ");
+  EXPECT_EQ(m_pDlg->GetDocument().GetSelection(), RunSelection(LINE, 2));
+  EXPECT_EQ(GetListLines().size(), 6u + 10u);
+}
+
 TEST_F(CPictureWindowTest, PointerShowsItsPixelAndTheSizeItsLimit) {
   Open();
   // Sent to the view itself: on the small offscreen screen the dialog may cover the spot.
