@@ -141,14 +141,7 @@ TEST(PreviewRepetitions, MakesTheCopiesOfARunThatTheListGets) {
               static_cast<std::int64_t>((c.expected.empty() ? c.picture : c.expected).size()));
     // The copies, opcodes and arguments, as they stand behind the run in the expected bytes.
     Bytes previewed(c.picture.begin(), c.picture.end());
-    Bytes copies;
-    for (std::int32_t k = 0; k < preview.nCount; ++k) {
-      for (std::int32_t i = 0; i < preview.GetRunLength(); ++i) {
-        copies.push_back(preview.OpcodeOf(i));
-        const auto arguments = preview.ArgumentsOf(k, i);
-        copies.insert(copies.end(), arguments.begin(), arguments.end());
-      }
-    }
+    const Bytes copies = StreamOfCopies(preview);
     const auto nRunEnd = static_cast<std::ptrdiff_t>(plan->GetBytesPerCopy()) +
                          static_cast<std::ptrdiff_t>(list.GetCommandAt(c.run.nFirst)->GetOffset());
     previewed.insert(previewed.begin() + nRunEnd, copies.begin(), copies.end());
