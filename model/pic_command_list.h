@@ -51,8 +51,10 @@ public:
   // Inserts at nInsertIndex a copy of the command at nSourceIndex, every point
   // moved by the offsets (modulo 256) and tested against the inclusive
   // rectangle. False, with the list unchanged, when the copy is refused: also
-  // for an index out of range, a command that is no drawing command, an upper
-  // bound beyond the canvas, or a copy that would make the picture too large.
+  // for an index out of range, a command that is no drawing command of
+  // 0xF4–0xF8 (a pen plot needs the pen in effect, which RepeatRun's plan
+  // knows), an upper bound beyond the canvas, or a copy that would make the
+  // picture too large.
   // Raises CMemoryException, with the list unchanged.
   bool RepeatCommand(std::int32_t nSourceIndex, std::int32_t nInsertIndex, std::int32_t nXOffset,
                      std::int32_t nYOffset, std::int32_t nMinX, std::int32_t nMaxX, std::int32_t nMinY,

@@ -44,16 +44,15 @@ void ReadCommand(const CPicCommand& command, RunReading& reading, RunPlan& plan)
 
 std::optional<RunPlan> PlanCommands(const CPicCommand& first, std::int32_t nLength, std::uint8_t penAtStart) {
   RunPlan plan;
-  try {
-    plan.commands.reserve(static_cast<std::size_t>(nLength > 0 ? nLength : 0));
-  } catch (const std::bad_alloc&) {
-    AfxThrowMemoryException();
-  }
   RunReading reading{penAtStart};
   const CPicCommand* pCommand = &first;
-  for (std::int32_t i = 0; i < nLength; ++i, pCommand = pCommand->GetNext()) {
-    if (pCommand == nullptr) return std::nullopt;
-    ReadCommand(*pCommand, reading, plan);
+  try {
+    for (std::int32_t i = 0; i < nLength; ++i, pCommand = pCommand->GetNext()) {
+      if (pCommand == nullptr) return std::nullopt;
+      ReadCommand(*pCommand, reading, plan);
+    }
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
   }
   if (plan.commands.empty()) return std::nullopt;
   plan.verdict = VerdictOf(reading, penAtStart);
