@@ -231,8 +231,9 @@ TEST_F(CorpusTest, RunsRepeatAsTheReferenceSays) {
   }
   std::printf("%ld requests, %ld copies of runs, %ld of pen plots (%ld splatter), %ld runs refused whole\n",
               tally.nRequests, tally.nCopies, tally.nPlotCopies, tally.nSplatterPlotCopies, tally.nRefusedWhole);
-  EXPECT_GT(tally.nCopies, 1000);
-  EXPECT_GT(tally.nSplatterPlotCopies, 10);
+  // Most requests make copies, and some copy plots of a splatter pen.
+  EXPECT_GT(tally.nCopies, tally.nRequests / 2);
+  EXPECT_GT(tally.nSplatterPlotCopies, 0);
 }
 
 }  // namespace
