@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <new>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "model/command_arena.h"
 #include "model/pic_command.h"
@@ -34,6 +36,12 @@ public:
   // box "Unable to open file for writing", when it cannot be written. The old
   // file stays whole until the new one is complete. Raises CFileException.
   bool SaveToFile(std::string path);
+  // The same framing for bytes held in memory, as a game's VOL record gives
+  // them: false when they begin with an argument byte or pass the largest
+  // picture the offsets can address. Raises CMemoryException.
+  bool LoadFromBytes(std::span<const std::uint8_t> bytes);
+  // Every command of the list, as SaveToFile writes it. Raises CMemoryException.
+  std::vector<std::uint8_t> GetBytes() const;
 
   void RewindCursor();
   // The command at the read cursor, which moves on; nullptr past the end.
@@ -75,6 +83,14 @@ public:
   bool RemoveCommands(std::int32_t nIndex, std::int32_t nCount);
 
 private:
+  // The one framing rule of both loads: nCount bytes at pPadded, which has
+  // CPicCommand::INLINE_CAPACITY readable bytes more, join the list behind
+  // pCurrent. False when the list is still empty and they begin with an argument.
+  bool FrameChunk(const std::uint8_t* pPadded, std::uint32_t nCount, CPicCommand*& pCurrent);
+  // Hands every byte of the list to sink(pBytes, nCount), gathered in chunks.
+  template <typename Sink>
+  void WriteChunks(Sink&& sink) const;
+
   // Loading appends, always to a list that Clear has just emptied, so no
   // offset is out of date. Raises CMemoryException.
   CPicCommand* AppendCommand(std::uint8_t opcode) {

@@ -233,7 +233,7 @@ void CPictureFrame::OnExportImage() {
   const ImageScale scale = PictureScaleOf(m_nZoom);
   const IndexedImage image = ScaleIndexedImage(PictureImageOf(m_pScene->screens, m_screens), scale.x, scale.y);
   std::string error;
-  if (!WriteIndexedPng(WithPngExtension(dlgFile.GetPathName()), image, AGI_PALETTE, &error)) {
+  if (!WriteIndexedPng(dlgFile.GetPathName(), image, AGI_PALETTE, &error)) {
     AfxMessageBox(("Unable to export the image: " + error).c_str(), MB_OK);
   }
 }
