@@ -6,7 +6,7 @@
 
 LineSelection RunSelection(std::int32_t nFirst, std::int32_t nCount) { return {nFirst, nCount, true, nFirst}; }
 
-LineSelection SelectionOfLines(std::span<const std::int32_t> lines, std::int32_t nPreviousAnchor) {
+LineSelection SelectionOfLines(std::span<const std::int32_t> lines, std::int32_t nAnchor) {
   if (lines.empty()) return {};
   std::vector<std::int32_t> sorted(lines.begin(), lines.end());
   std::sort(sorted.begin(), sorted.end());
@@ -17,8 +17,7 @@ LineSelection SelectionOfLines(std::span<const std::int32_t> lines, std::int32_t
   // Lines further apart than any list is long count as the longest run there is.
   const std::int64_t nSpan = std::int64_t{nLast} - nFirst + 1;
   const auto nCount = static_cast<std::int32_t>(std::min<std::int64_t>(nSpan, INT32_MAX));
-  const bool bAnchorAtEnd = nPreviousAnchor == nFirst || nPreviousAnchor == nLast;
-  return {nFirst, nCount, static_cast<std::int64_t>(sorted.size()) == nSpan, bAnchorAtEnd ? nPreviousAnchor : nFirst};
+  return {nFirst, nCount, static_cast<std::int64_t>(sorted.size()) == nSpan, nAnchor};
 }
 
 LineSelection SelectionExtendedTo(const LineSelection& selection, std::int32_t nLine) {

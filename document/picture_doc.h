@@ -50,9 +50,14 @@ public:
   // The same for the run of nCount lines from nFirst on, repeated as one
   // group; one line is a run of one.
   bool SelectRun(std::int32_t nFirst, std::int32_t nCount);
-  // The same for the lines a user picked, in any order; no line selects
-  // nothing. Lines with gaps between them cannot be repeated.
+  // The same for the lines a user picked, in the order picked, anchored at
+  // the first; no line selects nothing. Lines with gaps between them cannot
+  // be repeated.
   bool SelectLines(std::span<const std::int32_t> lines);
+  // The same for picked lines given by their first and count, whether all
+  // between are picked and the anchor, which moves to the first line when it
+  // is no listed line; no line selects nothing.
+  bool SelectLines(const LineSelection& picked);
   // Shift+click: the run from the selection's anchor to nLine.
   bool ExtendSelectionTo(std::int32_t nLine);
   void SetFieldText(RepeatField field, std::string text);

@@ -31,8 +31,17 @@ bool CPictureDoc::SelectRun(std::int32_t nFirst, std::int32_t nCount) {
 }
 
 bool CPictureDoc::SelectLines(std::span<const std::int32_t> lines) {
-  const LineSelection selection = SelectionOfLines(lines, m_selection.nAnchor);
-  if (!lines.empty() && !IsListedRun(selection.nFirst, selection.nCount)) return false;
+  return SelectLines(SelectionOfLines(lines, lines.empty() ? -1 : lines.front()));
+}
+
+bool CPictureDoc::SelectLines(const LineSelection& picked) {
+  if (picked.nCount == 0) {
+    ApplySelection({});
+    return true;
+  }
+  if (!IsListedRun(picked.nFirst, picked.nCount)) return false;
+  LineSelection selection = picked;
+  if (!IsListedRun(selection.nAnchor, 1)) selection.nAnchor = selection.nFirst;
   ApplySelection(selection);
   return true;
 }

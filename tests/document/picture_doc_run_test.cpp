@@ -54,11 +54,11 @@ TEST_F(CPictureDocRunTest, EachSelectionGetsItsGuidance) {
     LineSelection selection;
   } cases[] = {
       {"a run of four", {0, 1, 2, 3}, GroupText(4), true, {0, 4, true, 0}},
-      {"picked in any order", {3, 1, 2}, GroupText(3), true, {1, 3, true, 1}},
-      {"a line picked twice counts once", {2, 1, 1}, GroupText(2), true, {1, 2, true, 1}},
+      {"picked in any order", {3, 1, 2}, GroupText(3), true, {1, 3, true, 3}},
+      {"a line picked twice counts once", {2, 1, 1}, GroupText(2), true, {1, 2, true, 2}},
       {"one line is a run of one", {1}, ONE_COMMAND, true, {1, 1, true, 1}},
       {"a lone pen plot", {3}, ONE_COMMAND, true, {3, 1, true, 3}},
-      {"lines with a gap", {1, 3}, NOT_CONSECUTIVE_GUIDANCE.text, false, {1, 3, false, 3}},
+      {"lines with a gap", {1, 3}, NOT_CONSECUTIVE_GUIDANCE.text, false, {1, 3, false, 1}},
       {"a run that holds the end", {6, 7, 8}, END_PICTURE, false, {6, 3, true, 6}},
       {"a run without coordinates", {6, 7}, NO_COORDINATES, false, {6, 2, true, 6}},
       // The solid plot at 3 would follow the splatter pen in every copy.
@@ -100,7 +100,7 @@ TEST_F(CPictureDocRunTest, LinesTheListDoesNotShowChangeNothing) {
   EXPECT_EQ(m_document.GetSelection(), RunSelection(1, 2));
 }
 
-// Shift+click runs from the anchor, which a run picked with the keys keeps at the end it started from.
+// Shift+click runs from the anchor: the first line picked, or the list's own.
 TEST_F(CPictureDocRunTest, ExtendingRunsFromTheAnchor) {
   const struct {
     const char* action;
@@ -113,7 +113,7 @@ TEST_F(CPictureDocRunTest, ExtendingRunsFromTheAnchor) {
       {"extend to 5", {5}, true, {3, 3, true, 3}},
       {"Shift+Down twice", {3, 4, 5}, false, {3, 3, true, 3}},
       {"click 5", {5}, false, {5, 1, true, 5}},
-      {"Shift+Up twice", {3, 4, 5}, false, {3, 3, true, 5}},
+      {"Shift+Up twice", {5, 4, 3}, false, {3, 3, true, 5}},
       {"extend to 7", {7}, true, {5, 3, true, 5}},
       {"Ctrl+click 1", {1, 5, 6, 7}, false, {1, 7, false, 1}},
       {"extend to 2", {2}, true, {1, 2, true, 1}},
@@ -123,6 +123,14 @@ TEST_F(CPictureDocRunTest, ExtendingRunsFromTheAnchor) {
     ASSERT_TRUE(step.bExtend ? m_document.ExtendSelectionTo(step.lines.front()) : m_document.SelectLines(step.lines));
     EXPECT_EQ(m_document.GetSelection(), step.expected);
   }
+  // A list's anchor may lie inside the run, or on a line it no longer selects.
+  ASSERT_TRUE(m_document.SelectLines(LineSelection{1, 4, true, 2}));
+  ASSERT_TRUE(m_document.ExtendSelectionTo(0));
+  EXPECT_EQ(m_document.GetSelection(), (LineSelection{0, 3, true, 2}));
+  ASSERT_TRUE(m_document.SelectLines(LineSelection{1, 4, false, 7}));
+  EXPECT_EQ(m_document.GetSelection().nAnchor, 7);
+  ASSERT_TRUE(m_document.SelectLines(LineSelection{1, 4, true, 9}));
+  EXPECT_EQ(m_document.GetSelection().nAnchor, 1) << "no listed line";
 }
 
 TEST_F(CPictureDocRunTest, RepeatCopiesTheRunKeepsItSelectedAndUndoTakesOutEveryCopy) {
