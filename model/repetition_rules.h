@@ -10,6 +10,7 @@
 #include <span>
 
 #include "model/opcodes.h"
+#include "model/pen_style.h"
 #include "model/picture_size.h"
 
 // How each copy moves against the one it is made from, and the inclusive
@@ -142,18 +143,9 @@ inline bool ShiftAndTestPoints(std::uint8_t opcode, std::span<const std::uint8_t
   }
 }
 
-// The pen in effect behind a command, from the one in effect at it: a pen
-// style change with an argument sets it, anything else leaves it.
-constexpr std::uint8_t PenAfter(std::uint8_t pen, std::uint8_t opcode, std::span<const std::uint8_t> arguments) {
-  return opcode == OP_CHANGE_PEN_STYLE && !arguments.empty() ? arguments[0] : pen;
-}
-
-constexpr bool IsSplatterPen(std::uint8_t pen) { return (pen & PEN_SPLATTER) != 0; }
-
-// A pen plot's points are pattern, x and y with a splatter pen, else x and y:
-// at least one point, and no point cut short.
-constexpr bool AcceptsPlotArgumentCount(std::int32_t nCount, bool bSplatterPen) {
-  const std::int32_t nPointSize = bSplatterPen ? 3 : 2;
+// A pen plot's points under the pen: at least one, and none cut short.
+constexpr bool AcceptsPlotArgumentCount(std::int32_t nCount, std::uint8_t pen) {
+  const std::int32_t nPointSize = PenPlotPointSize(pen);
   return nCount >= nPointSize && nCount % nPointSize == 0;
 }
 
@@ -172,13 +164,13 @@ enum class CopyLayout : std::uint8_t {
 };
 
 // The layout of a command with the pen in effect at it.
-constexpr CopyLayout LayoutOf(std::uint8_t opcode, std::int32_t nArgumentCount, bool bSplatterPen) {
+constexpr CopyLayout LayoutOf(std::uint8_t opcode, std::int32_t nArgumentCount, std::uint8_t pen) {
   if (HasNoCoordinates(opcode)) return CopyLayout::Unchanged;
   if (IsRepeatableOpcode(opcode)) {
     return AcceptsArgumentCount(opcode, nArgumentCount) ? CopyLayout::Points : CopyLayout::Refused;
   }
-  if (opcode != OP_PEN_PLOT || !AcceptsPlotArgumentCount(nArgumentCount, bSplatterPen)) return CopyLayout::Refused;
-  return bSplatterPen ? CopyLayout::SplatterPlot : CopyLayout::SolidPlot;
+  if (opcode != OP_PEN_PLOT || !AcceptsPlotArgumentCount(nArgumentCount, pen)) return CopyLayout::Refused;
+  return IsSplatterPen(pen) ? CopyLayout::SplatterPlot : CopyLayout::SolidPlot;
 }
 
 // Writes to `to` the arguments `from` of a command copied by its layout,

@@ -29,7 +29,7 @@ RunVerdict VerdictOf(const RunReading& reading, std::uint8_t penAtStart) {
 void ReadCommand(const CPicCommand& command, RunReading& reading, RunPlan& plan) {
   const std::uint8_t opcode = command.GetOpcode();
   const std::int32_t nCount = command.GetArgumentCount();
-  const CopyLayout layout = LayoutOf(opcode, nCount, IsSplatterPen(reading.pen));
+  const CopyLayout layout = LayoutOf(opcode, nCount, reading.pen);
   plan.commands.push_back({opcode, layout, nCount, static_cast<std::int32_t>(plan.nArgumentCount)});
   plan.nArgumentCount += nCount;
   plan.bEveryLayoutCopies = plan.bEveryLayoutCopies && layout != CopyLayout::Refused;
