@@ -5,7 +5,6 @@
 #include <utility>
 #include <variant>
 
-#include "document/command_text.h"
 #include "document/doc_view.h"
 #include "document/notice_texts.h"
 #include "document/picture_file_source.h"
@@ -97,7 +96,6 @@ void CPictureDoc::SetFieldText(RepeatField field, std::string text) {
   RefreshPreview();
   NotifyViews(DOC_CHANGED_REQUEST);
 }
-
 
 DocOutcome CPictureDoc::Repeat(CRepetitionProgress* pProgress) {
   const RepeatValidation validation = ValidateRepeatFields(m_fieldTexts);

@@ -62,7 +62,7 @@ public:
   bool ExtendSelectionTo(std::int32_t nLine);
   void SetFieldText(RepeatField field, std::string text);
   // Checks the fields in their order, stopping at the first fault; then makes
-  // the copies behind the selected command and saves the picture.
+  // the copies behind the selected run and saves the picture.
   // pProgress, which may be nullptr, follows the copies and may stop them.
   DocOutcome Repeat(CRepetitionProgress* pProgress);
   DocOutcome Undo();
