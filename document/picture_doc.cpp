@@ -5,7 +5,6 @@
 #include <utility>
 #include <variant>
 
-#include "document/command_text.h"
 #include "document/doc_view.h"
 #include "document/notice_texts.h"
 #include "document/picture_file_source.h"
@@ -41,7 +40,8 @@ void CPictureDoc::NotifyViews(unsigned nHint) {
 DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   m_pSource = std::move(pSource);
   m_history.Clear();
-  m_nSelected = -1;
+  m_selection = {};
+  m_selectionPlan.reset();
   m_nEndIndex = -1;
   m_preview.reset();
   m_nListingShortfall = -1;
@@ -92,33 +92,11 @@ const CPicCommand* CPictureDoc::GetListedCommand(std::int32_t nLine) {
   return m_commandList.GetCommandAt(nLine);
 }
 
-bool CPictureDoc::CanRepeatSelection() {
-  const CPicCommand* pCommand = GetListedCommand(m_nSelected);
-  return pCommand != nullptr && GetRepeatGuidance(pCommand->GetOpcode()).enableRepeatControls;
-}
-
-bool CPictureDoc::Select(std::int32_t nLine) {
-  const CPicCommand* pCommand = GetListedCommand(nLine);
-  if (pCommand == nullptr) return false;
-  m_nSelected = nLine;
-  m_information = GetRepeatGuidance(pCommand->GetOpcode()).text;
-  RefreshPreview();
-  NotifyViews(DOC_CHANGED_SELECTION | DOC_CHANGED_INFORMATION);
-  return true;
-}
-
 void CPictureDoc::SetFieldText(RepeatField field, std::string text) {
   m_fieldTexts[IndexOf(field)] = std::move(text);
   m_request = CheckRepeatFieldsSilently(m_fieldTexts);
   RefreshPreview();
   NotifyViews(DOC_CHANGED_REQUEST);
-}
-
-void CPictureDoc::RefreshPreview() {
-  m_preview.reset();
-  if (!m_request || !CanRepeatSelection()) return;
-  m_preview = PreviewRepetitions(*m_commandList.GetCommandAt(m_nSelected), m_commandList.GetByteSize(), *m_request,
-                                 m_request->nMaxRepetitions, PREVIEW_COPY_CAP);
 }
 
 DocOutcome CPictureDoc::Repeat(CRepetitionProgress* pProgress) {
@@ -131,8 +109,9 @@ DocOutcome CPictureDoc::Repeat(CRepetitionProgress* pProgress) {
   const CopiesMade made = MakeCopies(params, pProgress);
   // The copies are in the list, saved or not, so the step is recorded first.
   if (made.nCount > 0) {
-    m_history.Record({m_nSelected, params, made.nCount});
-    if (m_nEndIndex >= 0) m_nEndIndex += made.nCount;
+    const CommandRun run = m_selection.GetRun();
+    m_history.Record({run.nFirst, params, made.nCount, run.nLength});
+    if (m_nEndIndex >= 0) m_nEndIndex += static_cast<std::int32_t>(m_history.GetUndoStep()->GetCopiedCommands());
   }
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_HISTORY, made.bStopped ? REPEAT_CANCELLED_TEXT : "",
              FormatRepeatResult, made.nCount);
@@ -148,7 +127,7 @@ CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params, 
   CopiesMade made;
   try {
     const RepetitionEnd end =
-        RepeatInSequence(m_commandList, m_nSelected, params, params.nMaxRepetitions, pProgress, made.nCount);
+        RepeatInSequence(m_commandList, m_selection.GetRun(), params, params.nMaxRepetitions, pProgress, made.nCount);
     made.bStopped = end == RepetitionEnd::Stopped;
   } catch (const CMemoryException&) {
     made.bOutOfMemory = true;
@@ -166,8 +145,8 @@ DocOutcome CPictureDoc::Undo() {
   if (pStep == nullptr) return SayOnly(NOTHING_TO_UNDO_TEXT);
   const RepetitionStep step = *pStep;
   if (!m_history.Undo(m_commandList)) return {};  // the list always holds a done step's copies
-  if (m_nEndIndex >= 0) m_nEndIndex -= step.nCount;
-  m_nSelected = step.nSourceIndex;
+  if (m_nEndIndex >= 0) m_nEndIndex -= static_cast<std::int32_t>(step.GetCopiedCommands());
+  m_selection = RunSelection(step.nSourceIndex, step.nLength);
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatUndoResult, step.nCount);
   return NoticeAfterChange(TakeListingNotice());
 }
@@ -183,14 +162,15 @@ DocOutcome CPictureDoc::Redo(CRepetitionProgress* pProgress) {
   // The list is as it was before the redo, and so is the file.
   if (result == RedoResult::Stopped) return SayOnly(REDO_CANCELLED_TEXT);
   if (result == RedoResult::OutOfMemory) return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
-  if (m_nEndIndex >= 0) m_nEndIndex += step.nCount;
-  m_nSelected = step.nSourceIndex;
+  if (m_nEndIndex >= 0) m_nEndIndex += static_cast<std::int32_t>(step.GetCopiedCommands());
+  m_selection = RunSelection(step.nSourceIndex, step.nLength);
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
   return NoticeAfterChange(TakeListingNotice());
 }
 
 void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
                              std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
+  PlanSelection();
   RefreshPreview();
   m_bSaved = false;
   try {

@@ -4,15 +4,12 @@
 #include "model/picture_size.h"
 #include "model/repetition_preview.h"
 
-std::string FormatCopiesText(std::int32_t nCount, bool bMore) {
-  return (bMore ? "Repeat makes at least " : "Repeat makes ") + FormatCopyCount(nCount);
-}
+std::string FormatCopiesText(std::int64_t nCount) { return "Repeat makes " + FormatCopyCount(nCount); }
 
-std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat, bool bAtLeast) {
+std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat) {
   const std::string text = FormatThousands(nSizeAfterRepeat.value_or(nSize)) + " of " +
                            FormatThousands(AGI_MAX_PICTURE_SIZE) + " bytes";
-  if (!nSizeAfterRepeat) return text;
-  return (bAtLeast ? "at least " + text : text) + " after Repeat";
+  return nSizeAfterRepeat ? text + " after Repeat" : text;
 }
 
 bool IsSizeWarning(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat) {
@@ -21,10 +18,6 @@ bool IsSizeWarning(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRep
 
 PreviewTexts DescribePreview(const PreviewCopies* pPreview, std::int64_t nSize) {
   if (pPreview == nullptr) return {{}, FormatSizeText(nSize, std::nullopt), IsSizeWarning(nSize, std::nullopt)};
-  // Past the cap the preview knows of one copy more than it draws.
-  const bool bAtLeast = pPreview->bMoreThanCap;
-  const std::int64_t nAfter =
-      nSize + (pPreview->nCount + (bAtLeast ? 1 : 0)) * (1 + static_cast<std::int64_t>(pPreview->nArgumentCount));
-  return {FormatCopiesText(pPreview->nCount, bAtLeast), FormatSizeText(nSize, nAfter, bAtLeast),
-          IsSizeWarning(nSize, nAfter)};
+  const std::int64_t nAfter = pPreview->nByteSizeAfterRepeat;
+  return {FormatCopiesText(pPreview->nRepeatCount), FormatSizeText(nSize, nAfter), IsSizeWarning(nSize, nAfter)};
 }

@@ -5,13 +5,18 @@
 
 namespace {
 
-// The renderer's owners are stream positions; with nCopies copies behind
-// nSelected, positions past them stand nCopies behind their list index.
-void OwnersToListIndices(PlotOwners& owners, std::int32_t nSelected, std::int32_t nCopies) {
+// The renderer's owners are stream positions; with nCopies copies of the run
+// behind it, a copy's command stands for the run's command it copies, and
+// positions past the copies stand nCopies runs behind their list index.
+void OwnersToListIndices(PlotOwners& owners, const SceneRequest& request, std::int32_t nCopies) {
   if (nCopies == 0) return;
+  const std::int64_t nRunEnd = std::int64_t{request.nSelected} + request.nSelectedLength;
+  const std::int64_t nCopiesEnd = nRunEnd + std::int64_t{nCopies} * request.nSelectedLength;
   for (std::int32_t& owner : owners) {
-    if (owner <= nSelected) continue;
-    owner = owner <= nSelected + nCopies ? nSelected : owner - nCopies;
+    if (owner < nRunEnd) continue;
+    const std::int64_t nListIndex = owner < nCopiesEnd ? request.nSelected + (owner - nRunEnd) % request.nSelectedLength
+                                                       : owner - (nCopiesEnd - nRunEnd);
+    owner = static_cast<std::int32_t>(nListIndex);
   }
 }
 
@@ -21,17 +26,23 @@ void MarkPlottedSince(const PlotOwners& owners, std::int32_t nFirst, std::int32_
   }
 }
 
-// Draws the selected command and its copies, noting what it changed.
-void DrawSelected(CPictureRenderer& renderer, const CPicCommand& command, const PreviewCopies* pCopies,
-                  PictureScene& scene) {
+// Draws the selected run and its copies, noting what they changed; gives the command behind the run.
+const CPicCommand* DrawSelected(CPictureRenderer& renderer, const CPicCommand& first, const SceneRequest& request,
+                                PictureScene& scene) {
   const PictureScreens before = scene.screens;
   const std::int32_t nFirst = renderer.GetCommandIndex();
-  renderer.DrawCommand(command.GetOpcode(), command.GetArguments());
+  const CPicCommand* pBehind = renderer.DrawChain(&first, request.nSelectedLength);
   scene.bSelectedChangedNothing = before.visual == scene.screens.visual && before.priority == scene.screens.priority;
-  scene.selectedFillOutcome = renderer.GetFirstFillOutcome();
+  if (request.nSelectedLength == 1) scene.selectedFillOutcome = renderer.GetFirstFillOutcome();
+  const PreviewCopies* pCopies = request.pCopies;
   const std::int32_t nCopies = pCopies == nullptr ? 0 : pCopies->nCount;
-  for (std::int32_t k = 0; k < nCopies; ++k) renderer.DrawCommand(pCopies->opcode, pCopies->ArgumentsOf(k));
-  MarkPlottedSince(scene.owners, nFirst, nFirst + nCopies, scene);
+  for (std::int32_t k = 0; k < nCopies; ++k) {
+    for (std::int32_t i = 0; i < pCopies->GetRunLength(); ++i) {
+      renderer.DrawCommand(pCopies->OpcodeOf(i), pCopies->ArgumentsOf(k, i));
+    }
+  }
+  MarkPlottedSince(scene.owners, nFirst, renderer.GetCommandIndex() - 1, scene);
+  return pBehind;
 }
 
 }  // namespace
@@ -41,15 +52,16 @@ void BuildPictureScene(const CPicCommandList& list, const SceneRequest& request,
   scene.bSelectedChangedNothing = false;
   scene.selectedFillOutcome.reset();
   CPictureRenderer renderer(scene.screens, &scene.owners);
-  const bool bSelects = request.nSelected >= 0 && request.nSelected < list.GetCommandCount();
+  const bool bSelects = request.nSelected >= 0 && request.nSelectedLength >= 1 &&
+                        request.nSelectedLength <= list.GetCommandCount() - request.nSelected;
   if (!bSelects) {
     renderer.DrawChain(list.GetFirstCommand());
     return;
   }
   const CPicCommand* pSelected = renderer.DrawChain(list.GetFirstCommand(), request.nSelected);
-  // An end of the picture before the selected command leaves it undrawn.
+  // An end of the picture before the selected commands leaves them undrawn.
   if (renderer.HasEnded() || pSelected == nullptr) return;
-  DrawSelected(renderer, *pSelected, request.pCopies, scene);
-  if (!request.bDrawUpToSelected) renderer.DrawChain(pSelected->GetNext());
-  OwnersToListIndices(scene.owners, request.nSelected, request.pCopies ? request.pCopies->nCount : 0);
+  const CPicCommand* pBehind = DrawSelected(renderer, *pSelected, request, scene);
+  if (!request.bDrawUpToSelected) renderer.DrawChain(pBehind);
+  OwnersToListIndices(scene.owners, request, request.pCopies ? request.pCopies->nCount : 0);
 }

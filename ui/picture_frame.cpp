@@ -113,7 +113,10 @@ void CPictureFrame::ShowWithoutFocus() {
 
 void CPictureFrame::Refresh() {
   SceneRequest request;
-  request.nSelected = m_document.GetSelectedLine();
+  // Lines picked apart are marked nowhere: they are no run.
+  const LineSelection& selection = m_document.GetSelection();
+  request.nSelected = selection.bConsecutive ? selection.nFirst : -1;
+  request.nSelectedLength = selection.nCount;
   request.bDrawUpToSelected = m_bDrawUpToSelected;
   request.pCopies = m_document.GetPreview();
   BuildPictureScene(m_document.GetCommandList(), request, *m_pScene);
@@ -208,12 +211,12 @@ void CPictureFrame::OnViewMouseMove(CPoint point) {
   UpdateStatus();
 }
 
-void CPictureFrame::OnViewClick(CPoint point) {
+void CPictureFrame::OnViewClick(CPoint point, bool bExtend) {
   const std::optional<ImagePoint> pixel = PicturePointAt(point);
   if (!pixel) return;
   const std::int32_t nOwner = m_pScene->owners[static_cast<std::size_t>(pixel->y * SCREEN_WIDTH + pixel->x)];
   if (nOwner == NO_COMMAND) return;
-  m_document.Select(nOwner);
+  bExtend ? m_document.ExtendSelectionTo(nOwner) : m_document.Select(nOwner);
 }
 
 void CPictureFrame::OnShowPictureWindow() { ShowWithoutFocus(); }

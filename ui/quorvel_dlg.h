@@ -53,6 +53,8 @@ protected:
 private:
   void AddAboutBoxToSystemMenu();
   void ShowSelection();
+  // Selects the document's run in the command list, unless the list shows it already.
+  void ShowSelectionInList();
   // The message boxes of an outcome, then the focus on its field.
   void ShowOutcome(const DocOutcome& outcome);
 

@@ -20,6 +20,7 @@ const Target RATIO_TARGETS[] = {
     {"repeat 10^6 fills / load 10^6 fills", "BM_RepeatFill/1000000", "BM_LoadFills/1000000", 3.0},
     {"repeat 10^6 fills with progress reports / without", "BM_RepeatFillWithProgress/1000000",
      "BM_RepeatFill/1000000", 1.05},
+    {"repeat 10^6 runs of 4 commands / 10^6 fills", "BM_RepeatRunOfFour/1000000", "BM_RepeatFill/1000000", 5.0},
     // Drawing a picture costs a few times reading it into a list.
     {"draw the collection / load it into lists", "BM_RenderCollection", "BM_LoadCollection", 6.0},
     // A keystroke's preview: its copies, a render with owners and marks, the

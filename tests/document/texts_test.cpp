@@ -52,8 +52,8 @@ TEST(FormatCopyCount, IsTheOneWordingOfCopies) {
   EXPECT_EQ(FormatCopyCount(1), "1 copy");
   EXPECT_EQ(FormatCopyCount(12288), "12,288 copies");
   EXPECT_EQ(FormatUndoResult(1234567, true), "The last repetition (1,234,567 copies) was undone." + SAVED);
-  EXPECT_EQ(FormatCopiesText(10000, true), "Repeat makes at least 10,000 copies");
-  EXPECT_EQ(FormatCopiesText(1, false), "Repeat makes 1 copy");
+  EXPECT_EQ(FormatCopiesText(403101), "Repeat makes 403,101 copies");
+  EXPECT_EQ(FormatCopiesText(1), "Repeat makes 1 copy");
 }
 
 TEST(FormatThousands, GroupsDigitsInThrees) {
@@ -117,29 +117,30 @@ TEST(FormatChangeNotice, PutsTheSizeWarningBehindTheNotice) {
 TEST(FormatSizeText, GivesTheSizeAgainstWhatAGameHolds) {
   EXPECT_EQ(FormatSizeText(1234, std::nullopt), "1,234 of 65,535 bytes");
   EXPECT_EQ(FormatSizeText(1234, 1300), "1,300 of 65,535 bytes after Repeat");
-  EXPECT_EQ(FormatSizeText(1234, 43105, true), "at least 43,105 of 65,535 bytes after Repeat");
   EXPECT_FALSE(IsSizeWarning(65535, 65535));
   EXPECT_TRUE(IsSizeWarning(65536, std::nullopt));
   EXPECT_TRUE(IsSizeWarning(100, 65536));
 }
 
-// The status bar's words on a preview: the copies, and the size after them;
-// past the cap the size counts the one copy more that the preview knows of.
+// The status bar's words on a preview: the copies Repeat makes, all of them
+// though the preview keeps only the first, and the size after them.
 TEST(DescribePreview, GivesTheCopiesAndTheSizeAfterRepeat) {
   PreviewCopies fills;
-  fills.nArgumentCount = 2;
   fills.nCount = 3;
+  fills.nRepeatCount = 3;
+  fills.nByteSizeAfterRepeat = 109;
   const PreviewTexts three = DescribePreview(&fills, 100);
   EXPECT_EQ(three.copies, "Repeat makes 3 copies");
   EXPECT_EQ(three.size, "109 of 65,535 bytes after Repeat");
   EXPECT_FALSE(three.bSizeWarning);
   fills.nCount = 10000;
   fills.bMoreThanCap = true;
+  fills.nRepeatCount = 50000;
+  fills.nByteSizeAfterRepeat = 150100;
   const PreviewTexts capped = DescribePreview(&fills, 100);
-  EXPECT_EQ(capped.copies, "Repeat makes at least 10,000 copies");
-  EXPECT_EQ(capped.size, "at least 30,103 of 65,535 bytes after Repeat");
-  fills.nCount = 21812;
-  EXPECT_TRUE(DescribePreview(&fills, 100).bSizeWarning);
+  EXPECT_EQ(capped.copies, "Repeat makes 50,000 copies");
+  EXPECT_EQ(capped.size, "150,100 of 65,535 bytes after Repeat");
+  EXPECT_TRUE(capped.bSizeWarning);
   const PreviewTexts none = DescribePreview(nullptr, 70000);
   EXPECT_EQ(none.copies, "");
   EXPECT_EQ(none.size, "70,000 of 65,535 bytes");
