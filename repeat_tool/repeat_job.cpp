@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <variant>
@@ -49,9 +51,12 @@ int PrintList(CPictureDoc& document) {
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("cannot write the list");
 }
 
-std::string DescribeMissingLine(const CPictureDoc& document, const std::string& path, std::int32_t nLine) {
+std::string DescribeMissingLines(const CPictureDoc& document, const std::string& path, const RepeatOptions& options) {
   const std::int32_t nLines = document.GetListedLineCount();
-  const std::string missing = path + " has no line " + std::to_string(nLine);
+  const std::string first = std::to_string(options.nFirstLine);
+  const std::string missing = options.nFirstLine == options.nLastLine
+                                  ? path + " has no line " + first
+                                  : path + " has no lines " + first + " to " + std::to_string(options.nLastLine);
   if (nLines == 0) return missing + ": its command list is empty";
   return missing + ": its command list has lines 0 to " + std::to_string(nLines - 1);
 }
@@ -94,7 +99,12 @@ int RunRepeatJob(const RepeatOptions& options) {
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
     document.SetFieldText(static_cast<RepeatField>(i), options.fieldTexts[i]);
   }
-  if (!document.Select(options.nLine)) return Fail(DescribeMissingLine(document, options.picturePath, options.nLine));
+  // Lines further apart than any list is long are as many lines as a run can hold.
+  const auto nCount = static_cast<std::int32_t>(
+      std::min<std::int64_t>(INT32_MAX, std::int64_t{options.nLastLine} - options.nFirstLine + 1));
+  if (!document.SelectRun(options.nFirstLine, nCount)) {
+    return Fail(DescribeMissingLines(document, options.picturePath, options));
+  }
   // The dialog offers no Repeat for the line, and says why.
   if (!document.CanRepeatSelection()) return Fail(document.GetInformation());
   if (options.bDryRun) return PrintPreview(document);

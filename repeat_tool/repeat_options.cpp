@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <string_view>
 #include <utility>
 
 #include "command_line/command_line.h"
@@ -12,14 +13,17 @@ constexpr const char* SYNOPSIS =
     "PICTURE --list\n"
     "   or: quorvel-repeat PICTURE --command N [--x-offset TEXT] [--y-offset TEXT]\n"
     "         [--min-x TEXT] [--max-x TEXT] [--min-y TEXT] [--max-y TEXT]\n"
-    "         [--max-repetitions TEXT] [--dry-run]";
+    "         [--max-repetitions TEXT] [--dry-run]\n"
+    "   or: quorvel-repeat PICTURE --commands FIRST-LAST [the same options]";
 
 constexpr const char* DESCRIPTION =
     "Repeats a drawing command of the AGI picture resource PICTURE as Quorvel's\n"
     "Repeat button does, without a window: copies of the command on line N of the\n"
     "command list go in directly behind it, each moved by the offsets from the one\n"
     "before, until a copy would leave the rectangle or the maximum is reached, and\n"
-    "the picture is saved. --list prints the list, each line after its number.";
+    "the picture is saved. --commands repeats the lines FIRST to LAST as one group,\n"
+    "as when they are selected together. --list prints the list, each line after\n"
+    "its number.";
 
 constexpr const char* NOTES =
     "Each field option takes the text of the field of the same name in Quorvel's\n"
@@ -61,6 +65,8 @@ CCommandLine MakeRepeatCommandLine() {
   commandLine.AddOperand("PICTURE", "the picture resource file");
   commandLine.AddFlag("--list", "print the command list, one line each after its number and a tab");
   commandLine.AddTextOption("--command", "N", "repeat the command on line N of the list, counted from 0", false);
+  commandLine.AddTextOption("--commands", "FIRST-LAST", "repeat the lines FIRST to LAST of the list as one group",
+                            false);
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
     const std::string startText = REPEAT_FIELD_START_TEXTS[i];
     commandLine.AddTextOption(FIELD_OPTIONS[i].name, "TEXT",
@@ -71,7 +77,11 @@ CCommandLine MakeRepeatCommandLine() {
   return commandLine;
 }
 
-// What goes with --command, named in field order.
+// The three things the tool can be asked to do, of which it does one.
+constexpr std::array<const char*, 3> CHOICES = {"--list", "--command", "--commands"};
+constexpr const char* LINES_NEEDED = "--command N or --commands FIRST-LAST";
+
+// What goes with --command or --commands, named in field order.
 const char* FindRequestOption(const CCommandLine& commandLine) {
   for (const FieldOption& option : FIELD_OPTIONS) {
     if (commandLine.IsGiven(option.name)) return option.name;
@@ -79,27 +89,59 @@ const char* FindRequestOption(const CCommandLine& commandLine) {
   return commandLine.IsGiven("--dry-run") ? "--dry-run" : nullptr;
 }
 
-// Which of --list and --command, and nothing that belongs to the other.
+// One of the choices, and nothing that belongs to another.
 bool TakeChoice(const CCommandLine& commandLine, RepeatOptions& options, std::string& error) {
-  options.bList = commandLine.IsGiven("--list");
-  const bool bCommand = commandLine.IsGiven("--command");
-  const char* pRequestOption = FindRequestOption(commandLine);
-  if (options.bList && bCommand) return Fail(error, "--list and --command cannot be given together");
-  if (options.bList && pRequestOption) {
-    return Fail(error, std::string(pRequestOption) + " goes with --command, not --list");
+  const char* pChosen = nullptr;
+  for (const char* choice : CHOICES) {
+    if (!commandLine.IsGiven(choice)) continue;
+    if (pChosen) return Fail(error, std::string(pChosen) + " and " + choice + " cannot be given together");
+    pChosen = choice;
   }
-  if (options.bList || bCommand) return true;
-  if (pRequestOption) return Fail(error, std::string(pRequestOption) + " needs --command N");
-  return Fail(error, "nothing to do: give --list or --command N");
+  options.bList = pChosen == CHOICES[0];
+  const char* pRequestOption = FindRequestOption(commandLine);
+  if (pChosen == nullptr && pRequestOption == nullptr) {
+    return Fail(error, std::string("nothing to do: give --list, ") + LINES_NEEDED);
+  }
+  if (pChosen == nullptr) return Fail(error, std::string(pRequestOption) + " needs " + LINES_NEEDED);
+  if (options.bList && pRequestOption) {
+    return Fail(error, std::string(pRequestOption) + " goes with --command or --commands, not --list");
+  }
+  return true;
 }
 
-bool TakeRequest(const CCommandLine& commandLine, RepeatOptions& options, std::string& error) {
+// "FIRST-LAST", each a line number, the first no later than the last.
+bool ParseLineRun(const std::string& text, RepeatOptions& options) {
+  const std::size_t nDash = text.find('-');
+  int nFirst = 0;
+  int nLast = 0;
+  if (nDash == std::string::npos || !ParseWholeNumber(std::string_view(text).substr(0, nDash), 0, INT_MAX, nFirst) ||
+      !ParseWholeNumber(std::string_view(text).substr(nDash + 1), 0, INT_MAX, nLast) || nLast < nFirst) {
+    return false;
+  }
+  options.nFirstLine = nFirst;
+  options.nLastLine = nLast;
+  return true;
+}
+
+bool TakeLines(const CCommandLine& commandLine, RepeatOptions& options, std::string& error) {
+  if (commandLine.IsGiven("--commands")) {
+    const std::string run = commandLine.GetText("--commands");
+    return ParseLineRun(run, options) ||
+           Fail(error, "--commands takes a run of lines FIRST-LAST of the list, in order, such as 4-6, not '" + run +
+                           "'");
+  }
   const std::string line = commandLine.GetText("--command");
   int nLine = 0;
   if (!ParseWholeNumber(line, 0, INT_MAX, nLine)) {
     return Fail(error, "--command takes a line number of the list, from 0, not '" + line + "'");
   }
-  options.nLine = nLine;
+  options.nFirstLine = nLine;
+  options.nLastLine = nLine;
+  return true;
+}
+
+bool TakeRequest(const CCommandLine& commandLine, RepeatOptions& options, std::string& error) {
+  if (!TakeLines(commandLine, options, error)) return false;
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
     if (commandLine.IsGiven(FIELD_OPTIONS[i].name)) options.fieldTexts[i] = commandLine.GetText(FIELD_OPTIONS[i].name);
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of quorvel-repeat: which picture, and either --list or the
-// line to repeat with the texts of the seven repeat fields, for real or as a
-// dry run. Parsing is a plain function of the arguments, so that a table of
+// line or run of lines to repeat with the texts of the seven repeat fields,
+// for real or as a dry run. Parsing is a plain function of the arguments, so that a table of
 // cases tests it.
 
 #include <cstdint>
@@ -15,7 +15,9 @@ constexpr const char* REPEAT_TOOL_NAME = "quorvel-repeat";
 struct RepeatOptions {
   std::string picturePath;
   bool bList = false;       // --list: print the command list, change nothing
-  std::int32_t nLine = -1;  // --command: the line of the list to repeat
+  // --command or --commands: the first and the last line of the list to repeat.
+  std::int32_t nFirstLine = -1;
+  std::int32_t nLastLine = -1;
   // What each field holds: the option's text, or the dialog's start text.
   RepeatFieldTexts fieldTexts = REPEAT_FIELD_START_TEXTS;
   bool bDryRun = false;   // --dry-run: say what Repeat would make, write nothing

@@ -1,7 +1,8 @@
 // quorvel-repeat against the document driven as the dialog drives it, on
 // every picture of the collection: the list, a dry run, and a few requests
-// on each picture give the same texts, the same refusals and the same bytes.
-// One test per game, so that the games run side by side.
+// on each picture, of one line or a run of lines, give the same texts, the
+// same refusals and the same bytes. One test per game, so that the games run
+// side by side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,8 +35,9 @@ const std::array<const char*, REPEAT_FIELD_COUNT> FIELD_OPTIONS = {
     "--x-offset", "--y-offset", "--min-x", "--max-x", "--min-y", "--max-y", "--max-repetitions"};
 
 // The first request goes to the first line that can be repeated; the others
-// take turns, one per picture, on a line picked from the whole list: copies
-// that wrap round past the preview's cap, a small rectangle, and two faults.
+// take turns, one per picture, on a line or a run of three lines picked from
+// the whole list: copies that wrap round past the preview's cap, a small
+// rectangle, and two faults.
 const RepeatFieldTexts FIRST_REQUEST = {"7", "3", "0", "159", "0", "167", "1000"};
 const RepeatFieldTexts OTHER_REQUESTS[] = {
     {"128", "0", "0", "159", "0", "167", "12000"},
@@ -79,8 +81,18 @@ std::vector<fs::path> ListPictures(const std::string& game) {
   return pictures;
 }
 
-std::vector<std::string> ArgumentsOf(const std::string& path, std::int32_t nLine, const RepeatFieldTexts& texts) {
-  std::vector<std::string> arguments = {path, "--command", std::to_string(nLine)};
+// The lines to repeat: one, or a run.
+struct Lines {
+  std::int32_t nFirst;
+  std::int32_t nCount;
+};
+
+std::vector<std::string> ArgumentsOf(const std::string& path, Lines lines, const RepeatFieldTexts& texts) {
+  std::vector<std::string> arguments = {path, "--command", std::to_string(lines.nFirst)};
+  if (lines.nCount > 1) {
+    arguments[1] = "--commands";
+    arguments[2] += "-" + std::to_string(lines.nFirst + lines.nCount - 1);
+  }
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) arguments.insert(arguments.end(), {FIELD_OPTIONS[i], texts[i]});
   return arguments;
 }
@@ -113,9 +125,9 @@ std::int32_t FindRepeatableLine(CPictureDoc& document) {
 
 // The line selected and the fields typed in; nullopt while Repeat is offered,
 // else what the tool says instead.
-std::optional<Shown> Request(CPictureDoc& document, std::int32_t nLine, const RepeatFieldTexts& texts) {
+std::optional<Shown> Request(CPictureDoc& document, Lines lines, const RepeatFieldTexts& texts) {
   SetRepeatFields(document, texts);
-  document.Select(nLine);
+  document.SelectRun(lines.nFirst, lines.nCount);
   if (!document.CanRepeatSelection()) return Shown{1, "", ToolLine(document.GetInformation())};
   return std::nullopt;
 }
@@ -124,9 +136,9 @@ Shown FieldFault(const std::string& message, RepeatField field) {
   return {1, "", ToolLine(message + " (" + FIELD_OPTIONS[IndexOf(field)] + ")")};
 }
 
-Shown DryRunWithDocument(const std::string& path, std::int32_t nLine, const RepeatFieldTexts& texts) {
+Shown DryRunWithDocument(const std::string& path, Lines lines, const RepeatFieldTexts& texts) {
   COpenDocument document(path);
-  if (std::optional<Shown> refusal = Request(*document, nLine, texts)) return *refusal;
+  if (std::optional<Shown> refusal = Request(*document, lines, texts)) return *refusal;
   const RepeatValidation validation = ValidateRepeatFields(document->GetFieldTexts());
   if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
     return FieldFault(pFailure->message, pFailure->field);
@@ -136,10 +148,10 @@ Shown DryRunWithDocument(const std::string& path, std::int32_t nLine, const Repe
 }
 
 // Repeat as the button does it: the Information text, and the boxes shown during and after it.
-Shown RepeatWithDocument(const std::string& path, std::int32_t nLine, const RepeatFieldTexts& texts) {
+Shown RepeatWithDocument(const std::string& path, Lines lines, const RepeatFieldTexts& texts) {
   const CMessageBoxRecorder boxes;
   COpenDocument document(path);
-  if (std::optional<Shown> refusal = Request(*document, nLine, texts)) return *refusal;
+  if (std::optional<Shown> refusal = Request(*document, lines, texts)) return *refusal;
   const DocOutcome outcome = document->Repeat(nullptr);
   if (outcome.focusField) return FieldFault(outcome.messages.front(), *outcome.focusField);
   Shown shown{document->IsSaved() ? 0 : 1, document->GetInformation() + "\n", ""};
@@ -156,9 +168,10 @@ protected:
   }
 
   // The tool on one copy and the document on another, then both copies compared.
-  void ExpectSameRepeat(std::int32_t nLine, const RepeatFieldTexts& texts) {
-    SCOPED_TRACE("line " + std::to_string(nLine) + ", x offset " + texts[0] + ", y offset " + texts[1]);
-    EXPECT_EQ(RunTool(ArgumentsOf(m_toolCopy, nLine, texts)), RepeatWithDocument(m_documentCopy, nLine, texts));
+  void ExpectSameRepeat(Lines lines, const RepeatFieldTexts& texts) {
+    SCOPED_TRACE("lines " + std::to_string(lines.nFirst) + " (" + std::to_string(lines.nCount) + "), x offset " +
+                 texts[0] + ", y offset " + texts[1]);
+    EXPECT_EQ(RunTool(ArgumentsOf(m_toolCopy, lines, texts)), RepeatWithDocument(m_documentCopy, lines, texts));
     EXPECT_TRUE(ReadFileBytes(m_toolCopy) == ReadFileBytes(m_documentCopy)) << "the saved pictures differ";
   }
 
@@ -175,16 +188,18 @@ protected:
     EXPECT_EQ(RunTool({m_toolCopy, "--list"}), (Shown{0, ListOf(*document), ""}));
     const std::int32_t nRepeatable = FindRepeatableLine(*document);
     if (nRepeatable >= 0) {
-      std::vector<std::string> dryRun = ArgumentsOf(m_toolCopy, nRepeatable, FIRST_REQUEST);
+      std::vector<std::string> dryRun = ArgumentsOf(m_toolCopy, {nRepeatable, 1}, FIRST_REQUEST);
       dryRun.push_back("--dry-run");
-      EXPECT_EQ(RunTool(dryRun), DryRunWithDocument(m_documentCopy, nRepeatable, FIRST_REQUEST));
+      EXPECT_EQ(RunTool(dryRun), DryRunWithDocument(m_documentCopy, {nRepeatable, 1}, FIRST_REQUEST));
       EXPECT_TRUE(ReadFileBytes(m_toolCopy) == original) << "the dry run wrote the picture";
-      ExpectSameRepeat(nRepeatable, FIRST_REQUEST);
+      ExpectSameRepeat({nRepeatable, 1}, FIRST_REQUEST);
     }
     const std::int32_t nLines = COpenDocument(m_documentCopy)->GetListedLineCount();
     if (nLines == 0) return;
-    const auto nLine = static_cast<std::int32_t>(nPicture * 7919 % static_cast<std::size_t>(nLines));
-    ExpectSameRepeat(nLine, OTHER_REQUESTS[nPicture % std::size(OTHER_REQUESTS)]);
+    // Every other picture gets a run of three lines, where its list has them.
+    const std::int32_t nCount = nPicture % 2 == 1 && nLines >= 3 ? 3 : 1;
+    const auto nFirst = static_cast<std::int32_t>(nPicture * 7919 % static_cast<std::size_t>(nLines - nCount + 1));
+    ExpectSameRepeat({nFirst, nCount}, OTHER_REQUESTS[nPicture / 2 % std::size(OTHER_REQUESTS)]);
   }
 
   CTempFolder m_folder;

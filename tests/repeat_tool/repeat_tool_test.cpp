@@ -1,6 +1,7 @@
 // The built quorvel-repeat, run as a user runs it on a small picture: each
-// command line with its exit status, what it prints on both outputs and the
-// bytes the picture then holds. Every refusal leaves the picture alone.
+// command line, of one line or a run of lines, with its exit status, what it
+// prints on both outputs and the bytes the picture then holds. Every refusal
+// leaves the picture alone.
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -41,6 +42,11 @@ const char* const LIST = "0\t0. Change picture draw color\n"
 const Bytes THREE_FILLS = {0xF0, 0x01, 0xF6, 0x00, 0x05, 0x9F, 0x05, 0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xF8, 0x14,
                            0x14, 0xF8, 0x1E, 0x14, 0xF8, 0x28, 0x14, 0xFF, 0xF6, 0x01, 0x02, 0x03, 0x04};
 
+// The picture with three copies of the colour and the fill, at x 20, 30 and 40.
+const Bytes THREE_COLOURED_FILLS = {0xF0, 0x01, 0xF6, 0x00, 0x05, 0x9F, 0x05, 0xF0, 0x04, 0xF8, 0x0A, 0x14,
+                                    0xF0, 0x04, 0xF8, 0x14, 0x14, 0xF0, 0x04, 0xF8, 0x1E, 0x14, 0xF0, 0x04,
+                                    0xF8, 0x28, 0x14, 0xFF, 0xF6, 0x01, 0x02, 0x03, 0x04};
+
 // The picture with nCopies fills behind the fill, alternately at x 138 and 10.
 Bytes WithAlternatingFills(std::size_t nCopies) {
   Bytes bytes(PICTURE.begin(), PICTURE.begin() + 12);
@@ -77,6 +83,14 @@ std::vector<ToolCase> MakeRequestCases() {
        THREE_FILLS},
       {"texts read as the dialog reads them", on({"--x-offset", " +10abc", "--max-x", "45.9"}), 0,
        "3 repetitions of the operation were created. Modified picture resource was saved to disk.\n", "", THREE_FILLS},
+      {"a run of one line is the line", {PICTURE_ARGUMENT, "--commands", "3-3", "--x-offset", "10", "--max-x", "45"},
+       0, "3 repetitions of the operation were created. Modified picture resource was saved to disk.\n", "",
+       THREE_FILLS},
+      {"a run of colour and fill", {PICTURE_ARGUMENT, "--commands", "2-3", "--x-offset", "10", "--max-x", "45"}, 0,
+       "3 repetitions of the operation were created. Modified picture resource was saved to disk.\n", "",
+       THREE_COLOURED_FILLS},
+      {"dry run of a run", {PICTURE_ARGUMENT, "--commands", "2-3", "--x-offset", "10", "--max-x", "45", "--dry-run"},
+       0, "Repeat makes 3 copies\n33 of 65,535 bytes after Repeat\n", "", std::nullopt},
       {"dry run", on({"--x-offset", "10", "--max-x", "45", "--dry-run"}), 0,
        "Repeat makes 3 copies\n27 of 65,535 bytes after Repeat\n", "", std::nullopt},
       {"dry run past the preview's cap counts every copy",
@@ -135,6 +149,12 @@ std::vector<ToolCase> MakeRefusalCases() {
        Failure("@ has no line 5: its command list has lines 0 to 4"), std::nullopt},
       {"a line far past the list", {PICTURE_ARGUMENT, "--command", "2147483647"}, 1, "",
        Failure("@ has no line 2147483647: its command list has lines 0 to 4"), std::nullopt},
+      {"a run past the end", {PICTURE_ARGUMENT, "--commands", "3-5", "--x-offset", "1"}, 1, "",
+       Failure("@ has no lines 3 to 5: its command list has lines 0 to 4"), std::nullopt},
+      {"a run as long as no list", {PICTURE_ARGUMENT, "--commands", "0-2147483647"}, 1, "",
+       Failure("@ has no lines 0 to 2147483647: its command list has lines 0 to 4"), std::nullopt},
+      {"a run that holds the end", {PICTURE_ARGUMENT, "--commands", "3-4", "--x-offset", "1"}, 1, "",
+       Failure("The end picture command may not be repeated."), std::nullopt},
       {"no coordinates", {PICTURE_ARGUMENT, "--command", "0", "--x-offset", "1"}, 1, "",
        Failure("Commands that do not have x and y coordinates cannot be repeated."), std::nullopt},
       {"the end, even in a dry run", {PICTURE_ARGUMENT, "--command", "4", "--x-offset", "1", "--dry-run"}, 1, "",
@@ -152,17 +172,26 @@ std::vector<ToolCase> MakeUsageCases() {
   } usages[] = {
       {"no picture", {"--list"}, "no picture given"},
       {"two pictures", {PICTURE_ARGUMENT, "other", "--list"}, "more than one picture: @ and other"},
-      {"nothing to do", {PICTURE_ARGUMENT}, "nothing to do: give --list or --command N"},
+      {"nothing to do", {PICTURE_ARGUMENT}, "nothing to do: give --list, --command N or --commands FIRST-LAST"},
       {"list and command", {PICTURE_ARGUMENT, "--list", "--command", "1"},
        "--list and --command cannot be given together"},
-      {"list with a field", {PICTURE_ARGUMENT, "--list", "--max-x", "4"}, "--max-x goes with --command, not --list"},
-      {"a field alone", {PICTURE_ARGUMENT, "--y-offset", "4"}, "--y-offset needs --command N"},
-      {"a dry run alone", {PICTURE_ARGUMENT, "--dry-run"}, "--dry-run needs --command N"},
+      {"a line and a run", {PICTURE_ARGUMENT, "--command", "1", "--commands", "1-2"},
+       "--command and --commands cannot be given together"},
+      {"list with a field", {PICTURE_ARGUMENT, "--list", "--max-x", "4"},
+       "--max-x goes with --command or --commands, not --list"},
+      {"a field alone", {PICTURE_ARGUMENT, "--y-offset", "4"}, "--y-offset needs --command N or --commands FIRST-LAST"},
+      {"a dry run alone", {PICTURE_ARGUMENT, "--dry-run"}, "--dry-run needs --command N or --commands FIRST-LAST"},
       {"a line that is no number", {PICTURE_ARGUMENT, "--command", "3x"},
        "--command takes a line number of the list, from 0, not '3x'"},
       {"a negative line", {PICTURE_ARGUMENT, "--command=-1"},
        "--command takes a line number of the list, from 0, not '-1'"},
       {"a line without a number", {PICTURE_ARGUMENT, "--command"}, "--command needs a value"},
+      {"a run backwards", {PICTURE_ARGUMENT, "--commands", "3-2"},
+       "--commands takes a run of lines FIRST-LAST of the list, in order, such as 4-6, not '3-2'"},
+      {"a run of one number", {PICTURE_ARGUMENT, "--commands", "3"},
+       "--commands takes a run of lines FIRST-LAST of the list, in order, such as 4-6, not '3'"},
+      {"a run with a negative end", {PICTURE_ARGUMENT, "--commands=2--3"},
+       "--commands takes a run of lines FIRST-LAST of the list, in order, such as 4-6, not '2--3'"},
       {"a field given twice", {PICTURE_ARGUMENT, "--command", "3", "--min-x", "1", "--min-x", "2"},
        "--min-x is given twice"},
       {"a flag with a value", {PICTURE_ARGUMENT, "--list=yes"}, "--list takes no value"},
@@ -213,7 +242,7 @@ TEST_F(RepeatToolTest, FieldFaultsComeInTheDialogsOrderWithTheOptionsName) {
   for (const ToolCase& c : MakeFieldFaultCases()) Check(c);
 }
 
-TEST_F(RepeatToolTest, LinesTheListDoesNotShowOrThatCannotBeRepeatedAreRefused) {
+TEST_F(RepeatToolTest, LinesAndRunsTheListDoesNotShowOrThatCannotBeRepeatedAreRefused) {
   for (const ToolCase& c : MakeRefusalCases()) Check(c);
 }
 
