@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -105,15 +104,6 @@ const CLI::Option* FindFlagWithValue(const CLI::App& app, const std::vector<std:
 }
 
 }  // namespace
-
-bool ParseWholeNumber(std::string_view text, int nMin, int nMax, int& nValue) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  int nParsed = 0;
-  const auto [pEnd, status] = std::from_chars(text.data(), text.data() + text.size(), nParsed);
-  if (status != std::errc() || pEnd != text.data() + text.size() || nParsed < nMin || nParsed > nMax) return false;
-  nValue = nParsed;
-  return true;
-}
 
 CCommandLine::CCommandLine(std::string toolName, std::string synopsis, std::string description, std::string notes)
     : m_toolName(std::move(toolName)), m_synopsis(std::move(synopsis)),

@@ -8,7 +8,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace CLI {
@@ -16,10 +15,6 @@ class App;
 }
 
 enum class ToolRequest { run, help, version };
-
-// A whole number from nMin to nMax in plain decimal digits: no sign, no
-// spaces. False, leaving nValue alone, for any other text.
-bool ParseWholeNumber(std::string_view text, int nMin, int nMax, int& nValue);
 
 class CCommandLine {
 public:

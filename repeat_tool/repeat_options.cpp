@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "command_line/command_line.h"
+#include "command_line/number_option.h"
 
 namespace {
 
