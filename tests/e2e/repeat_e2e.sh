@@ -7,7 +7,7 @@
 # take it at start and get it back whenever the chooser closes. The picture
 # window beside the main window must show what quorvel-render draws after
 # Open and after Repeat, without ever taking the keyboard. quorvel-repeat,
-# given the same request on a copy of the same picture, must write the same file.
+# given the same requests on a copy of the same picture, must write the same file.
 #   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY REPEAT_BINARY SCREENSHOT.png
 # Besides SCREENSHOT.png (the main window) it saves SCREENSHOT-with-picture.png
 # (both windows, with the preview of the request before Repeat).
@@ -345,10 +345,18 @@ actual=$(od -An -tx1 -v "$picture" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 [ "$actual" = "$expected" ] || fail "the picture holds [$actual], expected [$expected]"
 echo "the picture holds [$actual] as expected"
 
-# The same request without a window: the fill is line 3 of the list.
-tool_text=$(env -u DISPLAY "$repeat" "$work/tool/picture.001" --command 3 --x-offset 10 --max-x 45) ||
-  fail "quorvel-repeat failed on the same request"
-[ "$tool_text" = "3 repetitions of the operation were created. Modified picture resource was saved to disk." ] ||
-  fail "quorvel-repeat says [$tool_text]"
+# The same requests without a window, with the fields as the window held them:
+# the fill on line 3, the run of lines 1 and 2, then that of lines 9 and 10.
+# repeat_without_window COUNT OPTIONS...: quorvel-repeat on the copy must say it made COUNT copies.
+repeat_without_window() {
+  local count=$1 text
+  shift
+  text=$(env -u DISPLAY "$repeat" "$work/tool/picture.001" "$@") || fail "quorvel-repeat $* failed"
+  [ "$text" = "$count repetitions of the operation were created. Modified picture resource was saved to disk." ] ||
+    fail "quorvel-repeat $* says [$text]"
+}
+repeat_without_window 3 --command 3 --x-offset 10 --max-x 45
+repeat_without_window 2 --commands 1-2 --x-offset 0 --y-offset 10 --max-x 159 --max-repetitions 2
+repeat_without_window 2 --commands 9-10 --x-offset 50 --y-offset 0 --max-x 159 --max-repetitions 2
 cmp -s "$picture" "$work/tool/picture.001" || fail "quorvel-repeat wrote another picture than the window"
-echo "quorvel-repeat wrote the same picture as the window"
+echo "quorvel-repeat, given the same three requests, wrote the same picture as the window"
