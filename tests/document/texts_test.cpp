@@ -125,26 +125,28 @@ TEST(FormatSizeText, GivesTheSizeAgainstWhatAGameHolds) {
 // The status bar's words on a preview: the copies Repeat makes, all of them
 // though the preview keeps only the first, and the size after them.
 TEST(DescribePreview, GivesTheCopiesAndTheSizeAfterRepeat) {
-  PreviewCopies fills;
-  fills.nCount = 3;
-  fills.nRepeatCount = 3;
-  fills.nByteSizeAfterRepeat = 109;
-  const PreviewTexts three = DescribePreview(&fills, 100);
-  EXPECT_EQ(three.copies, "Repeat makes 3 copies");
-  EXPECT_EQ(three.size, "109 of 65,535 bytes after Repeat");
-  EXPECT_FALSE(three.bSizeWarning);
-  fills.nCount = 10000;
-  fills.bMoreThanCap = true;
-  fills.nRepeatCount = 50000;
-  fills.nByteSizeAfterRepeat = 150100;
-  const PreviewTexts capped = DescribePreview(&fills, 100);
-  EXPECT_EQ(capped.copies, "Repeat makes 50,000 copies");
-  EXPECT_EQ(capped.size, "150,100 of 65,535 bytes after Repeat");
-  EXPECT_TRUE(capped.bSizeWarning);
-  const PreviewTexts none = DescribePreview(nullptr, 70000);
-  EXPECT_EQ(none.copies, "");
-  EXPECT_EQ(none.size, "70,000 of 65,535 bytes");
-  EXPECT_TRUE(none.bSizeWarning);
+  const struct {
+    std::int32_t nKept;  // -1: nothing previewed
+    std::int32_t nRepeatCount;
+    std::int64_t nSizeAfter;
+    std::int64_t nSize;
+    PreviewTexts expected;
+  } cases[] = {
+      {3, 3, 109, 100, {"Repeat makes 3 copies", "109 of 65,535 bytes after Repeat", false}},
+      {10000, 50000, 150100, 100, {"Repeat makes 50,000 copies", "150,100 of 65,535 bytes after Repeat", true}},
+      {-1, 0, 0, 70000, {"", "70,000 of 65,535 bytes", true}},
+  };
+  for (const auto& c : cases) {
+    PreviewCopies preview;
+    preview.nCount = c.nKept;
+    preview.bMoreThanCap = c.nKept < c.nRepeatCount;
+    preview.nRepeatCount = c.nRepeatCount;
+    preview.nByteSizeAfterRepeat = c.nSizeAfter;
+    const PreviewTexts texts = DescribePreview(c.nKept < 0 ? nullptr : &preview, c.nSize);
+    EXPECT_EQ(texts.copies, c.expected.copies);
+    EXPECT_EQ(texts.size, c.expected.size);
+    EXPECT_EQ(texts.bSizeWarning, c.expected.bSizeWarning) << c.expected.size;
+  }
 }
 
 TEST(FormatListingNotice, GivesTheLinesListed) {
