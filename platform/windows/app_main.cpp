@@ -20,6 +20,7 @@ std::string ProgramName(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt takes its own options out of argc and argv.
   QApplication qtApp(argc, argv);
   // Dialogs run loops of their own; closing one must not end the program.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
   }
   static const std::string programName = ProgramName(argc > 0 ? argv[0] : nullptr);
   if (app->m_pszAppName == nullptr) app->m_pszAppName = programName.c_str();
+  if (argc > 1) app->m_arguments.assign(argv + 1, argv + argc);
   QApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
   AfxInstallWindowMessageBox();
 

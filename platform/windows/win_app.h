@@ -3,6 +3,9 @@
 // application after the program file, runs the one global application
 // object's InitInstance and ends the program when it returns.
 
+#include <string>
+#include <vector>
+
 #include "platform/core/cmd_target.h"
 #include "platform/core/types.h"
 
@@ -21,6 +24,9 @@ public:
   void OnHelp();
 
   CWnd* m_pMainWnd = nullptr;
+  // The program's arguments after its name, as main received them, less the
+  // options that Qt takes for itself (-platform, -display and the like).
+  std::vector<std::string> m_arguments;
   const char* m_pszAppName = nullptr;
 };
 
