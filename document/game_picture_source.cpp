@@ -63,19 +63,21 @@ std::string CGamePictureSource::GetLocation() const {
   return m_game.GetFolder() + ", picture " + std::to_string(m_nNumber);
 }
 
+bool OpenGameOfPictures(CAgiGame& game, const std::string& gamePath, std::string& refusal) {
+  std::string reason;
+  try {
+    if (game.Open(gamePath, &reason)) return true;
+  } catch (const CFileException& exception) {
+    reason = exception.GetErrorMessage();
+  }
+  refusal = "The game cannot be opened: " + WithFullStop(reason);
+  return false;
+}
+
 std::unique_ptr<CGamePictureSource> MakeGamePictureSource(const std::string& gamePath, std::int32_t nNumber,
                                                           std::string& refusal) {
   CAgiGame game;
-  std::string reason;
-  try {
-    if (!game.Open(gamePath, &reason)) {
-      refusal = "The game cannot be opened: " + WithFullStop(reason);
-      return nullptr;
-    }
-  } catch (const CFileException& exception) {
-    refusal = "The game cannot be opened: " + WithFullStop(exception.GetErrorMessage());
-    return nullptr;
-  }
+  if (!OpenGameOfPictures(game, gamePath, refusal)) return nullptr;
   return MakeGamePictureSource(game, nNumber, refusal);
 }
 

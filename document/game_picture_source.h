@@ -36,6 +36,11 @@ private:
   std::int32_t m_nNumber;
 };
 
+// Opens the game at gamePath (its folder or one of its directory files); false,
+// with a sentence for a message box or a command line in refusal, when there
+// is no game there or it cannot be read.
+bool OpenGameOfPictures(CAgiGame& game, const std::string& gamePath, std::string& refusal);
+
 // The source of picture nNumber of the game at gamePath (its folder or one of
 // its directory files), once the picture has been read whole; nullptr, with
 // a sentence for a message box or a command line in refusal, when there is no

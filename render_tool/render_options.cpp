@@ -1,12 +1,12 @@
 #include "render_tool/render_options.h"
 
-#include <charconv>
 #include <climits>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "command_line/command_line.h"
+#include "command_line/number_option.h"
 
 namespace {
 
@@ -52,16 +52,6 @@ CCommandLine MakeRenderCommandLine() {
                                 std::to_string(MAX_RENDER_SCALE),
                             false);
   return commandLine;
-}
-
-// A whole number from nMin to nMax in plain decimal digits: no sign, no spaces.
-bool ParseWholeNumber(std::string_view text, int nMin, int nMax, int& nValue) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  int nParsed = 0;
-  const auto [pEnd, status] = std::from_chars(text.data(), text.data() + text.size(), nParsed);
-  if (status != std::errc() || pEnd != text.data() + text.size() || nParsed < nMin || nParsed > nMax) return false;
-  nValue = nParsed;
-  return true;
 }
 
 bool TakePicture(const std::vector<std::string>& operands, RenderOptions& options, std::string& error) {
