@@ -47,7 +47,7 @@ protected:
   // ends it should they not. Gives the DoModal result.
   INT_PTR RunChooser(CPictureChooserDlg& chooser, const std::function<void(QWidget*)>& steps) {
     bool bRan = false;
-    QTimer::singleShot(0, [&] {
+    const INT_PTR nResult = RunModalWithWatchdog(chooser, [&] {
       QWidget* window = WaitForActiveWindow("Open Picture - mygame");
       if (window == nullptr) {
         ADD_FAILURE() << "the chooser did not become active";
@@ -57,14 +57,6 @@ protected:
       bRan = true;
       steps(window);
     });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-      ADD_FAILURE() << "the chooser was still open";
-      chooser.EndDialog(-1);
-    });
-    watchdog.start(10000);
-    const INT_PTR nResult = chooser.DoModal();
     EXPECT_TRUE(bRan);
     return nResult;
   }
