@@ -10,3 +10,14 @@ bool ParseWholeNumber(std::string_view text, int nMin, int nMax, int& nValue) {
   nValue = nParsed;
   return true;
 }
+
+bool ParsePictureNumber(const std::string& text, std::int32_t& nNumber, std::string& error) {
+  int nParsed = 0;
+  if (!ParseWholeNumber(text, 0, MAX_PICTURE_NUMBER, nParsed)) {
+    error = "--picture takes a picture number from 0 to " + std::to_string(MAX_PICTURE_NUMBER) + ", not '" + text +
+            "'";
+    return false;
+  }
+  nNumber = nParsed;
+  return true;
+}

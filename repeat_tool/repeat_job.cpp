@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <variant>
 
 #include "command_line/picture_reading.h"
 #include "command_line/tool_main.h"
 #include "document/command_text.h"
+#include "document/game_picture_source.h"
 #include "document/picture_doc.h"
+#include "document/picture_file_source.h"
 #include "document/preview_texts.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/memory_ceiling.h"
@@ -28,18 +31,37 @@ int FailOnField(const std::string& message, RepeatField field) {
   return Fail(message + " (" + GetFieldOptionName(field) + ")");
 }
 
-bool OpenPicture(CPictureDoc& document, const std::string& path, std::string& error) {
+// Open's outcome, and why the document found no picture; a source that says
+// why in a message box has already said so.
+bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, const RepeatOptions& options) {
   DocOutcome outcome;
   try {
-    outcome = document.OpenFile(path);
+    outcome = document.Open(std::move(pSource));
   } catch (const CException& exception) {
-    error = FormatReadFailure(path, exception.GetErrorMessage());
+    Fail(FormatReadFailure(NamePicture(options.picturePath, options.nPicture), exception.GetErrorMessage()));
     return false;
   }
   for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
   if (document.IsPictureRead()) return true;
-  error = FormatReadFailure(path, DescribeUnreadablePicture(path));
+  if (options.nPicture < 0) {
+    Fail(FormatReadFailure(options.picturePath, DescribeUnreadablePicture(options.picturePath)));
+  }
   return false;
+}
+
+// The picture file, or the game's picture once the game has been found and
+// the picture read, as Quorvel's own command line opens them.
+bool OpenPicture(CPictureDoc& document, const RepeatOptions& options) {
+  if (options.nPicture < 0) {
+    return OpenSource(document, std::make_unique<CPictureFileSource>(options.picturePath), options);
+  }
+  std::string refusal;
+  std::unique_ptr<CGamePictureSource> pSource = MakeGamePictureSource(options.picturePath, options.nPicture, refusal);
+  if (pSource == nullptr) {
+    Fail(refusal);
+    return false;
+  }
+  return OpenSource(document, std::move(pSource), options);
 }
 
 int PrintList(CPictureDoc& document) {
@@ -51,12 +73,13 @@ int PrintList(CPictureDoc& document) {
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("cannot write the list");
 }
 
-std::string DescribeMissingLines(const CPictureDoc& document, const std::string& path, const RepeatOptions& options) {
+std::string DescribeMissingLines(const CPictureDoc& document, const RepeatOptions& options) {
   const std::int32_t nLines = document.GetListedLineCount();
   const std::string first = std::to_string(options.nFirstLine);
+  const std::string name = NamePicture(options.picturePath, options.nPicture);
   const std::string missing = options.nFirstLine == options.nLastLine
-                                  ? path + " has no line " + first
-                                  : path + " has no lines " + first + " to " + std::to_string(options.nLastLine);
+                                  ? name + " has no line " + first
+                                  : name + " has no lines " + first + " to " + std::to_string(options.nLastLine);
   if (nLines == 0) return missing + ": its command list is empty";
   return missing + ": its command list has lines 0 to " + std::to_string(nLines - 1);
 }
@@ -93,8 +116,7 @@ int RepeatAndSave(CPictureDoc& document) {
 int RunRepeatJob(const RepeatOptions& options) {
   const CMessageBoxPrinter boxes;
   CPictureDoc document;
-  std::string error;
-  if (!OpenPicture(document, options.picturePath, error)) return Fail(error);
+  if (!OpenPicture(document, options)) return EXIT_FAILED;
   if (options.bList) return PrintList(document);
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
     document.SetFieldText(static_cast<RepeatField>(i), options.fieldTexts[i]);
@@ -103,7 +125,7 @@ int RunRepeatJob(const RepeatOptions& options) {
   const auto nCount = static_cast<std::int32_t>(
       std::min<std::int64_t>(INT32_MAX, std::int64_t{options.nLastLine} - options.nFirstLine + 1));
   if (!document.SelectRun(options.nFirstLine, nCount)) {
-    return Fail(DescribeMissingLines(document, options.picturePath, options));
+    return Fail(DescribeMissingLines(document, options));
   }
   // The dialog offers no Repeat for the line, and says why.
   if (!document.CanRepeatSelection()) return Fail(document.GetInformation());

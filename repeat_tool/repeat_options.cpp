@@ -15,7 +15,9 @@ constexpr const char* SYNOPSIS =
     "   or: quorvel-repeat PICTURE --command N [--x-offset TEXT] [--y-offset TEXT]\n"
     "         [--min-x TEXT] [--max-x TEXT] [--min-y TEXT] [--max-y TEXT]\n"
     "         [--max-repetitions TEXT] [--dry-run]\n"
-    "   or: quorvel-repeat PICTURE --commands FIRST-LAST [the same options]";
+    "   or: quorvel-repeat PICTURE --commands FIRST-LAST [the same options]\n"
+    "   or: quorvel-repeat GAME_FOLDER --picture N (--list | --command N ... |\n"
+    "         --commands FIRST-LAST ...)";
 
 constexpr const char* DESCRIPTION =
     "Repeats a drawing command of the AGI picture resource PICTURE as Quorvel's\n"
@@ -24,7 +26,8 @@ constexpr const char* DESCRIPTION =
     "before, until a copy would leave the rectangle or the maximum is reached, and\n"
     "the picture is saved. --commands repeats the lines FIRST to LAST as one group,\n"
     "as when they are selected together. --list prints the list, each line after\n"
-    "its number.";
+    "its number. With --picture N, PICTURE is an AGI game's folder (or one of its\n"
+    "directory files), and picture N is taken from the game and saved back into it.";
 
 constexpr const char* NOTES =
     "Each field option takes the text of the field of the same name in Quorvel's\n"
@@ -63,7 +66,10 @@ bool Fail(std::string& error, std::string reason) {
 
 CCommandLine MakeRepeatCommandLine() {
   CCommandLine commandLine(REPEAT_TOOL_NAME, SYNOPSIS, DESCRIPTION, NOTES);
-  commandLine.AddOperand("PICTURE", "the picture resource file");
+  commandLine.AddOperand("PICTURE", "the picture resource file, or the game's folder");
+  commandLine.AddTextOption("--picture", "N", "work on picture N (0 to " + std::to_string(MAX_PICTURE_NUMBER) +
+                                                  ") of the game PICTURE",
+                            false);
   commandLine.AddFlag("--list", "print the command list, one line each after its number and a tab");
   commandLine.AddTextOption("--command", "N", "repeat the command on line N of the list, counted from 0", false);
   commandLine.AddTextOption("--commands", "FIRST-LAST", "repeat the lines FIRST to LAST of the list as one group",
@@ -88,6 +94,13 @@ const char* FindRequestOption(const CCommandLine& commandLine) {
     if (commandLine.IsGiven(option.name)) return option.name;
   }
   return commandLine.IsGiven("--dry-run") ? "--dry-run" : nullptr;
+}
+
+// The file, or the game and the number of its picture.
+bool TakePicture(const CCommandLine& commandLine, RepeatOptions& options, std::string& error) {
+  if (!commandLine.GetOnlyOperand("picture", options.picturePath, error)) return false;
+  return !commandLine.IsGiven("--picture") ||
+         ParsePictureNumber(commandLine.GetText("--picture"), options.nPicture, error);
 }
 
 // One of the choices, and nothing that belongs to another.
@@ -163,8 +176,8 @@ bool ParseRepeatOptions(std::span<const char* const> arguments, RepeatOptions& o
   options.bHelp = request == ToolRequest::help;
   options.bVersion = request == ToolRequest::version;
   if (request != ToolRequest::run) return true;
-  return commandLine.GetOnlyOperand("picture", options.picturePath, error) &&
-         TakeChoice(commandLine, options, error) && (options.bList || TakeRequest(commandLine, options, error));
+  return TakePicture(commandLine, options, error) && TakeChoice(commandLine, options, error) &&
+         (options.bList || TakeRequest(commandLine, options, error));
 }
 
 std::string GetRepeatUsage() { return MakeRepeatCommandLine().GetHelp(); }

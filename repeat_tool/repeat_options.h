@@ -1,5 +1,6 @@
 #pragma once
-// The command line of quorvel-repeat: which picture, and either --list or the
+// The command line of quorvel-repeat: which picture (a file, or one of a
+// game), and either --list or the
 // line or run of lines to repeat with the texts of the seven repeat fields,
 // for real or as a dry run. Parsing is a plain function of the arguments, so that a table of
 // cases tests it.
@@ -13,7 +14,8 @@
 constexpr const char* REPEAT_TOOL_NAME = "quorvel-repeat";
 
 struct RepeatOptions {
-  std::string picturePath;
+  std::string picturePath;  // the picture's file, or with --picture the game's folder
+  std::int32_t nPicture = -1;  // --picture: the number of the picture in the game
   bool bList = false;       // --list: print the command list, change nothing
   // --command or --commands: the first and the last line of the list to repeat.
   std::int32_t nFirstLine = -1;

@@ -29,10 +29,12 @@ add_custom_target(quorvel_icons ALL DEPENDS ${QUORVEL_ICON_PNGS})
 add_library(quorvel_ui STATIC
   about_dlg.cpp
   outcome_messages.cpp
+  picture_chooser_dlg.cpp
   picture_frame.cpp
   picture_view.cpp
   quorvel_app.cpp
   quorvel_dlg.cpp
+  quorvel_dlg_game.cpp
   quorvel_dlg_view.cpp
   repeat_progress.cpp
   repeat_progress_dlg.cpp

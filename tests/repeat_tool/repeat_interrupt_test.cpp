@@ -71,7 +71,8 @@ protected:
     const Bytes expected = WithCopies(nCopies);
     EXPECT_TRUE(ReadFileBytes(m_path) == expected) << "the picture does not hold the " << nCopies << " copies made";
     const std::string size = FormatThousands(static_cast<std::int64_t>(expected.size()));
-    return "quorvel-repeat: warning: The picture is now " + size + " bytes long. An AGI game can hold a picture of at most 65,535 bytes, so this one cannot be put into a "
+    return "quorvel-repeat: warning: The picture is now " + size +
+           " bytes long. An AGI game can hold a picture of at most 65,535 bytes, so this one cannot be put into a "
            "game as it is.";
   }
 

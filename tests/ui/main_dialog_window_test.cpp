@@ -148,7 +148,7 @@ TEST_F(CSystemMenuTest, AboutCommandShowsTheAboutBoxWhichClosesBackToTheDialog) 
 
 using COpenTest = CMainDialogTest;
 
-TEST_F(COpenTest, ChooserAskedForAnExistingPictureFileWithTwoFilters) {
+TEST_F(COpenTest, ChooserAskedForAnExistingFileWithThePictureFiltersAndTheGames) {
   m_chooserAnswer.reset();
   ClickButton(IDC_OPEN);
   ASSERT_EQ(m_chooserRequests.size(), 1u);
@@ -157,6 +157,7 @@ TEST_F(COpenTest, ChooserAskedForAnExistingPictureFileWithTwoFilters) {
   const std::vector<std::pair<std::string, std::string>> filters = {
       {"AGI Picture Resources (picture*.*)", "picture*.*"},
       {"All Files (*.*)", "*.*"},
+      {"AGI Games (*dir)", "*dir"},
   };
   EXPECT_EQ(request.filters, filters);
 }
