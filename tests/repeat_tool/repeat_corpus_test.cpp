@@ -21,6 +21,7 @@
 #include "tests/support/game_fixtures.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/program_run.h"
+#include "tests/support/reference_game.h"
 #include "tests/support/repeat_field_texts.h"
 #include "tests/support/temp_folder.h"
 
@@ -118,11 +119,7 @@ std::vector<std::string> ArgumentsOf(const PictureAt& at, Lines lines, const Rep
 // Every byte of the picture's file, or of each file of its game.
 std::map<std::string, Bytes> ContentsOf(const PictureAt& at) {
   if (at.nPicture < 0) return {{"", ReadFileBytes(at.path)}};
-  std::map<std::string, Bytes> files;
-  for (const auto& entry : fs::directory_iterator(at.path)) {
-    files[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
-  }
-  return files;
+  return ReadAllFiles(at.path);
 }
 
 // The document on the picture as the dialog leaves it after Open.

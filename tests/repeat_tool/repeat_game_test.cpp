@@ -13,6 +13,7 @@
 
 #include "tests/support/game_fixtures.h"
 #include "tests/support/program_run.h"
+#include "tests/support/reference_game.h"
 #include "tests/support/temp_folder.h"
 
 #ifndef QUORVEL_REPEAT_PROGRAM
@@ -29,15 +30,6 @@ const Bytes THREE_FILLS = {0xF0, 0x04, 0xF8, 0x10, 0x20, 0xF8, 0x20, 0x20, 0xF8,
 const char* const SAVED = "3 repetitions of the operation were created. Modified picture resource was saved to disk.\n";
 
 std::string Failure(const std::string& message) { return "quorvel-repeat: " + message + "\n"; }
-
-// Every file of the game's folder with its bytes.
-std::map<std::string, Bytes> FilesOf(const std::string& folder) {
-  std::map<std::string, Bytes> files;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    files[entry.path().filename().string()] = ReadFileBytes(entry.path().string());
-  }
-  return files;
-}
 
 class RepeatGameTest : public ::testing::Test {
 protected:
@@ -80,7 +72,7 @@ TEST_F(RepeatGameTest, APictureOfAGameIsListedPreviewedAndRepeatedInPlace) {
 TEST_F(RepeatGameTest, GamesAndPicturesThatAreNotThereAreRefusedAndNothingIsWritten) {
   const std::string game = WriteSmallGame(m_folder, "mygame", 2);
   const std::string file = m_folder.Write("picture.001", {0xF0, 0x04, 0xFF});
-  const std::map<std::string, Bytes> before = FilesOf(game);
+  const std::map<std::string, Bytes> before = ReadAllFiles(game);
   const struct {
     const char* name;
     std::vector<std::string> arguments;
@@ -105,7 +97,7 @@ TEST_F(RepeatGameTest, GamesAndPicturesThatAreNotThereAreRefusedAndNothingIsWrit
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ExpectShown(Run(c.arguments), c.nExitStatus, "", c.errors);
-    EXPECT_TRUE(FilesOf(game) == before);
+    EXPECT_TRUE(ReadAllFiles(game) == before);
   }
 }
 
@@ -113,7 +105,7 @@ TEST_F(RepeatGameTest, GamesAndPicturesThatAreNotThereAreRefusedAndNothingIsWrit
 // is the failure line, and every file of the game stays as it was.
 TEST_F(RepeatGameTest, AGameThatMayNotBeWrittenIsLeftAlone) {
   const std::string game = WriteSmallGame(m_folder, "mygame", 2);
-  const std::map<std::string, Bytes> before = FilesOf(game);
+  const std::map<std::string, Bytes> before = ReadAllFiles(game);
   for (const auto& entry : fs::directory_iterator(game)) chmod(entry.path().c_str(), 0444);
   chmod(game.c_str(), 0555);
   ExpectShown(Run({game, "--picture", "1", "--command", "1", "--x-offset", "16", "--max-x", "64"}), 1,
@@ -121,7 +113,7 @@ TEST_F(RepeatGameTest, AGameThatMayNotBeWrittenIsLeftAlone) {
               "not been saved to disk.\n",
               Failure("Unable to open file for writing"));
   chmod(game.c_str(), 0755);
-  EXPECT_TRUE(FilesOf(game) == before);
+  EXPECT_TRUE(ReadAllFiles(game) == before);
 }
 
 }  // namespace
