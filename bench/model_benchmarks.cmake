@@ -1,6 +1,7 @@
 # Benchmarks of the picture model: loading and saving, repeating, memory per
 # command, drawing the collection of QUORVEL_CORPUS_DIR.
 add_executable(quorvel_bench_model
+  model/lookup_benchmarks.cpp
   model/model_benchmarks.cpp
   model/render_benchmarks.cpp
   model/bench_main.cpp

@@ -3,16 +3,26 @@
 // picture file and inserts shifted copies of drawing commands.
 //
 // Insertions renumber the offsets behind a copy only when they are next
-// needed: RewindCursor, NextCommand and GetCommandAt bring every offset up to
-// date first, so a request of many copies costs time linear in their number.
+// needed: RewindCursor and NextCommand bring every offset up to date first,
+// GetCommandAt those up to the command it gives, and a save all of them on
+// its way, so a request of many copies costs time linear in their number.
 // Read offsets from commands obtained after the last insertion.
+//
+// A lookup by index walks from the nearest of the first command, the last
+// one looked up and a sparse index of every LOOKUP_STRIDE-th command, so that
+// showing any line of a list of millions costs a short walk once the index
+// reaches it. A change keeps the index in front of it; lookups and saves
+// extend it again as they pass.
 
 #include <cstdint>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "model/command_arena.h"
 #include "model/pic_command.h"
+
+class CWalkProgress;
 
 class CPicCommandList {
 public:
@@ -30,7 +40,8 @@ public:
   // Replaces the file with every command of the list. False, after the message
   // box "Unable to open file for writing", when it cannot be written. The old
   // file stays whole until the new one is complete. Raises CFileException.
-  bool SaveToFile(std::string path);
+  // pProgress, which may be nullptr, hears how many commands are written.
+  bool SaveToFile(std::string path, CWalkProgress* pProgress = nullptr);
 
   void RewindCursor();
   // The command at the read cursor, which moves on; nullptr past the end.
@@ -92,6 +103,21 @@ private:
     return WalkToCommand(nIndex);
   }
   CPicCommand* WalkToCommand(std::int32_t nIndex);
+  // The index keeps the commands at LOOKUP_STRIDE, 2 * LOOKUP_STRIDE, ...
+  // up to wherever it is still true.
+  static constexpr std::int32_t LOOKUP_STRIDE = 256;
+  // A walk that reached nIndex, at pCommand, notes it when it extends the index.
+  void NoteWalkedTo(CPicCommand* pCommand, std::int32_t nIndex) {
+    if (nIndex % LOOKUP_STRIDE == 0 && nIndex / LOOKUP_STRIDE == static_cast<std::int32_t>(m_lookup.size()) + 1) {
+      ExtendLookupIndex(pCommand);
+    }
+  }
+  void ExtendLookupIndex(CPicCommand* pCommand);
+  // A change at nIndex leaves the entries in front of it true.
+  void TruncateLookupIndex(std::int32_t nIndex) {
+    const std::size_t nKept = nIndex <= 0 ? 0 : static_cast<std::size_t>((nIndex - 1) / LOOKUP_STRIDE);
+    if (nKept < m_lookup.size()) m_lookup.resize(nKept);
+  }
   // Unlinks and destroys the nCount commands behind pBefore (from the first
   // command when it is nullptr); gives the number of bytes they held.
   std::int64_t DestroyCommandsAfter(CPicCommand* pBefore, std::int32_t nCount);
@@ -112,6 +138,8 @@ private:
 
   CPicCommand* m_pFinger = nullptr;
   std::int32_t m_nFingerIndex = 0;
+  // m_lookup[j] is the command at (j + 1) * LOOKUP_STRIDE.
+  std::vector<CPicCommand*> m_lookup;
 
   // From m_pStaleFrom (at index m_nStaleIndex, whose true offset is
   // m_nStaleOffset) to the end, the stored offsets are out of date.

@@ -7,6 +7,7 @@
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
+#include "model/walk_progress.h"
 #include "platform/core/byte_file.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/message_box.h"
@@ -69,7 +70,7 @@ bool CPicCommandList::LoadFromFile(std::string path) {
   return true;
 }
 
-bool CPicCommandList::SaveToFile(std::string path) {
+bool CPicCommandList::SaveToFile(std::string path, CWalkProgress* pProgress) {
   CFile file;
   if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
     AfxMessageBox("Unable to open file for writing", MB_OK);
@@ -79,8 +80,16 @@ bool CPicCommandList::SaveToFile(std::string path) {
   // on its own. The padding lets short commands be copied with a fixed length.
   BYTE chunk[CHUNK_SIZE + CPicCommand::INLINE_CAPACITY];
   UINT nUsed = 0;
-  for (const CPicCommand* pCommand = m_pFirst; pCommand; pCommand = pCommand->m_pNext) {
+  // The walk passes every command in order, so it brings each offset and the
+  // lookup index up to date on its way.
+  std::int32_t nIndex = 0;
+  std::int32_t nOffset = 0;
+  for (CPicCommand* pCommand = m_pFirst; pCommand; pCommand = pCommand->m_pNext, ++nIndex) {
     const std::size_t nSize = 1 + static_cast<std::size_t>(pCommand->GetArgumentCount());
+    pCommand->m_nOffset = nOffset;
+    nOffset += static_cast<std::int32_t>(nSize);
+    NoteWalkedTo(pCommand, nIndex);
+    if (pProgress && nIndex % CWalkProgress::REPORT_INTERVAL == 0) pProgress->OnWalked(nIndex);
     if (nUsed + nSize > CHUNK_SIZE) {
       file.Write(chunk, nUsed);
       nUsed = 0;
@@ -95,6 +104,7 @@ bool CPicCommandList::SaveToFile(std::string path) {
     nUsed += static_cast<UINT>(nSize);
   }
   if (nUsed > 0) file.Write(chunk, nUsed);
+  m_pStaleFrom = nullptr;
   file.Close();
   return true;
 }

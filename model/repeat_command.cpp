@@ -39,6 +39,7 @@ inline void CPicCommandList::InsertCommand(CPicCommand* pCommand, std::int32_t n
   m_nStaleIndex = nInsertIndex + 1;
   m_nStaleOffset = pCommand->m_nOffset + 1 + pCommand->m_nArgumentCount;
   if (m_pFinger && m_nFingerIndex >= nInsertIndex) ++m_nFingerIndex;
+  TruncateLookupIndex(nInsertIndex);
   ++m_nCount;
   m_nByteSize += 1 + pCommand->m_nArgumentCount;
 }
