@@ -4,6 +4,7 @@ add_executable(quorvel_ui_text_tests
   menu_texts_test.cpp
   picture_texts_test.cpp
   signed_char_rule_test.cpp
+  window_placement_rule_test.cpp
 )
 target_link_libraries(quorvel_ui_text_tests PRIVATE quorvel_ui_text GTest::gtest_main)
 gtest_discover_tests(quorvel_ui_text_tests)
