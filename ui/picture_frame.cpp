@@ -137,10 +137,10 @@ void CPictureFrame::ShowScene() {
   m_view.SetScale(PictureScaleOf(m_nZoom));
   m_view.SetImage(PictureImageOf(m_pScene->screens, m_screens), AGI_PALETTE);
   const std::optional<RepeatParameters> outline = m_document.GetPreview() ? m_document.GetRequest() : std::nullopt;
-  ImageMarks marks = PictureMarksOf(*m_pScene, m_screens, outline);
-  const bool bAnyMarked = !marks.mask.empty();
+  ImageMarks marks = PictureMarksOf(*m_pScene, m_screens, outline, PictureScaleOf(m_nZoom));
+  const bool bAnyBlinking = std::find(marks.mask.begin(), marks.mask.end(), MARK_BLINKING) != marks.mask.end();
   m_view.SetMarks(std::move(marks));
-  if (bAnyMarked) {
+  if (bAnyBlinking) {
     SetTimer(BLINK_TIMER_ID, BLINK_INTERVAL_MS);
   } else {
     KillTimer(BLINK_TIMER_ID);

@@ -1,6 +1,7 @@
 #pragma once
 // The picture window beside the main dialog: the open picture's visual or
-// priority screen or both, the selected command's pixels blinking, the
+// priority screen or both, the selected command's pixels hatched with their
+// edge blinking, the
 // copies the repeat fields would make drawn where they would land with the
 // rectangle they may not leave, and a status bar with the copies, the pixel
 // under the pointer, the picture's size and why a selected fill does nothing.
@@ -22,6 +23,8 @@ class CPictureDoc;
 constexpr int DEFAULT_PICTURE_ZOOM = 2;
 constexpr int MAX_PICTURE_ZOOM = 4;
 constexpr UINT_PTR BLINK_TIMER_ID = 1;
+// A blink shows and hides the marks' edges once in two intervals: 1.25
+// flashes a second, well within the three that the usual guidance allows.
 constexpr UINT BLINK_INTERVAL_MS = 400;
 
 // The status bar's parts, left to right.
