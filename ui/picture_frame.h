@@ -1,10 +1,10 @@
 #pragma once
 // The picture window beside the main dialog: the open picture's visual or
 // priority screen or both, the selected command's pixels hatched with their
-// edge blinking, the
-// copies the repeat fields would make drawn where they would land with the
-// rectangle they may not leave, and a status bar with the copies, the pixel
-// under the pointer, the picture's size and why a selected fill does nothing.
+// edge blinking, the copies the repeat fields would make drawn where they
+// would land with the rectangle they may not leave, and a status bar with the
+// copies, the pixel under the pointer, the picture's size and why a selected
+// fill does nothing.
 // It is a view of the picture document: it draws from it, and a click on a
 // pixel selects the pixel's command in it as a click on the list line would.
 
