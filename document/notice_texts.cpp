@@ -10,6 +10,12 @@ std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize) {
          FormatThousands(nByteSize) + " bytes long.";
 }
 
+std::string FormatPhaseProgress(RequestPhase phase, std::int64_t nDone, std::int64_t nTotal) {
+  const bool bSaving = phase == RequestPhase::Saving;
+  return std::string(bSaving ? "Saving" : "Drawing") + " the picture: " + FormatThousands(nDone) + " of " +
+         FormatThousands(nTotal) + (bSaving ? " commands written." : " commands drawn.");
+}
+
 std::string FormatPictureSizeWarning(std::int64_t nByteSize) {
   if (FitsInAgiGame(nByteSize)) return {};
   return "The picture is now " + FormatThousands(nByteSize) + " bytes long. An AGI game can hold a picture of at most " +

@@ -8,7 +8,9 @@
 #include "document/command_text.h"
 #include "document/doc_view.h"
 #include "document/notice_texts.h"
+#include "document/open_texts.h"
 #include "document/picture_file_source.h"
+#include "document/request_progress.h"
 #include "document/result_texts.h"
 #include "model/opcodes.h"
 #include "model/repetition_loop.h"
@@ -44,9 +46,13 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   m_nSelected = -1;
   m_nEndIndex = -1;
   m_preview.reset();
+  m_nJustMade.reset();
+  m_readFailure.clear();
   m_nListingShortfall = -1;
+  std::string whyNot;
+  bool bRead = false;
   try {
-    m_pSource->Load(m_commandList);
+    bRead = m_pSource->Load(m_commandList, whyNot);
   } catch (...) {
     // Nothing may act on a picture read only in part.
     m_commandList.Clear();
@@ -54,7 +60,8 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
     throw;
   }
   LocateEndOfPicture();
-  m_information = NO_SELECTION_GUIDANCE.text;
+  if (!bRead) m_readFailure = FormatUnreadablePicture(m_pSource->GetDisplayName(), whyNot);
+  m_information = bRead ? NO_SELECTION_GUIDANCE.text : m_readFailure;
   NotifyViews(CHANGED_BY_OPEN | DOC_CHANGED_INFORMATION);
   DocOutcome outcome;
   if (m_nListingShortfall >= 0) outcome.messages.push_back(FormatListingNotice(std::exchange(m_nListingShortfall, -1)));
@@ -99,6 +106,7 @@ bool CPictureDoc::Select(std::int32_t nLine) {
   const CPicCommand* pCommand = GetListedCommand(nLine);
   if (pCommand == nullptr) return false;
   m_nSelected = nLine;
+  m_nJustMade.reset();
   m_information = GetRepeatGuidance(pCommand->GetOpcode()).text;
   RefreshPreview();
   NotifyViews(DOC_CHANGED_SELECTION | DOC_CHANGED_INFORMATION);
@@ -107,6 +115,7 @@ bool CPictureDoc::Select(std::int32_t nLine) {
 
 void CPictureDoc::SetFieldText(RepeatField field, std::string text) {
   m_fieldTexts[IndexOf(field)] = std::move(text);
+  m_nJustMade.reset();
   m_request = CheckRepeatFieldsSilently(m_fieldTexts);
   RefreshPreview();
   NotifyViews(DOC_CHANGED_REQUEST);
@@ -119,19 +128,21 @@ void CPictureDoc::RefreshPreview() {
                                  m_request->nMaxRepetitions, PREVIEW_COPY_CAP);
 }
 
-DocOutcome CPictureDoc::Repeat(CRepetitionProgress* pProgress) {
+DocOutcome CPictureDoc::Repeat(CRequestProgress* pProgress) {
   const RepeatValidation validation = ValidateRepeatFields(m_fieldTexts);
   if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
     return {{pFailure->message}, pFailure->field};
   }
   if (!CanRepeatSelection()) return {};
+  const CProgressScope scope(*this, pProgress);
   const RepeatParameters& params = std::get<RepeatParameters>(validation);
-  const CopiesMade made = MakeCopies(params, pProgress);
+  const CopiesMade made = MakeCopies(params);
   // The copies are in the list, saved or not, so the step is recorded first.
   if (made.nCount > 0) {
     m_history.Record({m_nSelected, params, made.nCount});
     if (m_nEndIndex >= 0) m_nEndIndex += made.nCount;
   }
+  m_nJustMade = made.nCount;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_HISTORY, made.bStopped ? REPEAT_CANCELLED_TEXT : "",
              FormatRepeatResult, made.nCount);
   // Saved or not, the Information field gives the count; the box says why
@@ -140,9 +151,11 @@ DocOutcome CPictureDoc::Repeat(CRepetitionProgress* pProgress) {
       FormatRepeatStopNotice(made.nCount, made.bOutOfMemory, std::exchange(m_nListingShortfall, -1)));
 }
 
-CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params, CRepetitionProgress* pProgress) {
+CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params) {
   // Held again if an earlier request gave it up and memory has come back since.
   HoldMemoryReserve();
+  CRequestProgress* pProgress = m_pProgress;
+  if (pProgress) pProgress->BeginPhase(RequestPhase::Copies, 0);
   CopiesMade made;
   try {
     const RepetitionEnd end =
@@ -159,10 +172,12 @@ CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params, 
   return made;
 }
 
-DocOutcome CPictureDoc::Undo() {
+DocOutcome CPictureDoc::Undo(CRequestProgress* pProgress) {
   const RepetitionStep* pStep = m_history.GetUndoStep();
   if (pStep == nullptr) return SayOnly(NOTHING_TO_UNDO_TEXT);
+  const CProgressScope scope(*this, pProgress);
   const RepetitionStep step = *pStep;
+  m_nJustMade.reset();
   if (!m_history.Undo(m_commandList)) return {};  // the list always holds a done step's copies
   if (m_nEndIndex >= 0) m_nEndIndex -= step.nCount;
   m_nSelected = step.nSourceIndex;
@@ -170,11 +185,13 @@ DocOutcome CPictureDoc::Undo() {
   return NoticeAfterChange(TakeListingNotice());
 }
 
-DocOutcome CPictureDoc::Redo(CRepetitionProgress* pProgress) {
+DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   const RepetitionStep* pStep = m_history.GetRedoStep();
   if (pStep == nullptr) return SayOnly(NOTHING_TO_REDO_TEXT);
+  const CProgressScope scope(*this, pProgress);
   const RepetitionStep step = *pStep;
   HoldMemoryReserve();
+  if (pProgress) pProgress->BeginPhase(RequestPhase::Copies, 0);
   const RedoResult result = m_history.Redo(m_commandList, pProgress);
   if (pProgress) pProgress->OnLoopEnded();
   if (result == RedoResult::OutOfMemory) ReleaseMemoryReserve();
@@ -183,6 +200,7 @@ DocOutcome CPictureDoc::Redo(CRepetitionProgress* pProgress) {
   if (result == RedoResult::OutOfMemory) return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
   if (m_nEndIndex >= 0) m_nEndIndex += step.nCount;
   m_nSelected = step.nSourceIndex;
+  m_nJustMade = step.nCount;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
   return NoticeAfterChange(TakeListingNotice());
 }
@@ -190,9 +208,10 @@ DocOutcome CPictureDoc::Redo(CRepetitionProgress* pProgress) {
 bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
                              std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
   RefreshPreview();
+  if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetCommandCount());
   bool bSaved = false;
   try {
-    bSaved = m_pSource->Save(m_commandList);
+    bSaved = m_pSource->Save(m_commandList, m_pProgress);
   } catch (...) {
     // The views show the picture as the list now holds it, saved or not.
     NotifyViews(nHint);

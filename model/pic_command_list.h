@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "model/command_arena.h"
+#include "model/load_refusal.h"
 #include "model/pic_command.h"
 
 class CWalkProgress;
@@ -34,9 +35,10 @@ public:
   void Clear();
 
   // True when the file was opened and framed to its end (an empty file too);
-  // false when it cannot be opened or begins with an argument byte. The old
-  // contents are gone either way. Raises CFileException or CMemoryException.
-  bool LoadFromFile(std::string path);
+  // false when it cannot be opened or begins with an argument byte, with
+  // *pRefusal (if given) saying which. The old contents are gone either way.
+  // Raises CFileException or CMemoryException.
+  bool LoadFromFile(std::string path, LoadRefusal* pRefusal = nullptr);
   // Replaces the file with every command of the list. False, after the message
   // box "Unable to open file for writing", when it cannot be written. The old
   // file stays whole until the new one is complete. Raises CFileException.

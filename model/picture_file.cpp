@@ -40,11 +40,14 @@ UINT FindOpcodeByte(const BYTE* pBytes, UINT nFrom, UINT nEnd) {
 
 }  // namespace
 
-bool CPicCommandList::LoadFromFile(std::string path) {
+bool CPicCommandList::LoadFromFile(std::string path, LoadRefusal* pRefusal) {
   // Emptied before the open, so that every failed load leaves an empty list.
   Clear();
   CFile file;
-  if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive)) return false;
+  if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive)) {
+    if (pRefusal) *pRefusal = {true, {}, 0};
+    return false;
+  }
   // The padding lets the search read ahead and short runs be copied with a fixed length.
   BYTE chunk[CHUNK_SIZE + CPicCommand::INLINE_CAPACITY] = {};
   CPicCommand* pCurrent = nullptr;
@@ -57,6 +60,7 @@ bool CPicCommandList::LoadFromFile(std::string path) {
         continue;
       }
       if (!pCurrent) {
+        if (pRefusal) *pRefusal = {false, {}, chunk[i]};
         file.Close();
         return false;
       }

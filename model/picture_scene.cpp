@@ -21,17 +21,22 @@ void MarkPlottedSince(const PlotOwners& owners, std::int32_t nFirst, std::int32_
   }
 }
 
-// Draws the selected command and its copies, noting what it changed.
-void DrawSelected(CPictureRenderer& renderer, const CPicCommand& command, const PreviewCopies* pCopies,
-                  PictureScene& scene) {
+// Draws the selected command, its previewed copies and the commands marked
+// with it, noting what it changed; gives the command after the last one drawn.
+const CPicCommand* DrawSelected(CPictureRenderer& renderer, const CPicCommand& command, const SceneRequest& request,
+                                PictureScene& scene) {
   const PictureScreens before = scene.screens;
   const std::int32_t nFirst = renderer.GetCommandIndex();
   renderer.DrawCommand(command.GetOpcode(), command.GetArguments());
   scene.bSelectedChangedNothing = before.visual == scene.screens.visual && before.priority == scene.screens.priority;
   scene.selectedFillOutcome = renderer.GetFirstFillOutcome();
+  const PreviewCopies* pCopies = request.pCopies;
   const std::int32_t nCopies = pCopies == nullptr ? 0 : pCopies->nCount;
   for (std::int32_t k = 0; k < nCopies; ++k) renderer.DrawCommand(pCopies->opcode, pCopies->ArgumentsOf(k));
-  MarkPlottedSince(scene.owners, nFirst, nFirst + nCopies, scene);
+  const CPicCommand* pNext = command.GetNext();
+  if (!request.bDrawUpToSelected && request.nMarkedBehind > 0) pNext = renderer.DrawChain(pNext, request.nMarkedBehind);
+  MarkPlottedSince(scene.owners, nFirst, renderer.GetCommandIndex() - 1, scene);
+  return pNext;
 }
 
 }  // namespace
@@ -40,7 +45,7 @@ void BuildPictureScene(const CPicCommandList& list, const SceneRequest& request,
   scene.marked.fill(0);
   scene.bSelectedChangedNothing = false;
   scene.selectedFillOutcome.reset();
-  CPictureRenderer renderer(scene.screens, &scene.owners);
+  CPictureRenderer renderer(scene.screens, &scene.owners, request.pProgress);
   const bool bSelects = request.nSelected >= 0 && request.nSelected < list.GetCommandCount();
   if (!bSelects) {
     renderer.DrawChain(list.GetFirstCommand());
@@ -49,7 +54,7 @@ void BuildPictureScene(const CPicCommandList& list, const SceneRequest& request,
   const CPicCommand* pSelected = renderer.DrawChain(list.GetFirstCommand(), request.nSelected);
   // An end of the picture before the selected command leaves it undrawn.
   if (renderer.HasEnded() || pSelected == nullptr) return;
-  DrawSelected(renderer, *pSelected, request.pCopies, scene);
-  if (!request.bDrawUpToSelected) renderer.DrawChain(pSelected->GetNext());
+  const CPicCommand* pAfterMarked = DrawSelected(renderer, *pSelected, request, scene);
+  if (!request.bDrawUpToSelected) renderer.DrawChain(pAfterMarked);
   OwnersToListIndices(scene.owners, request.nSelected, request.pCopies ? request.pCopies->nCount : 0);
 }

@@ -112,11 +112,21 @@ void CPictureFrame::ShowWithoutFocus() {
 }
 
 void CPictureFrame::Refresh() {
+  // A drawing of millions of commands shows its progress: the request's, when
+  // the picture changed by one, else a progress of the drawing's own.
+  CRequestProgress* pProgress = m_document.GetChangeProgress();
+  std::optional<CRepeatProgress> ownProgress;
+  if (pProgress == nullptr) pProgress = &ownProgress.emplace(this);
   SceneRequest request;
   request.nSelected = m_document.GetSelectedLine();
   request.bDrawUpToSelected = m_bDrawUpToSelected;
   request.pCopies = m_document.GetPreview();
+  pProgress->BeginPhase(RequestPhase::Drawing, m_document.GetCommandList().GetCommandCount() +
+                                                   (request.pCopies ? request.pCopies->nCount : 0));
+  request.nMarkedBehind = m_document.GetJustMadeCount().value_or(0);
+  request.pProgress = pProgress;
   BuildPictureScene(m_document.GetCommandList(), request, *m_pScene);
+  if (ownProgress) ownProgress->Close();
   ShowScene();
   UpdateStatus();
   UpdateEditMenu();
@@ -154,7 +164,11 @@ void CPictureFrame::UpdateStatus() {
   if (!IsAttached()) return;
   const bool bOpen = m_document.IsOpen();
   const PreviewCopies* pPreview = m_document.GetPreview();
-  SetStatusText(STATUS_COPIES, pPreview ? FormatCopiesText(pPreview->nCount, pPreview->bMoreThanCap).c_str() : "");
+  const std::optional<std::int32_t> nJustMade = m_document.GetJustMadeCount();
+  std::string copies;
+  if (pPreview) copies = FormatCopiesText(pPreview->nCount, pPreview->bMoreThanCap);
+  if (nJustMade) copies = FormatMadeCopiesText(*nJustMade);
+  SetStatusText(STATUS_COPIES, copies.c_str());
   if (m_pointer) {
     const std::size_t nPixel = static_cast<std::size_t>(m_pointer->y * SCREEN_WIDTH + m_pointer->x);
     SetStatusText(STATUS_POINTER, FormatPointerText(m_pointer->x, m_pointer->y, m_pScene->screens.visual[nPixel],
@@ -239,7 +253,12 @@ void CPictureFrame::OnExportImage() {
   }
 }
 
-void CPictureFrame::OnEditUndo() { ShowOutcomeMessages(m_document.Undo()); }
+void CPictureFrame::OnEditUndo() {
+  CRepeatProgress progress(this);
+  const DocOutcome outcome = m_document.Undo(&progress);
+  progress.Close();
+  ShowOutcomeMessages(outcome);
+}
 
 void CPictureFrame::OnEditRedo() {
   CRepeatProgress progress(this);

@@ -159,7 +159,12 @@ void CQuorvelDlg::OnRepeat() {
   ShowOutcome(outcome);
 }
 
-void CQuorvelDlg::OnUndo() { ShowOutcome(m_document.Undo()); }
+void CQuorvelDlg::OnUndo() {
+  CRepeatProgress progress(this);
+  const DocOutcome outcome = m_document.Undo(&progress);
+  progress.Close();
+  ShowOutcome(outcome);
+}
 
 void CQuorvelDlg::OnRedo() {
   CRepeatProgress progress(this);

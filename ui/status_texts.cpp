@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 
+#include "document/count_text.h"
+
 namespace {
 
 constexpr const char* NOTE_START = "The fill changes nothing";
@@ -15,6 +17,8 @@ const char* AgiColourName(std::uint8_t colour) {
       "dark grey", "light blue", "light green", "light cyan", "light red", "light magenta", "yellow", "white"};
   return NAMES[colour & 0x0F];
 }
+
+std::string FormatMadeCopiesText(std::int32_t nCount) { return "Repeat made " + FormatCopyCount(nCount); }
 
 std::string FormatPointerText(int x, int y, std::uint8_t visual, std::uint8_t priority) {
   char text[128];

@@ -220,19 +220,24 @@ TEST_F(COpenTest, SecondOpenReplacesThePictureAndKeepsTheTypedFields) {
 
 TEST_F(COpenTest, UnreadableOrMalformedOrEmptyFileGivesAnEmptyListWithoutAMessage) {
   const auto good = WritePicture("picture.005", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF});
-  const std::filesystem::path cases[] = {
-      m_folder / "picture.missing",
-      WritePicture("picture.006", {0x04, 0xF0, 0xFF}),  // begins with an argument byte
-      WritePicture("picture.007", {}),
+  const struct {
+    std::filesystem::path path;
+    std::string information;
+  } cases[] = {
+      {m_folder / "picture.missing", "picture.missing could not be read as a picture: the file could not be opened."},
+      {WritePicture("picture.006", {0x04, 0xF0, 0xFF}),
+       "picture.006 could not be read as a picture: it begins with the byte 0x04, an argument, where a picture begins "
+       "with a command (0xF0 to 0xFF)."},
+      {WritePicture("picture.007", {}), NO_SELECTION_TEXT},  // an empty picture draws nothing, but is one
   };
-  for (const auto& path : cases) {
-    SCOPED_TRACE(path.string());
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.path.string());
     m_pDlg->OpenPicture(good.string());
     SelectLineByKeys(1);
-    m_pDlg->OpenPicture(path.string());
+    m_pDlg->OpenPicture(test.path.string());
     EXPECT_TRUE(GetListLines().empty());
-    EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), path.string());
-    EXPECT_EQ(GetText(IDC_INFORMATION), NO_SELECTION_TEXT);
+    EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), test.path.string());
+    EXPECT_EQ(GetText(IDC_INFORMATION), test.information);
     EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
     for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
   }

@@ -1,0 +1,19 @@
+#include "document/open_texts.h"
+
+#include <cstdio>
+
+std::string FormatLoadRefusal(const LoadRefusal& refusal) {
+  if (refusal.bNotOpened) {
+    const std::string text = "the file could not be opened";
+    return refusal.openFailure.empty() ? text : text + " (" + refusal.openFailure + ")";
+  }
+  char text[128];
+  std::snprintf(text, sizeof text,
+                "it begins with the byte 0x%02X, an argument, where a picture begins with a command (0xF0 to 0xFF)",
+                refusal.firstByte);
+  return text;
+}
+
+std::string FormatUnreadablePicture(const std::string& pictureName, const std::string& whyNot) {
+  return pictureName + " could not be read as a picture: " + whyNot + ".";
+}
