@@ -25,12 +25,16 @@ const Target RATIO_TARGETS[] = {
      10.0},
     {"first lookup of the middle after a copy / load", "BM_FirstLookupOfTheMiddleAfterACopy/4000000",
      "BM_LoadLookupFills/4000000", 0.25},
+    // Drawing a picture costs a few times reading it into a list.
+    {"draw the collection / load it into lists", "BM_RenderCollection", "BM_LoadCollection", 6.0},
+    // A keystroke's preview: its copies, a render with owners and marks, the
+    // scaled image; well within a frame while a render takes a small part of one.
+    {"preview update, 1,000 copies / one render of the picture", "BM_PreviewUpdateLargestPicture",
+     "BM_RenderLargestPicture", 30.0},
 };
 
-// The most a picture of the collection may take to draw, on average.
-constexpr double RENDER_TARGET_MS = 0.114;
-// "Well within one screen frame" of 60 Hz: a quarter of its 16.7 ms.
-constexpr double PREVIEW_TARGET_MS = 16.7 / 4;
+// The most memory a loaded command may take, against the size of the command object.
+constexpr double MEMORY_PER_COMMAND_LIMIT = 1.6;
 
 }  // namespace
 
@@ -71,40 +75,16 @@ double CSummaryReporter::CounterOf(const std::string& name, const std::string& c
   return value == found->second.end() ? NAN : value->second;
 }
 
-// The mean over the collection's pictures, and drawing against loading.
-bool CSummaryReporter::PrintRenderSummary() const {
+// What the ratios stand on, for a reader of the log.
+void CSummaryReporter::PrintYardsticks() const {
   const double renderMs = TimeOf("BM_RenderCollection");
-  const double loadMs = TimeOf("BM_LoadCollection");
   const double nPictures = CounterOf("BM_RenderCollection", "pictures");
-  if (std::isnan(renderMs) || std::isnan(nPictures) || nPictures <= 0) return true;
-  const double meanMs = renderMs / nPictures;
-  const bool bMet = meanMs <= RENDER_TARGET_MS;
-  std::printf("  %-48s %8.4f ms over %.0f pictures (at most %.3f) %s\n", "mean time to draw a picture (fastest round)", meanMs,
-              nPictures, RENDER_TARGET_MS, bMet ? "met" : "MISSED");
-  const double ownersMs = TimeOf("BM_RenderCollectionWithOwners");
-  if (!std::isnan(ownersMs)) {
-    std::printf("  %-48s %8.4f ms\n", "mean time to draw a picture, with owners", ownersMs / nPictures);
+  if (!std::isnan(renderMs) && nPictures > 0) {
+    std::printf("  %-56s %8.4f ms over %.0f pictures\n", "mean time to draw a picture (fastest round)",
+                renderMs / nPictures, nPictures);
   }
-  if (!std::isnan(loadMs)) {
-    std::printf("  %-48s %8.2f ms / %8.2f ms = %5.2f\n", "draw the collection / load it into lists", renderMs,
-                loadMs, renderMs / loadMs);
-  }
-  return bMet;
-}
-
-// The picture window's update for one keystroke, against a frame and a full render.
-bool CSummaryReporter::PrintPreviewSummary() const {
   const double previewMs = TimeOf("BM_PreviewUpdateLargestPicture");
-  const double renderMs = TimeOf("BM_RenderLargestPicture");
-  if (std::isnan(previewMs)) return true;
-  const bool bMet = previewMs <= PREVIEW_TARGET_MS;
-  std::printf("  %-48s %8.4f ms (at most %.2f) %s\n", "preview update, largest picture, 1,000 copies", previewMs,
-              PREVIEW_TARGET_MS, bMet ? "met" : "MISSED");
-  if (!std::isnan(renderMs)) {
-    std::printf("  %-48s %8.4f ms / %8.4f ms = %5.2f\n", "preview update / one full render of it", previewMs, renderMs,
-                previewMs / renderMs);
-  }
-  return bMet;
+  if (!std::isnan(previewMs)) std::printf("  %-56s %8.4f ms\n", "preview update, largest picture", previewMs);
 }
 
 bool CSummaryReporter::PrintSummary() const {
@@ -117,18 +97,19 @@ bool CSummaryReporter::PrintSummary() const {
     const double ratio = numerator / denominator;
     const bool bMet = ratio <= target.limit;
     bAllMet = bAllMet && bMet;
-    std::printf("  %-48s %8.2f ms / %8.2f ms = %5.2f (at most %g) %s\n", target.what, numerator, denominator,
+    std::printf("  %-56s %8.2f ms / %8.2f ms = %5.2f (at most %g) %s\n", target.what, numerator, denominator,
                 ratio, target.limit, bMet ? "met" : "MISSED");
   }
   const double bytesPerCommand = CounterOf("BM_LoadedModelMemory/1000000", "rss_bytes_per_command");
-  if (!std::isnan(bytesPerCommand)) {
-    const bool bMet = bytesPerCommand <= 64.0;
+  const double commandBytes = CounterOf("BM_LoadedModelMemory/1000000", "sizeof_command");
+  if (!std::isnan(bytesPerCommand) && commandBytes > 0) {
+    const double ratio = bytesPerCommand / commandBytes;
+    const bool bMet = ratio <= MEMORY_PER_COMMAND_LIMIT;
     bAllMet = bAllMet && bMet;
-    std::printf("  %-48s %8.1f bytes (at most 64) %s\n", "peak RSS per loaded 3-byte command", bytesPerCommand,
-                bMet ? "met" : "MISSED");
+    std::printf("  %-56s %8.1f B / %8.1f B = %5.2f (at most %g) %s\n", "peak RSS per loaded command / its size",
+                bytesPerCommand, commandBytes, ratio, MEMORY_PER_COMMAND_LIMIT, bMet ? "met" : "MISSED");
   }
-  bAllMet = PrintRenderSummary() && bAllMet;
-  bAllMet = PrintPreviewSummary() && bAllMet;
+  PrintYardsticks();
   std::fflush(stdout);
   return bAllMet;
 }

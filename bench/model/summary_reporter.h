@@ -1,6 +1,7 @@
 #pragma once
 // The console report, followed by the ratios between benchmarks of the same
-// run that the model's speed and memory targets are stated in.
+// run that the speed and memory targets are stated in. A missed target's
+// line ends in MISSED.
 
 #include <benchmark/benchmark.h>
 
@@ -19,8 +20,7 @@ public:
   bool PrintSummary() const;
 
 private:
-  bool PrintRenderSummary() const;
-  bool PrintPreviewSummary() const;
+  void PrintYardsticks() const;
   double TimeOf(const std::string& name) const;
   double CounterOf(const std::string& name, const std::string& counter) const;
 
