@@ -103,6 +103,7 @@ void CPictureFrame::UpdateTitle() { SetWindowText(FormatPictureWindowTitle(m_doc
 
 void CPictureFrame::OnDocumentChanged(unsigned nHint) {
   if (nHint & DOC_CHANGED_PICTURE) UpdateTitle();
+  m_windowNote.clear();
   // The guidance and result texts are the main dialog's alone.
   if (nHint & ~DOC_CHANGED_INFORMATION) Refresh();
 }
@@ -186,7 +187,7 @@ void CPictureFrame::UpdateStatus() {
   }
   SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter, bAtLeast).c_str() : "");
   SetStatusWarning(STATUS_SIZE, bOpen && IsSizeWarning(nSize, nAfter));
-  SetStatusText(STATUS_NOTE, FormatSelectionNote(*m_pScene).c_str());
+  SetStatusText(STATUS_NOTE, (m_windowNote.empty() ? FormatSelectionNote(*m_pScene) : m_windowNote).c_str());
 }
 
 void CPictureFrame::UpdateMenuChecks() {
@@ -247,10 +248,18 @@ void CPictureFrame::OnExportImage() {
   if (dlgFile.DoModal() != IDOK) return;
   const ImageScale scale = PictureScaleOf(m_nZoom);
   const IndexedImage image = ScaleIndexedImage(PictureImageOf(m_pScene->screens, m_screens), scale.x, scale.y);
+  const std::string path = WithPngExtension(dlgFile.GetPathName());
   std::string error;
-  if (!WriteIndexedPng(WithPngExtension(dlgFile.GetPathName()), image, AGI_PALETTE, &error)) {
+  if (!WriteIndexedPng(path, image, AGI_PALETTE, &error)) {
     AfxMessageBox(("Unable to export the image: " + error).c_str(), MB_OK);
+    return;
   }
+  SayInStatus(FormatExportedText(path));
+}
+
+void CPictureFrame::SayInStatus(std::string note) {
+  m_windowNote = std::move(note);
+  UpdateStatus();
 }
 
 void CPictureFrame::OnEditUndo() {

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "document/doc_view.h"
 #include "model/picture_scene.h"
@@ -59,6 +60,9 @@ private:
   void Refresh();
   void ShowScene();
   void UpdateStatus();
+  // A word of the window's own in the note part, such as where an export
+  // went, until the document or the view changes.
+  void SayInStatus(std::string note);
   void UpdateMenuChecks();
   // Undo and Redo say what they would undo or redo, and are grey when there is nothing.
   void UpdateEditMenu();
@@ -94,4 +98,5 @@ private:
   bool m_bMarksShown = true;
   std::unique_ptr<PictureScene> m_pScene;
   std::optional<ImagePoint> m_pointer;
+  std::string m_windowNote;
 };

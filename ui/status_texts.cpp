@@ -26,6 +26,8 @@ std::string FormatPointerText(int x, int y, std::uint8_t visual, std::uint8_t pr
   return text;
 }
 
+std::string FormatExportedText(const std::string& path) { return "The image was saved as " + path + "."; }
+
 std::string FormatFillNote(const FillOutcome& outcome) {
   const std::string start = NOTE_START;
   switch (outcome.result) {

@@ -17,5 +17,8 @@ std::string FormatMadeCopiesText(std::int32_t nCount);
 // "x 12, y 40: visual 15, priority 4".
 std::string FormatPointerText(int x, int y, std::uint8_t visual, std::uint8_t priority);
 
+// "The image was saved as /home/me/picture.012.png."
+std::string FormatExportedText(const std::string& path);
+
 // Why a fill changed no pixel, as the fill said; empty when it filled.
 std::string FormatFillNote(const FillOutcome& outcome);

@@ -3,11 +3,14 @@
 // memory running out part-way.
 
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 
 #include "document/count_text.h"
 #include "platform/core/messages.h"
 #include "tests/support/allocation_limit.h"
 #include "ui/dialog_rules.h"
+#include "ui/repeat_progress.h"
 #include "ui/resources/resource_ids.h"
 #include "window_test_support.h"
 
@@ -186,6 +189,54 @@ TEST_F(CRepeatTest, HugeRequestRunsToItsMaximumAndListsEveryCopy) {
   // Copies alternate between x 138 and x 10; the end moved behind them all.
   EXPECT_EQ((PictureBytes(bytes.begin() + 5, bytes.begin() + 11)), (PictureBytes{0xF8, 138, 0x14, 0xF8, 10, 0x14}));
   EXPECT_EQ(bytes.back(), 0xFF);
+}
+
+// Five million copies: the progress window shows, the phases follow one
+// another with Cancel offered only while the copies are made, the windows
+// answer between the window's updates in every phase, and the dialog answers
+// a key right after the request.
+TEST_F(CRepeatTest, AFiveMillionCopyRequestShowsItsProgressThroughEveryPhaseAndTheWindowAnswersAfterIt) {
+  constexpr int COPIES = 5000000;
+  const auto path = OpenAndSelectFill();
+  const auto previousDelay = SetRepeatProgressDelay(std::chrono::milliseconds(0));
+  struct Update {
+    RequestPhase phase;
+    bool bCancelOffered;
+    int nTicks;  // turns of the event loop so far
+  };
+  std::vector<Update> updates;
+  int nTicks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++nTicks; });
+  ticker.start(0);
+  SetRepeatProgressObserver([&](CRepeatProgressDlg& dlg) {
+    updates.push_back({dlg.GetPhase(), dlg.GetDlgItem(IDCANCEL)->IsWindowEnabled() != FALSE, nTicks});
+  });
+  SetFields({"128", "0", "0", "159", "0", "167", std::to_string(COPIES)});
+  ClickButton(IDC_REPEAT);
+  SetRepeatProgressObserver(nullptr);
+  SetRepeatProgressDelay(previousDelay);
+
+  EXPECT_EQ(GetText(IDC_INFORMATION), std::to_string(COPIES) + " repetitions of the operation were created." + SAVED);
+  ASSERT_FALSE(updates.empty()) << "the progress window never showed";
+  std::vector<RequestPhase> phases;
+  for (std::size_t i = 0; i < updates.size(); ++i) {
+    if (phases.empty() || phases.back() != updates[i].phase) phases.push_back(updates[i].phase);
+    EXPECT_EQ(updates[i].bCancelOffered, updates[i].phase == RequestPhase::Copies) << "update " << i;
+    if (i > 0) EXPECT_GT(updates[i].nTicks, updates[i - 1].nTicks) << "no event between updates " << i - 1 << " and " << i;
+  }
+  EXPECT_EQ(phases, (std::vector<RequestPhase>{RequestPhase::Copies, RequestPhase::Saving, RequestPhase::Drawing}));
+  EXPECT_EQ(FindShownWindow("Repeating"), nullptr) << "the progress window is still open";
+  EXPECT_EQ(ReadPicture(path).size(), 6u + 3u * COPIES);
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+  QWidget* list = FocusControl(IDC_COMMAND_LIST);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(GetSelectedLine(), 2);
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "F8 8A 14");
+  QTest::keyClick(list, Qt::Key_End);
+  EXPECT_EQ(GetSelectedLine(), COPIES + 2);
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "FF");
 }
 
 // The copies fit but their lines do not: the list shows the first commands,
