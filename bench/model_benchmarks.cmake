@@ -1,9 +1,11 @@
 # Benchmarks of the picture model: loading and saving, repeating, memory per
-# command, drawing the collection of QUORVEL_CORPUS_DIR.
+# command, drawing the collection of QUORVEL_CORPUS_DIR, reading and saving
+# pictures inside the collection's games.
 add_executable(quorvel_bench_model
   model/lookup_benchmarks.cpp
   model/model_benchmarks.cpp
   model/render_benchmarks.cpp
+  model/game_benchmarks.cpp
   model/bench_main.cpp
   model/summary_reporter.cpp
 )

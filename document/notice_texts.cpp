@@ -13,7 +13,7 @@ std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize) {
 std::string FormatPhaseProgress(RequestPhase phase, std::int64_t nDone, std::int64_t nTotal) {
   const bool bSaving = phase == RequestPhase::Saving;
   return std::string(bSaving ? "Saving" : "Drawing") + " the picture: " + FormatThousands(nDone) + " of " +
-         FormatThousands(nTotal) + (bSaving ? " commands written." : " commands drawn.");
+         FormatThousands(nTotal) + (bSaving ? " bytes written." : " commands drawn.");
 }
 
 std::string FormatPictureSizeWarning(std::int64_t nByteSize) {

@@ -10,8 +10,8 @@
 
 // "12,288 copies made so far. The picture is 36,870 bytes long."
 std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize);
-// How far a walk of nTotal commands has got: "Saving the picture: 65,536 of
-// 200,003 commands written.", "Drawing the picture: ... drawn."
+// How far a phase has got: "Saving the picture: 65,536 of 600,006 bytes
+// written.", "Drawing the picture: 65,536 of 200,003 commands drawn."
 std::string FormatPhaseProgress(RequestPhase phase, std::int64_t nDone, std::int64_t nTotal);
 
 // Empty when the picture fits into a game, else the warning with its size.

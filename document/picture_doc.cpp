@@ -208,7 +208,7 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
 bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
                              std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
   RefreshPreview();
-  if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetCommandCount());
+  if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetByteSize());
   bool bSaved = false;
   try {
     bSaved = m_pSource->Save(m_commandList, m_pProgress);

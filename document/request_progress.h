@@ -14,7 +14,8 @@ enum class RequestPhase { Copies, Saving, Drawing };
 
 class CRequestProgress : public CRepetitionProgress, public CWalkProgress {
 public:
-  // The request moves on to the phase, which walks nCommands commands; the
-  // copies report through Continue, the other phases through OnWalked.
-  virtual void BeginPhase(RequestPhase phase, std::int64_t nCommands) = 0;
+  // The request moves on to the phase, which walks nTotal bytes (the save)
+  // or commands (the drawing); the copies report through Continue, the other
+  // phases through OnWalked.
+  virtual void BeginPhase(RequestPhase phase, std::int64_t nTotal) = 0;
 };

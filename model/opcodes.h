@@ -20,5 +20,9 @@ enum : std::uint8_t {
   OP_END_PICTURE = 0xFF,
 };
 
+// The pen byte of OP_CHANGE_PEN_STYLE: with this bit a pen plots a splatter
+// pattern, and each point of OP_PEN_PLOT is preceded by the pattern's number.
+constexpr std::uint8_t PEN_SPLATTER = 0x20;
+
 constexpr int PICTURE_MAX_X = 159;
 constexpr int PICTURE_MAX_Y = 167;

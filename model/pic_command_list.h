@@ -4,18 +4,19 @@
 //
 // Insertions renumber the offsets behind a copy only when they are next
 // needed: RewindCursor and NextCommand bring every offset up to date first,
-// GetCommandAt those up to the command it gives, and a save all of them on
-// its way, so a request of many copies costs time linear in their number.
-// Read offsets from commands obtained after the last insertion.
+// GetCommandAt those up to the command it gives, so a request of many copies
+// costs time linear in their number. Read offsets from commands obtained
+// after the last insertion.
 //
 // A lookup by index walks from the nearest of the first command, the last
 // one looked up and a sparse index of every LOOKUP_STRIDE-th command, so that
 // showing any line of a list of millions costs a short walk once the index
-// reaches it. A change keeps the index in front of it; lookups and saves
-// extend it again as they pass.
+// reaches it. A change keeps the index in front of it; lookups extend it
+// again as they pass.
 
 #include <cstdint>
 #include <new>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,14 @@ public:
   // Replaces the file with every command of the list. False, after the message
   // box "Unable to open file for writing", when it cannot be written. The old
   // file stays whole until the new one is complete. Raises CFileException.
-  // pProgress, which may be nullptr, hears how many commands are written.
+  // pProgress, which may be nullptr, hears how many bytes are written.
   bool SaveToFile(std::string path, CWalkProgress* pProgress = nullptr);
+  // The same framing for bytes held in memory, as a game's VOL record gives
+  // them: false when they begin with an argument byte or pass the largest
+  // picture the offsets can address. Raises CMemoryException.
+  bool LoadFromBytes(std::span<const std::uint8_t> bytes);
+  // Every command of the list, as SaveToFile writes it. Raises CMemoryException.
+  std::vector<std::uint8_t> GetBytes() const;
 
   void RewindCursor();
   // The command at the read cursor, which moves on; nullptr past the end.
@@ -76,6 +83,14 @@ public:
   bool RemoveCommands(std::int32_t nIndex, std::int32_t nCount);
 
 private:
+  // The one framing rule of both loads: nCount bytes at pPadded, which has
+  // CPicCommand::INLINE_CAPACITY readable bytes more, join the list behind
+  // pCurrent. False when the list is still empty and they begin with an argument.
+  bool FrameChunk(const std::uint8_t* pPadded, std::uint32_t nCount, CPicCommand*& pCurrent);
+  // Hands every byte of the list to sink(pBytes, nCount), gathered in chunks.
+  template <typename Sink>
+  void WriteChunks(Sink&& sink) const;
+
   // Loading appends, always to a list that Clear has just emptied, so no
   // offset is out of date. Raises CMemoryException.
   CPicCommand* AppendCommand(std::uint8_t opcode) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
@@ -40,6 +41,21 @@ UINT FindOpcodeByte(const BYTE* pBytes, UINT nFrom, UINT nEnd) {
 
 }  // namespace
 
+bool CPicCommandList::FrameChunk(const BYTE* pPadded, UINT nCount, CPicCommand*& pCurrent) {
+  for (UINT i = 0; i < nCount;) {
+    if (pPadded[i] >= OP_FIRST) {
+      pCurrent = AppendCommand(pPadded[i++]);
+      continue;
+    }
+    if (!pCurrent) return false;
+    // A run of argument bytes joins the current command at once.
+    const UINT nEnd = FindOpcodeByte(pPadded, i, nCount);
+    AppendArguments(*pCurrent, pPadded + i, static_cast<std::int32_t>(nEnd - i));
+    i = nEnd;
+  }
+  return true;
+}
+
 bool CPicCommandList::LoadFromFile(std::string path, LoadRefusal* pRefusal) {
   // Emptied before the open, so that every failed load leaves an empty list.
   Clear();
@@ -54,24 +70,53 @@ bool CPicCommandList::LoadFromFile(std::string path, LoadRefusal* pRefusal) {
   for (UINT nRead; (nRead = file.Read(chunk, CHUNK_SIZE)) != 0;) {
     // The file may have grown since it was opened.
     if (!FitsInPicture(m_nByteSize, nRead)) AfxThrowFileException(CFileException::genericException, EFBIG, path);
-    for (UINT i = 0; i < nRead;) {
-      if (chunk[i] >= OP_FIRST) {
-        pCurrent = AppendCommand(chunk[i++]);
-        continue;
-      }
-      if (!pCurrent) {
-        if (pRefusal) *pRefusal = {false, {}, chunk[i]};
-        file.Close();
-        return false;
-      }
-      // A run of argument bytes joins the current command at once.
-      const UINT nEnd = FindOpcodeByte(chunk, i, nRead);
-      AppendArguments(*pCurrent, chunk + i, static_cast<std::int32_t>(nEnd - i));
-      i = nEnd;
+    if (!FrameChunk(chunk, nRead, pCurrent)) {
+      // Framing fails only on the file's first byte.
+      if (pRefusal) *pRefusal = {false, {}, chunk[0]};
+      file.Close();
+      return false;
     }
   }
   file.Close();
   return true;
+}
+
+bool CPicCommandList::LoadFromBytes(std::span<const std::uint8_t> bytes) {
+  Clear();
+  if (!FitsInPicture(0, static_cast<std::int64_t>(bytes.size()))) return false;
+  BYTE chunk[CHUNK_SIZE + CPicCommand::INLINE_CAPACITY] = {};
+  CPicCommand* pCurrent = nullptr;
+  while (!bytes.empty()) {
+    const auto nPiece = static_cast<UINT>(std::min<std::size_t>(bytes.size(), CHUNK_SIZE));
+    std::memcpy(chunk, bytes.data(), nPiece);
+    if (!FrameChunk(chunk, nPiece, pCurrent)) return false;
+    bytes = bytes.subspan(nPiece);
+  }
+  return true;
+}
+
+// Commands are gathered into small chunks; a command too long for one goes on
+// its own. The padding lets short commands be copied with a fixed length.
+template <typename Sink>
+void CPicCommandList::WriteChunks(Sink&& sink) const {
+  BYTE chunk[CHUNK_SIZE + CPicCommand::INLINE_CAPACITY];
+  UINT nUsed = 0;
+  for (const CPicCommand* pCommand = m_pFirst; pCommand; pCommand = pCommand->m_pNext) {
+    const std::size_t nSize = 1 + static_cast<std::size_t>(pCommand->GetArgumentCount());
+    if (nUsed + nSize > CHUNK_SIZE) {
+      sink(chunk, nUsed);
+      nUsed = 0;
+    }
+    if (nSize > CHUNK_SIZE) {
+      const BYTE opcode = pCommand->GetOpcode();
+      sink(&opcode, 1);
+      sink(pCommand->GetArguments().data(), static_cast<UINT>(nSize - 1));
+      continue;
+    }
+    pCommand->CopyBytesTo(chunk + nUsed);
+    nUsed += static_cast<UINT>(nSize);
+  }
+  if (nUsed > 0) sink(chunk, nUsed);
 }
 
 bool CPicCommandList::SaveToFile(std::string path, CWalkProgress* pProgress) {
@@ -80,35 +125,24 @@ bool CPicCommandList::SaveToFile(std::string path, CWalkProgress* pProgress) {
     AfxMessageBox("Unable to open file for writing", MB_OK);
     return false;
   }
-  // Commands are gathered into small chunks; a command too long for one goes
-  // on its own. The padding lets short commands be copied with a fixed length.
-  BYTE chunk[CHUNK_SIZE + CPicCommand::INLINE_CAPACITY];
-  UINT nUsed = 0;
-  // The walk passes every command in order, so it brings each offset and the
-  // lookup index up to date on its way.
-  std::int32_t nIndex = 0;
-  std::int32_t nOffset = 0;
-  for (CPicCommand* pCommand = m_pFirst; pCommand; pCommand = pCommand->m_pNext, ++nIndex) {
-    const std::size_t nSize = 1 + static_cast<std::size_t>(pCommand->GetArgumentCount());
-    pCommand->m_nOffset = nOffset;
-    nOffset += static_cast<std::int32_t>(nSize);
-    NoteWalkedTo(pCommand, nIndex);
-    if (pProgress && nIndex % CWalkProgress::REPORT_INTERVAL == 0) pProgress->OnWalked(nIndex);
-    if (nUsed + nSize > CHUNK_SIZE) {
-      file.Write(chunk, nUsed);
-      nUsed = 0;
-    }
-    if (nSize > CHUNK_SIZE) {
-      const BYTE opcode = pCommand->GetOpcode();
-      file.Write(&opcode, 1);
-      file.Write(pCommand->GetArguments().data(), static_cast<UINT>(nSize - 1));
-      continue;
-    }
-    pCommand->CopyBytesTo(chunk + nUsed);
-    nUsed += static_cast<UINT>(nSize);
-  }
-  if (nUsed > 0) file.Write(chunk, nUsed);
-  m_pStaleFrom = nullptr;
+  std::int64_t nWritten = 0;
+  WriteChunks([&](const BYTE* pBytes, UINT nCount) {
+    file.Write(pBytes, nCount);
+    const bool bReport = nWritten / CWalkProgress::REPORT_INTERVAL != (nWritten + nCount) / CWalkProgress::REPORT_INTERVAL;
+    nWritten += nCount;
+    if (pProgress && bReport) pProgress->OnWalked(nWritten);
+  });
   file.Close();
   return true;
+}
+
+std::vector<std::uint8_t> CPicCommandList::GetBytes() const {
+  try {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(m_nByteSize));
+    WriteChunks([&bytes](const BYTE* pBytes, UINT nCount) { bytes.insert(bytes.end(), pBytes, pBytes + nCount); });
+    return bytes;
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
+  }
 }

@@ -12,8 +12,6 @@ namespace {
 
 using Arguments = std::span<const std::uint8_t>;
 
-constexpr std::uint8_t PEN_SPLATTER = 0x20;
-
 // Arguments come in groups; a group cut short by the end of the command is
 // dropped, so each drawing function sees whole groups only.
 std::size_t WholeGroups(Arguments arguments, std::size_t nGroupSize) {

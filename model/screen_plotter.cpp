@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "model/opcodes.h"
 #include "model/pen_shapes.h"
 
 namespace {
@@ -74,7 +75,7 @@ void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) {
 // step the splatter sequence but are not plotted.
 void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int y) {
   const int nSize = pen & 0x07;
-  const bool bSplatter = (pen & 0x20) != 0;
+  const bool bSplatter = (pen & PEN_SPLATTER) != 0;
   const PenRowMasks& masks = (pen & 0x10) ? RECTANGLE_PEN_MASKS : CIRCLE_PEN_MASKS;
   const int nLeft = std::clamp(x - (nSize + 1) / 2, 0, SCREEN_WIDTH - nSize);
   const int nTop = std::clamp(y - nSize, 0, SCREEN_HEIGHT - 1 - 2 * nSize);

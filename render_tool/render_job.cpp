@@ -4,21 +4,24 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "model/pic_command_list.h"
+#include "model/picture_ending.h"
 #include "model/picture_renderer.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/file_replacement.h"
 #include "platform/core/indexed_png.h"
 #include "platform/core/message_box.h"
+#include "render_tool/path_identity.h"
 
 namespace {
+
+constexpr const char* TOO_LONG = "the name is too long";
 
 bool Fail(std::string& error, std::string reason) {
   error = std::move(reason);
@@ -59,13 +62,9 @@ std::string DescribeUnreadablePicture(const std::string& path) {
   return "it cannot be opened, or it is no picture (a picture begins with a command byte F0-FF)";
 }
 
-bool IsSameFile(const std::string& first, const std::string& second) {
-  std::error_code error;
-  return !first.empty() && !second.empty() && std::filesystem::equivalent(first, second, error);
-}
-
 // The command line already refuses equal names; this catches the same file
-// under another name or through a link, which would be lost or overwritten.
+// under another spelling or through a link, whether it exists yet or not,
+// which would be lost or overwritten.
 bool CheckOutputsAreDistinct(const RenderOptions& options, std::string& error) {
   for (const std::string* pOutput : {&options.visualPath, &options.priorityPath}) {
     if (IsSameFile(*pOutput, options.picturePath)) return Fail(error, *pOutput + " is the picture itself");
@@ -74,6 +73,28 @@ bool CheckOutputsAreDistinct(const RenderOptions& options, std::string& error) {
     return Fail(error, options.visualPath + " and " + options.priorityPath + " are the same file");
   }
   return true;
+}
+
+// A name the system refuses as too long fails every later step with a reason
+// that would not say so.
+bool CheckNameLengths(const RenderOptions& options, std::string& error) {
+  if (IsNameTooLong(options.picturePath)) return Fail(error, "cannot read " + options.picturePath + ": " + TOO_LONG);
+  for (const std::string* pOutput : {&options.visualPath, &options.priorityPath}) {
+    if (IsNameTooLong(*pOutput)) return Fail(error, "cannot write " + *pOutput + ": " + TOO_LONG);
+  }
+  return true;
+}
+
+// The warning for a picture that stops early; empty for one that ends with its end byte.
+std::string DescribeEnding(const std::string& path, const PictureEnding& ending) {
+  if (ending.bEmpty) return path + " is empty; it is drawn as a blank picture";
+  if (ending.bHasEnd) return {};
+  if (ending.nMissingBytes == 0) return path + " has no end-of-picture byte FF; it is drawn to the end of the file";
+  char opcode[3];
+  std::snprintf(opcode, sizeof opcode, "%02X", ending.lastOpcode);
+  return path + " stops in the middle of command " + std::to_string(ending.nLastCommand) + " (" + opcode + "), " +
+         std::to_string(ending.nMissingBytes) + (ending.nMissingBytes == 1 ? " byte" : " bytes") +
+         " short, with no end-of-picture byte FF; it is drawn as an interpreter draws it, without the missing part";
 }
 
 // A message box during loading is how the model reports a problem to its
@@ -117,8 +138,9 @@ bool EncodeOutput(const std::string& path, const std::array<std::uint8_t, SCREEN
 
 }  // namespace
 
-bool RenderPictureFiles(const RenderOptions& options, std::string& error) {
-  if (!CheckOutputsAreDistinct(options, error)) return false;
+bool RenderPictureFiles(const RenderOptions& options, std::string& error, std::string& warning) {
+  warning.clear();
+  if (!CheckNameLengths(options, error) || !CheckOutputsAreDistinct(options, error)) return false;
   CPicCommandList list;
   if (!LoadPicture(options.picturePath, list, error)) return false;
   const auto pScreens = std::make_unique<PictureScreens>();
@@ -132,5 +154,6 @@ bool RenderPictureFiles(const RenderOptions& options, std::string& error) {
   for (const EncodedOutput& output : outputs) files.push_back({output.path, output.png});
   std::string reason;
   if (!ReplaceFiles(files, &reason)) return Fail(error, reason);
+  warning = DescribeEnding(options.picturePath, ExaminePictureEnding(list));
   return true;
 }

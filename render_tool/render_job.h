@@ -9,5 +9,7 @@
 
 // False, with a one-line reason in error, when the picture cannot be read or
 // an image cannot be written; no output is then changed (but see
-// ReplaceFiles for a failure in the last step of a second output).
-bool RenderPictureFiles(const RenderOptions& options, std::string& error);
+// ReplaceFiles for a failure in the last step of a second output). True, with
+// a one-line warning or none, when every image was written: a picture that is
+// empty or stops early is drawn as far as it goes, as an interpreter draws it.
+bool RenderPictureFiles(const RenderOptions& options, std::string& error, std::string& warning);

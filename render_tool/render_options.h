@@ -6,6 +6,8 @@
 #include <span>
 #include <string>
 
+constexpr const char* RENDER_TOOL_NAME = "quorvel-render";
+
 // The largest --scale: 160 x 168 AGI pixels become 5120 x 2688 PNG pixels.
 constexpr int MAX_RENDER_SCALE = 16;
 
@@ -16,11 +18,13 @@ struct RenderOptions {
   int nLastCommand = -1;     // --upto: the index of the last command drawn; -1 draws all
   int nScale = 0;            // --scale: each AGI pixel becomes 2K x K; 0 writes 160 x 168
   bool bHelp = false;        // --help: nothing else was looked at
+  bool bVersion = false;     // --version: nothing else was looked at
 };
 
 // The arguments after the program's name. False, with a one-line reason in
 // error, when they do not say what to do.
 bool ParseRenderOptions(std::span<const char* const> arguments, RenderOptions& options, std::string& error);
 
-// What --help prints.
-const char* GetRenderUsage();
+// What --help and --version print.
+std::string GetRenderUsage();
+std::string GetRenderVersion();

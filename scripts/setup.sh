@@ -1,5 +1,5 @@
 # Sourced by scripts/run and scripts/test: installs what is missing on a
-# Debian 12 machine and builds Quorvel into build/.
+# Debian 12 machine and configures and builds Quorvel in build/.
 set -euo pipefail
 
 QUORVEL_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -7,7 +7,7 @@ QUORVEL_BUILD="$QUORVEL_ROOT/build"
 
 QUORVEL_PACKAGES=(
   g++ cmake ninja-build pkg-config dpkg-dev file
-  libgtest-dev libbenchmark-dev libpng-dev
+  libgtest-dev libbenchmark-dev libpng-dev libcli11-dev git
   qt6-base-dev qt6-base-dev-tools fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick openbox
@@ -26,10 +26,15 @@ quorvel_install_missing() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure and build one tree: quorvel_build DIR [cmake options...]
-quorvel_build() {
+# configure one tree: quorvel_configure DIR [cmake options...]
+quorvel_configure() {
   local dir=$1
   shift
   cmake -S "$QUORVEL_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir"
+}
+
+# configure and build all of one tree: quorvel_build DIR [cmake options...]
+quorvel_build() {
+  quorvel_configure "$@"
+  cmake --build "$1"
 }

@@ -27,9 +27,9 @@ CRepeatProgress::CRepeatProgress(CWnd* pOwner) : m_pOwner(pOwner), m_start(std::
 
 CRepeatProgress::~CRepeatProgress() { Close(); }
 
-void CRepeatProgress::BeginPhase(RequestPhase phase, std::int64_t nCommands) {
+void CRepeatProgress::BeginPhase(RequestPhase phase, std::int64_t nTotal) {
   m_phase = phase;
-  m_nPhaseCommands = nCommands;
+  m_nPhaseTotal = nTotal;
   if (m_pDlg) m_pDlg->SetPhase(phase);
 }
 
@@ -38,8 +38,8 @@ bool CRepeatProgress::Continue(std::int32_t nCount, std::int64_t nByteSize) {
   return !(m_pDlg && m_pDlg->IsCancelRequested());
 }
 
-void CRepeatProgress::OnWalked(std::int64_t nCommands) {
-  if (IsDue()) Update(FormatPhaseProgress(m_phase, nCommands, m_nPhaseCommands));
+void CRepeatProgress::OnWalked(std::int64_t nDone) {
+  if (IsDue()) Update(FormatPhaseProgress(m_phase, nDone, m_nPhaseTotal));
 }
 
 bool CRepeatProgress::IsDue() {

@@ -26,9 +26,9 @@ public:
   CRepeatProgress(const CRepeatProgress&) = delete;
   CRepeatProgress& operator=(const CRepeatProgress&) = delete;
 
-  void BeginPhase(RequestPhase phase, std::int64_t nCommands) override;
+  void BeginPhase(RequestPhase phase, std::int64_t nTotal) override;
   bool Continue(std::int32_t nCount, std::int64_t nByteSize) override;
-  void OnWalked(std::int64_t nCommands) override;
+  void OnWalked(std::int64_t nDone) override;
   // Closes the window, if it was shown.
   void Close();
   bool WasShown() const { return m_bShown; }
@@ -45,7 +45,7 @@ private:
   std::chrono::steady_clock::time_point m_lastUpdate;
   std::unique_ptr<CRepeatProgressDlg> m_pDlg;
   RequestPhase m_phase = RequestPhase::Copies;
-  std::int64_t m_nPhaseCommands = 0;
+  std::int64_t m_nPhaseTotal = 0;
   bool m_bShown = false;
 };
 

@@ -31,6 +31,9 @@ const Target RATIO_TARGETS[] = {
     // scaled image; well within a frame while a render takes a small part of one.
     {"preview update, 1,000 copies / one render of the picture", "BM_PreviewUpdateLargestPicture",
      "BM_RenderLargestPicture", 30.0},
+    // A picture inside its game: the directory and the VOL record besides the bytes.
+    {"every picture read out of its game / from files", "BM_ReadGamePictures", "BM_ReadPictureFiles", 2.0},
+    {"a picture saved into its game / to a file", "BM_SaveIntoGame", "BM_SavePictureFile", 2.0},
 };
 
 // The most memory a loaded command may take, against the size of the command object.

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/file_error.h"
 
 namespace {
 
@@ -25,25 +26,6 @@ constexpr off_t MAX_FILE_SIZE = INT32_MAX;
 constexpr int MAX_LINK_DEPTH = 40;
 constexpr int MAX_NAME_ATTEMPTS = 100;
 constexpr std::size_t MAX_TEMP_STEM = 200;
-
-CFileException::Cause CauseFromErrno(int error) {
-  switch (error) {
-    case ENOENT:
-      return CFileException::fileNotFound;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return CFileException::accessDenied;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return CFileException::diskFull;
-    case EIO:
-      return CFileException::hardIO;
-    default:
-      return CFileException::genericException;
-  }
-}
 
 std::string DirectoryOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -121,6 +103,11 @@ bool LockExclusively(int fd) {
   return flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
+// Readers share the lock, so that they keep out a writer but not one another.
+bool LockForReading(int fd) {
+  return flock(fd, LOCK_SH | LOCK_NB) == 0;
+}
+
 void CloseQuietly(int& fd) {
   if (fd >= 0) close(fd);
   fd = -1;
@@ -195,7 +182,7 @@ bool CFile::OpenForReading(State& state, bool exclusive) {
   if (fstat(state.fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MAX_FILE_SIZE) {
     return false;
   }
-  return !exclusive || LockExclusively(state.fd);
+  return !exclusive || LockForReading(state.fd);
 }
 
 bool CFile::OpenForReplacing(State& state, bool exclusive) {
@@ -302,5 +289,5 @@ void CFile::CommitReplacement() {
 void CFile::FailAndClose(int osError) {
   const std::string fileName = m_pState->fileName;
   DiscardState(std::exchange(m_pState, nullptr));
-  AfxThrowFileException(CauseFromErrno(osError), osError, fileName);
+  AfxThrowFileException(FileCauseFromErrno(osError), osError, fileName);
 }

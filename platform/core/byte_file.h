@@ -24,7 +24,8 @@ public:
   // modeRead opens an existing file; modeCreate|modeWrite starts its
   // replacement (or a new file). Gives FALSE when the file cannot be opened:
   // missing, no access, read-only, not a regular file, too large, held by
-  // another process (shareExclusive), or another combination of flags.
+  // another process (shareExclusive: readers share a file with one another,
+  // a writer holds it alone), or another combination of flags.
   BOOL Open(const char* lpszFileName, UINT nOpenFlags);
   // Gives the number of bytes read, 0 at the end of the file; raises CFileException.
   UINT Read(void* lpBuf, UINT nCount);

@@ -157,9 +157,7 @@ TEST(FormatHexCode, SpellsOutEveryByteOfRealPictures) {
   // Joined with blanks, the hex codes and the offsets of the list lines must
   // retrace the file byte for byte.
   const std::vector<std::filesystem::path> paths = FindCorpusPictures();
-  if (paths.empty()) {
-    GTEST_SKIP() << "no pictures under " << QUORVEL_CORPUS_PICTURES_DIR;
-  }
+  ASSERT_FALSE(paths.empty()) << "no pictures under " << QUORVEL_CORPUS_PICTURES_DIR;
   int nChecked = 0;
   for (const std::filesystem::path& path : paths) {
     std::ifstream file(path, std::ios::binary);

@@ -81,7 +81,9 @@ TEST_F(CPreviewTest, MakesTheCopiesRepeatMakesAndLeavesThePictureAlone) {
     CPicCommandList repeated;
     ASSERT_TRUE(LoadBytes(repeated, ReadFileBytes(m_path)));
     const std::int32_t nMade = m_document.GetUndoStep() ? m_document.GetUndoStep()->nCount : 0;
-    if (!test.bExpectedMore) EXPECT_EQ(nMade, preview.nCount);
+    if (!test.bExpectedMore) {
+      EXPECT_EQ(nMade, preview.nCount);
+    }
     ASSERT_GE(nMade, preview.nCount);
     for (std::int32_t k = 0; k < preview.nCount; ++k) {
       const CPicCommand* pCopy = repeated.GetCommandAt(test.nSource + 1 + k);

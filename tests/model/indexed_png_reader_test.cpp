@@ -11,8 +11,9 @@ namespace {
 
 TEST(IndexedPngReaderTest, ReadsAReferenceRenderWithTheAgiPalette) {
   const std::filesystem::path path =
-      std::filesystem::path(QUORVEL_CORPUS_ROOT) / "renders" / "0fb053" / "picture.000.visual.png";
-  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no reference render at " << path;
+      std::filesystem::path(QUORVEL_CORPUS_ROOT) / "renders" / "countryoforigin" / "picture.000.visual.png";
+  // The sample in tests/data holds this render too.
+  ASSERT_TRUE(std::filesystem::exists(path)) << "no reference render at " << path;
   IndexedPng image;
   std::string error;
   ASSERT_TRUE(ReadIndexedPng(path.string(), image, error)) << error;

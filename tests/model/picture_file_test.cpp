@@ -46,8 +46,12 @@ TEST_F(PictureFileTest, LoadFramesByByteValue) {
       {"no end command", {0xF8, 0x0A, 0x14}, {{0xF8, {0x0A, 0x14}, 0}}},
       {"one opcode", {0xFF}, {{0xFF, {}, 0}}},
   };
+  // Bytes in memory, as a game gives them, frame by the same rule.
   for (const auto& c : cases) {
     EXPECT_TRUE(LoadBytes(m_list, m_folder, c.bytes)) << c.name;
+    EXPECT_EQ(ViewCommands(m_list), c.commands) << c.name;
+    EXPECT_EQ(DescribeBrokenInvariant(m_list), "") << c.name;
+    EXPECT_TRUE(m_list.LoadFromBytes(c.bytes)) << c.name;
     EXPECT_EQ(ViewCommands(m_list), c.commands) << c.name;
     EXPECT_EQ(DescribeBrokenInvariant(m_list), "") << c.name;
   }
@@ -65,6 +69,10 @@ TEST_F(PictureFileTest, LoadRefusesAStreamThatBeginsWithAnArgument) {
     EXPECT_FALSE(LoadBytes(m_list, m_folder, bytes));
     EXPECT_EQ(m_list.GetCommandCount(), 0);
     EXPECT_EQ(m_list.GetCommandAt(0), nullptr);
+    ASSERT_TRUE(m_list.LoadFromBytes(Bytes{0xF0, 0x01, 0xFF}));
+    EXPECT_FALSE(m_list.LoadFromBytes(bytes));
+    EXPECT_EQ(m_list.GetCommandCount(), 0);
+    EXPECT_EQ(m_list.GetByteSize(), 0);
   }
 }
 
@@ -81,6 +89,7 @@ TEST_F(PictureFileTest, SaveReproducesTheFile) {
     const std::string copy = m_folder.PathOf("picture.002");
     EXPECT_TRUE(m_list.SaveToFile(copy));
     EXPECT_EQ(ReadFileBytes(copy), bytes);
+    EXPECT_EQ(m_list.GetBytes(), bytes);
     EXPECT_TRUE(m_list.SaveToFile(path));
     EXPECT_EQ(ReadFileBytes(path), bytes);
   }
@@ -97,6 +106,32 @@ TEST_F(PictureFileTest, LargePictureRoundTripsThroughTheBuffers) {
   EXPECT_EQ(DescribeBrokenInvariant(m_list), "");
   ASSERT_TRUE(m_list.SaveToFile(path));
   EXPECT_EQ(ReadFileBytes(path), bytes);
+  EXPECT_EQ(m_list.GetBytes(), bytes);
+  CPicCommandList fromBytes;
+  ASSERT_TRUE(fromBytes.LoadFromBytes(bytes));
+  EXPECT_EQ(ViewCommands(fromBytes), ViewCommands(m_list));
+}
+
+// The length alone refuses them: no byte is read.
+TEST_F(PictureFileTest, BytesBeyondWhatOffsetsAddressAreRefused) {
+  const std::uint8_t opcode = 0xF0;
+  ASSERT_TRUE(m_list.LoadFromBytes(Bytes{0xF0, 0x01}));
+  EXPECT_FALSE(m_list.LoadFromBytes(std::span<const std::uint8_t>(&opcode, std::size_t{INT32_MAX} + 1)));
+  EXPECT_EQ(m_list.GetCommandCount(), 0);
+}
+
+// Copies leave the offsets behind them for later; the bytes need none of them.
+TEST_F(PictureFileTest, BytesOfAListWithFreshCopiesAreWhatItSaves) {
+  ASSERT_TRUE(m_list.LoadFromBytes(Bytes{0xF0, 0x01, 0xF8, 0x02, 0x03, 0xF6, 0x01, 0x01, 0x05, 0x05, 0xFF}));
+  ASSERT_TRUE(m_list.RepeatCommand(1, 2, 1, 1, 0, 159, 0, 167));
+  ASSERT_TRUE(m_list.RepeatCommand(3, 4, 2, 2, 0, 159, 0, 167));
+  const Bytes bytes = m_list.GetBytes();
+  const std::string path = m_folder.PathOf("picture.001");
+  ASSERT_TRUE(m_list.SaveToFile(path));
+  EXPECT_EQ(bytes, ReadFileBytes(path));
+  EXPECT_EQ(bytes, (Bytes{0xF0, 0x01, 0xF8, 0x02, 0x03, 0xF8, 0x03, 0x04, 0xF6, 0x01, 0x01, 0x05, 0x05, 0xF6, 0x03,
+                          0x03, 0x07, 0x07, 0xFF}));
+  EXPECT_EQ(static_cast<std::int64_t>(bytes.size()), m_list.GetByteSize());
 }
 
 TEST_F(PictureFileTest, SavingAnEmptyListLeavesAnEmptyFile) {

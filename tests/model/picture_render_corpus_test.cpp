@@ -129,7 +129,7 @@ void ExpectUpToCommandEqualsCutCopy(const fs::path& path) {
 
 TEST(PictureRenderCorpusTest, UpToACommandEqualsACopyCutAfterIt) {
   const std::vector<CorpusPicture> pictures = FindRenderedPictures();
-  if (pictures.empty()) GTEST_SKIP() << "no rendered pictures under " << QUORVEL_CORPUS_ROOT;
+  ASSERT_FALSE(pictures.empty()) << "no rendered pictures under " << QUORVEL_CORPUS_ROOT;
   // A few pictures spread over the collection.
   for (std::size_t i = 0; i < pictures.size(); i += pictures.size() / 5 + 1) {
     ExpectUpToCommandEqualsCutCopy(pictures[i].picture);
@@ -162,7 +162,7 @@ void ExpectOwnersMarkEachCommandsPixels(const fs::path& path) {
 
 TEST(PictureRenderCorpusTest, OwnersMarkThePixelsEachCommandPlots) {
   const std::vector<CorpusPicture> pictures = FindRenderedPictures();
-  if (pictures.empty()) GTEST_SKIP() << "no rendered pictures under " << QUORVEL_CORPUS_ROOT;
+  ASSERT_FALSE(pictures.empty()) << "no rendered pictures under " << QUORVEL_CORPUS_ROOT;
   for (std::size_t i = 0; i < pictures.size(); i += pictures.size() / 5 + 1) {
     ExpectOwnersMarkEachCommandsPixels(pictures[i].picture);
   }

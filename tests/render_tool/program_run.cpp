@@ -42,8 +42,8 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::filesystem::path& captureFolder) {
+int StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::filesystem::path& captureFolder) {
   const std::string outPath = (captureFolder / "stdout").string();
   const std::string errPath = (captureFolder / "stderr").string();
   std::vector<std::string> argv = {program};
@@ -62,14 +62,22 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
       posix_spawn(&pid, program.c_str(), &actions, nullptr, argvPointers.data(), environmentPointers.data());
   posix_spawn_file_actions_destroy(&actions);
   if (nSpawnError != 0) throw std::runtime_error("cannot start " + program + ": " + std::strerror(nSpawnError));
+  return pid;
+}
 
+ProgramResult WaitForProgram(int nProcess, const std::string& program, const std::filesystem::path& captureFolder) {
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0) {
+  while (waitpid(nProcess, &status, 0) < 0) {
     if (errno != EINTR) throw std::runtime_error("cannot wait for " + program);
   }
   ProgramResult result;
   result.nExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.standardOutput = ReadWholeFile(outPath);
-  result.standardError = ReadWholeFile(errPath);
+  result.standardOutput = ReadWholeFile(captureFolder / "stdout");
+  result.standardError = ReadWholeFile(captureFolder / "stderr");
   return result;
+}
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::filesystem::path& captureFolder) {
+  return WaitForProgram(StartProgram(program, arguments, captureFolder), program, captureFolder);
 }

@@ -15,3 +15,9 @@ struct ProgramResult {
 // Standard input is empty; the two outputs are caught in files in captureFolder.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::filesystem::path& captureFolder);
+
+// The same in two steps, for programs that run side by side: StartProgram
+// gives the process id that WaitForProgram takes, with the same captureFolder.
+int StartProgram(const std::string& program, const std::vector<std::string>& arguments,
+                 const std::filesystem::path& captureFolder);
+ProgramResult WaitForProgram(int nProcess, const std::string& program, const std::filesystem::path& captureFolder);

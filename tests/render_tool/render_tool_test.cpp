@@ -74,6 +74,17 @@ protected:
     EXPECT_EQ(result.standardOutput, "");
   }
 
+  // Runs the program and expects it to succeed with one warning line that holds warningPart.
+  void RunWithWarning(const std::vector<std::string>& arguments, const std::string& warningPart) {
+    const ProgramResult result = Run(arguments);
+    EXPECT_EQ(result.nExitStatus, 0) << result.standardError;
+    EXPECT_EQ(result.standardOutput, "");
+    EXPECT_TRUE(result.standardError.starts_with("quorvel-render: warning: ")) << result.standardError;
+    EXPECT_NE(result.standardError.find(warningPart), std::string::npos) << result.standardError;
+    EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'), 1)
+        << result.standardError;
+  }
+
   CTempFolder m_folder;
   CTempFolder m_capture;
 };
@@ -98,11 +109,8 @@ TEST_F(RenderToolTest, RealPicturesComeOutAsTheirReferenceRenders) {
     const fs::path original = *std::min_element(pictures.begin(), pictures.end());
     const fs::path renders = root / "renders" / game / original.filename();
     SCOPED_TRACE(original.string());
-    // A copy: other tests read the collection at the same time, and reading
-    // a picture holds it exclusively.
-    const fs::path picture = m_folder.GetPath() / (std::string(game) + "." + original.filename().string());
-    fs::copy_file(original, picture);
-    RunQuietly({picture.string(), "--visual", m_folder.PathOf("v.png"), "--priority", m_folder.PathOf("p.png")});
+    // Read where it lies: other tests read the collection at the same time, and readers share a file.
+    RunQuietly({original.string(), "--visual", m_folder.PathOf("v.png"), "--priority", m_folder.PathOf("p.png")});
     for (const char* screen : {"visual", "priority"}) {
       const IndexedPng expected = ReadPng(renders.string() + "." + screen + ".png");
       const IndexedPng written = ReadPng(m_folder.PathOf(std::string(screen).substr(0, 1) + ".png"));
@@ -119,7 +127,8 @@ TEST_F(RenderToolTest, RealPicturesComeOutAsTheirReferenceRenders) {
     }
     ++nChecked;
   }
-  if (nChecked == 0) GTEST_SKIP() << "no picture of countryoforigin or buddhies under " << root;
+  // The sample in tests/data has both games, so a collection without them is set up wrongly.
+  EXPECT_GT(nChecked, 0) << "no picture of countryoforigin or buddhies under " << root;
 }
 
 TEST_F(RenderToolTest, UptoDrawsTheCommandsThroughTheOneGiven) {
@@ -155,7 +164,7 @@ TEST_F(RenderToolTest, UptoMatchesACopyCutAfterTheCommand) {
     SCOPED_TRACE(c.upto);
     const std::string cut = m_folder.Write("cut", Bytes(TWO_LINES.begin(), TWO_LINES.begin() + c.nCutAfter));
     RunQuietly({picture, "--upto", c.upto, "--visual", m_folder.PathOf("upto.png")});
-    RunQuietly({cut, "--visual", m_folder.PathOf("cut.png")});
+    RunWithWarning({cut, "--visual", m_folder.PathOf("cut.png")}, "no end-of-picture byte");
     EXPECT_EQ(ReadPng(m_folder.PathOf("upto.png")).indices, ReadPng(m_folder.PathOf("cut.png")).indices);
   }
 }
@@ -186,6 +195,72 @@ TEST_F(RenderToolTest, HelpGoesToStandardOutput) {
   EXPECT_EQ(result.standardError, "");
 }
 
+TEST_F(RenderToolTest, VersionIsTheProjectsVersion) {
+  const ProgramResult result = Run({"--version"});
+  EXPECT_EQ(result.nExitStatus, 0);
+  EXPECT_EQ(result.standardOutput, "quorvel-render " QUORVEL_PROJECT_VERSION "\n");
+  EXPECT_EQ(result.standardError, "");
+}
+
+// A picture that stops early is drawn as far as it goes, exactly as the whole
+// picture that ends there, and says so in one warning.
+TEST_F(RenderToolTest, PicturesThatStopEarlyAreDrawnWithAWarning) {
+  const auto first = [](std::size_t nBytes) { return Bytes(TWO_LINES.begin(), TWO_LINES.begin() + nBytes); };
+  const auto firstAndEnd = [&](std::size_t nBytes) {
+    Bytes bytes = first(nBytes);
+    bytes.push_back(0xFF);
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    Bytes bytes;
+    Bytes whole;
+    const char* warningPart;
+  } cases[] = {
+      {"empty file", {}, {0xFF}, "is empty"},
+      {"no end byte", first(TWO_LINES.size() - 1), TWO_LINES, "has no end-of-picture byte FF"},
+      {"last point cut short", first(13), firstAndEnd(12), "command 3 (F6), 1 byte short"},
+      {"last colour cut off", first(8), firstAndEnd(7), "command 2 (F2), 1 byte short"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string picture = m_folder.Write("picture", c.bytes);
+    const std::string whole = m_folder.Write("whole", c.whole);
+    RunWithWarning({picture, "--visual", m_folder.PathOf("v.png"), "--priority", m_folder.PathOf("p.png")},
+                   c.warningPart);
+    RunQuietly({whole, "--visual", m_folder.PathOf("wv.png"), "--priority", m_folder.PathOf("wp.png")});
+    EXPECT_EQ(ReadPng(m_folder.PathOf("v.png")).indices, ReadPng(m_folder.PathOf("wv.png")).indices);
+    EXPECT_EQ(ReadPng(m_folder.PathOf("p.png")).indices, ReadPng(m_folder.PathOf("wp.png")).indices);
+  }
+}
+
+// Readers share a picture, so renders that read it at the same time all
+// succeed. The picture is large, so that the reads overlap.
+TEST_F(RenderToolTest, FortyRendersOfOnePictureAtOnceAllSucceed) {
+  constexpr int RENDERS = 40;
+  Bytes bytes = {0xF0, 0x01, 0xF7, 0x10, 0x10};
+  while (bytes.size() < 65000) bytes.insert(bytes.end(), {0x11, 0x99});  // steps down-right and back
+  bytes.push_back(0xFF);
+  const std::string picture = m_folder.Write("picture", bytes);
+  std::vector<int> processes;
+  for (int i = 0; i < RENDERS; ++i) {
+    const fs::path capture = m_capture.GetPath() / std::to_string(i);
+    fs::create_directory(capture);
+    processes.push_back(StartProgram(QUORVEL_RENDER_PROGRAM,
+                                     {picture, "--visual", m_folder.PathOf(std::to_string(i) + ".png")}, capture));
+  }
+  for (int i = 0; i < RENDERS; ++i) {
+    const fs::path capture = m_capture.GetPath() / std::to_string(i);
+    const ProgramResult result = WaitForProgram(processes[i], QUORVEL_RENDER_PROGRAM, capture);
+    EXPECT_EQ(result.nExitStatus, 0) << "render " << i << ": " << result.standardError;
+    EXPECT_EQ(result.standardError, "") << "render " << i;
+  }
+  const IndexedPng first = ReadPng(m_folder.PathOf("0.png"));
+  for (int i = 1; i < RENDERS; ++i) {
+    EXPECT_EQ(ReadPng(m_folder.PathOf(std::to_string(i) + ".png")).indices, first.indices) << "render " << i;
+  }
+}
+
 // Every failure: one line on standard error, a non-zero status, and the
 // folder of outputs exactly as it was.
 TEST_F(RenderToolTest, FailuresSayWhyInOneLineAndWriteNothing) {
@@ -196,8 +271,12 @@ TEST_F(RenderToolTest, FailuresSayWhyInOneLineAndWriteNothing) {
   fs::create_directory(m_folder.PathOf("folder"));
   fs::create_symlink(picture, m_folder.PathOf("link.png"));
   fs::create_symlink(readOnly, m_folder.PathOf("other-link.png"));
+  fs::create_symlink(m_folder.PathOf("new.png"), m_folder.PathOf("to-new.png"));  // new.png is not there
   const std::string visual = m_folder.PathOf("v.png");
   const std::string priority = m_folder.PathOf("p.png");
+  const std::string longName(300, 'n');  // longer than a name in a folder may be
+  std::string longPath = m_folder.GetPath().string();
+  while (longPath.size() < 5000) longPath += "/deeper";  // longer than a whole path may be
   const struct {
     const char* name;
     std::vector<std::string> arguments;
@@ -219,6 +298,21 @@ TEST_F(RenderToolTest, FailuresSayWhyInOneLineAndWriteNothing) {
       {"the picture through a link", {picture, "--priority", m_folder.PathOf("link.png")}, 1, "the picture itself"},
       {"one file for both outputs",
        {picture, "--visual", readOnly, "--priority", m_folder.PathOf("other-link.png")}, 1, "are the same file"},
+      {"one file by two spellings",
+       {picture, "--visual", readOnly, "--priority", m_folder.PathOf("folder/../read-only.png")}, 1,
+       "are the same file"},
+      {"one new file by two spellings", {picture, "--visual", visual, "--priority", m_folder.PathOf("./v.png")}, 1,
+       "are the same file"},
+      {"one new file through a missing folder",
+       {picture, "--visual", visual, "--priority", m_folder.PathOf("missing/../v.png")}, 1, "are the same file"},
+      {"one new file through a link",
+       {picture, "--visual", m_folder.PathOf("to-new.png"), "--priority", m_folder.PathOf("new.png")}, 1,
+       "are the same file"},
+      {"picture's name too long", {m_folder.PathOf(longName), "--visual", visual}, 1, "the name is too long"},
+      {"picture's path too long", {longPath, "--visual", visual}, 1, "the name is too long"},
+      {"output's name too long", {picture, "--visual", m_folder.PathOf(longName)}, 1, "the name is too long"},
+      {"output's path too long", {picture, "--visual", visual, "--priority", longPath + "/p.png"}, 1,
+       "the name is too long"},
   };
   const std::vector<std::string> before = m_folder.ListNames();
   for (const auto& c : cases) {
@@ -231,6 +325,10 @@ TEST_F(RenderToolTest, FailuresSayWhyInOneLineAndWriteNothing) {
     EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'), 1)
         << result.standardError;
     EXPECT_EQ(result.standardError.back(), '\n');
+    if (c.nExitStatus == 2) {
+      EXPECT_TRUE(result.standardError.ends_with(" (quorvel-render --help explains the options)\n"))
+          << result.standardError;
+    }
     EXPECT_EQ(m_folder.ListNames(), before);
     EXPECT_EQ(ReadFileBytes(readOnly), (Bytes{'o', 'l', 'd'}));
     EXPECT_EQ(ReadFileBytes(picture), TWO_LINES);

@@ -13,9 +13,7 @@
 bool LoadBytes(CPicCommandList& list, const CTempFolder& folder, const Bytes& bytes);
 // The same through a folder of its own.
 bool LoadBytes(CPicCommandList& list, const Bytes& bytes);
-// Loads a copy of the picture at path; raises when it cannot be read. Loading
-// locks the file it reads, so tests that run side by side load the
-// collection's pictures through copies.
+// Loads a copy of the picture at path, which the test may then change and save.
 bool LoadCopyOf(CPicCommandList& list, const CTempFolder& folder, const std::string& path);
 
 // The stream the list writes, from a walk with the read cursor.

@@ -93,7 +93,8 @@ TEST_F(CPictureWindowTest, AnOpenThatFailsPartWayLeavesNoOldPictureShown) {
   } catch (const CException&) {
     bRaised = true;
   }
-  if (!bRaised) GTEST_SKIP() << "reading /proc/self/mem raised no error here";
+  // Linux never maps address 0, so reading this file from its start always fails.
+  ASSERT_TRUE(bRaised);
   PictureScreens screens;
   RenderPicture(m_pDlg->GetCommandList(), screens);
   EXPECT_EQ(Frame().GetScene().screens.visual, screens.visual);

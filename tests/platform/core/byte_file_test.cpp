@@ -209,9 +209,11 @@ TEST_F(ByteFileTest, FileWithoutReadAccessCannotBeRead) {
 }
 
 TEST_F(ByteFileTest, ReplacementKeepsOwnerGroupAndPermissionBits) {
-  if (geteuid() != 0) GTEST_SKIP() << "only root can hand a fixture to another user";
+  // Only root can hand a fixture to another user; anyone else's own file must stay theirs.
+  const uid_t owner = geteuid() == 0 ? 65534 : geteuid();
+  const gid_t group = geteuid() == 0 ? 65534 : getegid();
   const std::string path = m_folder.Write("data", {1, 2});
-  ASSERT_EQ(chown(path.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chown(path.c_str(), owner, group), 0);
   ASSERT_EQ(chmod(path.c_str(), 0640), 0);
   CFile file;
   ASSERT_TRUE(file.Open(path.c_str(), REPLACE_EXCLUSIVE));
@@ -219,19 +221,19 @@ TEST_F(ByteFileTest, ReplacementKeepsOwnerGroupAndPermissionBits) {
   file.Close();
   struct stat status {};
   ASSERT_EQ(stat(path.c_str(), &status), 0);
-  EXPECT_EQ(status.st_uid, 65534u);
-  EXPECT_EQ(status.st_gid, 65534u);
+  EXPECT_EQ(status.st_uid, owner);
+  EXPECT_EQ(status.st_gid, group);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
   EXPECT_EQ(ReadFileBytes(path), Bytes{0xF0});
 }
 
-TEST_F(ByteFileTest, ExclusiveOpensExcludeEachOther) {
+TEST_F(ByteFileTest, ExclusiveOpensKeepAWriterAloneAndLetReadersShare) {
   const std::string path = m_folder.Write("data", {1, 2});
   const struct {
     UINT first, second;
     bool secondOpens;
   } cases[] = {
-      {READ_EXCLUSIVE, READ_EXCLUSIVE, false},
+      {READ_EXCLUSIVE, READ_EXCLUSIVE, true},  // readers share the file
       {READ_EXCLUSIVE, REPLACE_EXCLUSIVE, false},
       {REPLACE_EXCLUSIVE, READ_EXCLUSIVE, false},
       {REPLACE_EXCLUSIVE, REPLACE_EXCLUSIVE, false},

@@ -1,0 +1,188 @@
+#include "model/game_picture_save.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "model/game_directories.h"
+#include "model/game_picture_reader.h"
+#include "model/game_texts.h"
+#include "model/picture_packing.h"
+#include "model/picture_size.h"
+#include "model/vol_record.h"
+#include "model/vol_record_reader.h"
+#include "platform/core/byte_file.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/random_access_file.h"
+
+namespace {
+
+const char* const NOT_SAVED = "The picture was not saved into the game.";
+
+GameSaveOutcome Refuse(std::string message) {
+  GameSaveOutcome outcome;
+  outcome.message = std::move(message);
+  return outcome;
+}
+
+std::string DescribeNoRoom(std::int64_t nRecordSize) {
+  return "The game has no room left for the picture's record of " + FormatByteCount(nRecordSize) +
+         ": no free stretch of its VOL files is that large, and none of them has free room at its end below " +
+         FormatByteCount(CResourceDirectory::OFFSET_LIMIT) + ", the furthest a record can start. " + NOT_SAVED;
+}
+
+// Where an entry's record lies in the finder's eyes: a record without a known
+// length keeps everything behind its start; one in a missing file keeps nothing.
+void MarkRecord(const ResourceLocation& location, CVolRecordReader& records, CVolRoomFinder& finder) {
+  const RecordProbe probe = records.Probe(location);
+  if (probe.status == RecordStatus::missingVol || probe.status == RecordStatus::unopenableVol) return;
+  const std::int64_t nEnd = probe.IsFramed() ? std::int64_t{location.nOffset} +
+                                                   CVolRecord::HeaderSize(records.GetVersion()) +
+                                                   probe.header.nStoredLength
+                                             : CVolRoomFinder::UNKNOWN_END;
+  finder.MarkUsed(location.nVol, location.nOffset, nEnd);
+}
+
+// The VOL files that can be read, and every stretch of them that an entry of
+// any of the four directories points to, this picture's old record included.
+CVolRoomFinder FindUsedRoom(const CGameDirectories& directories, CVolRecordReader& records) {
+  CVolRoomFinder finder;
+  for (std::int32_t nVol = 0; nVol < CGameFiles::VOL_COUNT; ++nVol) {
+    if (CRandomAccessFile* pVol = records.GetVol(nVol)) finder.AddVol(nVol, pVol->GetLength());
+  }
+  for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
+    const CResourceDirectory& directory = directories.Get(static_cast<ResourceType>(type));
+    for (std::int32_t n = 0; n < directory.GetEntryCount(); ++n) {
+      if (const auto location = directory.GetEntry(n)) MarkRecord(*location, records, finder);
+    }
+  }
+  return finder;
+}
+
+// The first failure is the one raised; should the cut fail too, the bytes
+// left behind lie where no entry points, and the next save reuses them.
+void RestoreLength(CRandomAccessFile& vol, const std::string& path, std::int64_t nLength) {
+  try {
+    if (!vol.IsOpen() && !vol.Open(path.c_str(), CRandomAccessFile::modeReadWrite)) return;
+    vol.SetLength(nLength);
+  } catch (const CFileException&) {
+  }
+}
+
+}  // namespace
+
+// The data of the new record: packed when the old one was and packing gives
+// the same bytes back, else as it is.
+struct CGamePictureSave::StoredForm {
+  bool bPacked = false;
+  std::vector<std::uint8_t> data;
+};
+
+CGamePictureSave::StoredForm CGamePictureSave::ChooseStoredForm(const VolRecordHeader* pOldHeader,
+                                                                std::span<const std::uint8_t> bytes) const {
+  StoredForm form;
+  if (pOldHeader && CVolRecord::IsPacked(m_files.GetVersion(), *pOldHeader)) {
+    if (auto packed = CPicturePacking::Pack(bytes)) {
+      form.bPacked = true;
+      form.data = std::move(*packed);
+      return form;
+    }
+  }
+  form.data.assign(bytes.begin(), bytes.end());
+  return form;
+}
+
+GameSaveOutcome CGamePictureSave::Save(std::span<const std::uint8_t> bytes) {
+  const auto nSize = static_cast<std::int64_t>(bytes.size());
+  if (!FitsInAgiGame(nSize)) return RefuseTooLarge(nSize);
+  try {
+    CGameDirectories directories;
+    std::string reason;
+    if (!directories.Read(m_files, &reason, CGameDirectories::picturesOnly)) return Refuse(reason + ". " + NOT_SAVED);
+    const auto location = directories.Get(ResourceType::picture).GetEntry(m_nNumber);
+    if (!location) return Refuse(DescribeNotListed());
+    // Equal bytes are found before anything is opened for writing, so a
+    // read-only game that is saved unchanged is no refusal.
+    CVolRecordReader records(m_files);
+    const GamePictureRead stored = CGamePictureReader(records).Read(*location);
+    if (stored.bRead && std::equal(stored.bytes.begin(), stored.bytes.end(), bytes.begin(), bytes.end())) {
+      GameSaveOutcome outcome{GameSaveStatus::unchanged, {}, *location, stored.bPacked};
+      return outcome;
+    }
+    // The lock on the directory file keeps a second save of this game out until this one is done.
+    CFile directoryFile;
+    const std::string& path = directories.GetPictureFilePath();
+    if (!directoryFile.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
+      return Refuse(CANNOT_WRITE);
+    }
+    return SaveWithDirectoryOpen(bytes, directoryFile);
+  } catch (const std::bad_alloc&) {
+    AfxThrowMemoryException();
+  }
+}
+
+std::optional<GameSaveOutcome> CGamePictureSave::ReadUnderLock(CGameDirectories& directories) const {
+  std::string reason;
+  if (!directories.Read(m_files, &reason)) return Refuse(reason + ". " + NOT_SAVED);
+  if (!directories.GetUnreadReason().empty()) {
+    return Refuse(directories.GetUnreadReason() + ", so which VOL bytes are free is not known. " + NOT_SAVED);
+  }
+  if (!directories.Get(ResourceType::picture).GetEntry(m_nNumber)) return Refuse(DescribeNotListed());
+  return std::nullopt;
+}
+
+GameSaveOutcome CGamePictureSave::SaveWithDirectoryOpen(std::span<const std::uint8_t> bytes, CFile& directoryFile) {
+  CGameDirectories directories;
+  if (const auto refusal = ReadUnderLock(directories)) return *refusal;
+  CVolRecordReader records(m_files);
+  const RecordProbe oldRecord = records.Probe(*directories.Get(ResourceType::picture).GetEntry(m_nNumber));
+  const StoredForm form = ChooseStoredForm(oldRecord.IsFramed() ? &oldRecord.header : nullptr, bytes);
+  const int nVersion = m_files.GetVersion();
+  const std::int64_t nRecordSize = CVolRecord::HeaderSize(nVersion) + static_cast<std::int64_t>(form.data.size());
+  const auto place = FindUsedRoom(directories, records).FindRoom(nRecordSize);
+  if (!place) return Refuse(DescribeNoRoom(nRecordSize));
+  const VolRecordHeader header = CVolRecord::MakeHeader(nVersion, place->nVol, form.bPacked,
+                                                        static_cast<std::int32_t>(bytes.size()),
+                                                        static_cast<std::int32_t>(form.data.size()));
+  const std::int64_t nVolLength = records.GetVol(place->nVol)->GetLength();
+  if (const auto refusal = WriteRecord(*place, nVolLength, CVolRecord::Encode(nVersion, header, form.data))) {
+    return *refusal;
+  }
+  // Only now, with the record flushed, does the directory point to it.
+  const ResourceLocation newLocation{place->nVol, static_cast<std::int32_t>(place->nOffset)};
+  const std::vector<std::uint8_t> fileBytes = directories.GetPictureFileWithEntry(m_nNumber, newLocation);
+  directoryFile.Write(fileBytes.data(), static_cast<UINT>(fileBytes.size()));
+  directoryFile.Close();
+  return GameSaveOutcome{GameSaveStatus::saved, {}, newLocation, form.bPacked};
+}
+
+std::optional<GameSaveOutcome> CGamePictureSave::WriteRecord(const VolPlace& place, std::int64_t nSeenLength,
+                                                             std::span<const std::uint8_t> record) {
+  const std::string path = m_files.GetVolPath(place.nVol);
+  CRandomAccessFile vol;
+  if (!vol.Open(path.c_str(), CRandomAccessFile::modeReadWrite)) return Refuse(CANNOT_WRITE);
+  const std::int64_t nOldLength = vol.GetLength();
+  // Room found in a file that has changed since might no longer be free.
+  if (nOldLength != nSeenLength) {
+    return Refuse(m_files.GetVolName(place.nVol) + " changed while the picture was being saved. " + NOT_SAVED);
+  }
+  try {
+    vol.WriteAt(place.nOffset, record.data(), static_cast<UINT>(record.size()));
+    vol.Flush();
+    vol.Close();
+  } catch (const CFileException&) {
+    if (place.nOffset + static_cast<std::int64_t>(record.size()) > nOldLength) RestoreLength(vol, path, nOldLength);
+    throw;
+  }
+  return std::nullopt;
+}
+
+GameSaveOutcome CGamePictureSave::RefuseTooLarge(std::int64_t nSize) {
+  return Refuse("The picture is " + FormatByteCount(nSize) + " long. An AGI game can hold a picture of at most " +
+                FormatByteCount(AGI_MAX_PICTURE_SIZE) + ". " + NOT_SAVED);
+}
+
+std::string CGamePictureSave::DescribeNotListed() const {
+  return "Picture " + std::to_string(m_nNumber) + " is not listed in " +
+         m_files.GetDirectoryName(ResourceType::picture) + ". " + NOT_SAVED;
+}

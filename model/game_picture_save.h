@@ -1,0 +1,80 @@
+#pragma once
+// Saves the bytes of one picture into its game so that, whenever the process
+// dies or the machine stops, every resource reads back as it was and the
+// picture whole, old or new. Just before the save it reads the directories
+// again (so another program's changes are kept), writes a new record into VOL
+// room that no entry of the four directories points to, flushes it, and only
+// then replaces the file holding the picture directory whole, with only this
+// picture's entry changed. Bytes equal to the stored picture write nothing.
+// A new record goes into the smallest free stretch that takes it and to the
+// end of a VOL file only when none does, so saves reuse the room they free:
+// a hundred saves grow the VOL files by less than three times the largest
+// record written.
+//
+// A version 3 picture that was stored packed is saved packed, unless packing
+// would not give back the same bytes; one stored as it is stays so.
+//
+// It never shows a message box: a refusal carries the text for one.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "model/game_files.h"
+#include "model/resource_directory.h"
+#include "model/vol_record.h"
+#include "model/vol_room_finder.h"
+
+class CFile;
+class CGameDirectories;
+
+enum class GameSaveStatus { saved, unchanged, refused };
+
+struct GameSaveOutcome {
+  GameSaveStatus status = GameSaveStatus::refused;
+  // For a refusal, the text of its message box; empty otherwise.
+  std::string message;
+  // For a save, where the record now lies and whether it is stored packed.
+  ResourceLocation location;
+  bool bPacked = false;
+};
+
+class CGamePictureSave {
+public:
+  // The text of the refusal of a game, folder or file that cannot be written.
+  static constexpr const char* CANNOT_WRITE = "Unable to open file for writing";
+
+  // files: the game's files, as found just before the save.
+  CGamePictureSave(const CGameFiles& files, std::int32_t nNumber) : m_files(files), m_nNumber(nNumber) {}
+
+  // Refuses, with nothing written, a picture of more than 65,535 bytes, a
+  // picture the directory does not list, a game whose directories cannot be
+  // read or whose VOL files have no room for it, and a game, folder or file
+  // that cannot be written (CANNOT_WRITE). Raises CFileException when a
+  // write, flush or rename fails: a failed append leaves the VOL file at its
+  // old length, a failure up to the rename leaves the directory as it was,
+  // and one in the folder's flush after it leaves the picture saved. Raises
+  // CMemoryException.
+  GameSaveOutcome Save(std::span<const std::uint8_t> bytes);
+  // The refusal of a picture of nSize bytes, more than a game can hold.
+  static GameSaveOutcome RefuseTooLarge(std::int64_t nSize);
+
+private:
+  struct StoredForm;
+  StoredForm ChooseStoredForm(const VolRecordHeader* pOldHeader, std::span<const std::uint8_t> bytes) const;
+  // The directories read afresh under the lock; a refusal when the save
+  // cannot go on with them.
+  std::optional<GameSaveOutcome> ReadUnderLock(CGameDirectories& directories) const;
+  // The rest of the save, under the lock of the directory file's replacement.
+  GameSaveOutcome SaveWithDirectoryOpen(std::span<const std::uint8_t> bytes, CFile& directoryFile);
+  // Writes and flushes the record at the place in a VOL file that Probe saw
+  // nSeenLength bytes long; undoes an unfinished append. A refusal when the
+  // file cannot be written.
+  std::optional<GameSaveOutcome> WriteRecord(const VolPlace& place, std::int64_t nSeenLength,
+                                             std::span<const std::uint8_t> record);
+  std::string DescribeNotListed() const;
+
+  const CGameFiles& m_files;
+  std::int32_t m_nNumber;
+};
