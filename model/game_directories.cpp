@@ -3,7 +3,7 @@
 #include <new>
 #include <span>
 
-#include "model/game_texts.h"
+#include "model/number_text.h"
 #include "platform/core/random_access_file.h"
 #include "platform/core/exceptions.h"
 
@@ -47,7 +47,7 @@ bool FindVersion3Bounds(const std::vector<std::uint8_t>& bytes, const std::strin
   for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
     if (bounds[type] > bytes.size()) {
       return Fail(pReason, name + ": the " + TYPE_NAMES[type] + " directory's offset " +
-                               FormatGameCount(static_cast<std::int64_t>(bounds[type])) + " lies past its end (" +
+                               FormatThousands(static_cast<std::int64_t>(bounds[type])) + " lies past its end (" +
                                FormatByteCount(static_cast<std::int64_t>(bytes.size())) + ")");
     }
     if (bounds[type] < (type == 0 ? VERSION_3_HEADER : bounds[type - 1])) {

@@ -1,6 +1,6 @@
 #include "model/game_picture_reader.h"
 
-#include "model/game_texts.h"
+#include "model/number_text.h"
 #include "model/picture_packing.h"
 
 std::string CGamePictureReader::CheckHeader(const RecordProbe& probe) const {

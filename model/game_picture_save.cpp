@@ -6,7 +6,7 @@
 
 #include "model/game_directories.h"
 #include "model/game_picture_reader.h"
-#include "model/game_texts.h"
+#include "model/number_text.h"
 #include "model/picture_packing.h"
 #include "model/picture_size.h"
 #include "model/vol_record.h"

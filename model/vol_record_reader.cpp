@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <new>
 
-#include "model/game_texts.h"
+#include "model/number_text.h"
 #include "platform/core/exceptions.h"
 
 namespace {
@@ -46,7 +46,7 @@ RecordProbe CVolRecordReader::ReadRecord(const ResourceLocation& location, std::
 }
 
 std::string CVolRecordReader::DescribeRecord(const ResourceLocation& location) const {
-  return "the record at offset " + FormatGameCount(location.nOffset) + " of " + m_files.GetVolName(location.nVol);
+  return "the record at offset " + FormatThousands(location.nOffset) + " of " + m_files.GetVolName(location.nVol);
 }
 
 RecordProbe CVolRecordReader::Examine(const ResourceLocation& location, std::vector<std::uint8_t>* pData) {
@@ -57,7 +57,7 @@ RecordProbe CVolRecordReader::Examine(const ResourceLocation& location, std::vec
                     m_files.GetVolName(location.nVol) + (bMissing ? " is missing" : " cannot be opened"));
   }
   if (location.nOffset >= pVol->GetLength()) {
-    return Describe(RecordStatus::pastEnd, "offset " + FormatGameCount(location.nOffset) + " lies past the end of " +
+    return Describe(RecordStatus::pastEnd, "offset " + FormatThousands(location.nOffset) + " lies past the end of " +
                                                m_files.GetVolName(location.nVol) + " (" +
                                                FormatByteCount(pVol->GetLength()) + ")");
   }
@@ -85,13 +85,13 @@ RecordProbe CVolRecordReader::FrameRecord(const ResourceLocation& location, std:
       !CVolRecord::DecodeHeader(start.first(static_cast<std::size_t>(nHeaderSize)), GetVersion(), probe.header)) {
     return Describe(RecordStatus::truncated, DescribeRecord(location) + " is cut short: its header takes " +
                                                  FormatByteCount(nHeaderSize) + ", the file holds " +
-                                                 FormatGameCount(static_cast<std::int64_t>(start.size())) + " of them");
+                                                 FormatThousands(static_cast<std::int64_t>(start.size())) + " of them");
   }
   const std::int64_t nAvailable = nVolLength - location.nOffset - nHeaderSize;
   if (probe.header.nStoredLength > nAvailable) {
     probe.status = RecordStatus::truncated;
     probe.reason = DescribeRecord(location) + " is cut short: it stores " +
-                   FormatByteCount(probe.header.nStoredLength) + ", the file holds " + FormatGameCount(nAvailable) +
+                   FormatByteCount(probe.header.nStoredLength) + ", the file holds " + FormatThousands(nAvailable) +
                    " of them";
     return probe;
   }
@@ -110,7 +110,7 @@ void CVolRecordReader::ReadData(CRandomAccessFile& vol, const ResourceLocation& 
     const std::int64_t nStart = std::int64_t{location.nOffset} + CVolRecord::HeaderSize(GetVersion()) + nHave;
     const UINT nRead = vol.ReadAt(nStart, data.data() + nHave, static_cast<UINT>(nStored - nHave));
     // The file was cut short since its length was taken.
-    if (nRead < nStored - nHave) AfxThrowFileException(CFileException::endOfFile, 0, vol.GetFileName());
+    if (nRead < nStored - nHave) AfxThrowFileException(CFileException::genericException, 0, vol.GetFileName());
   } catch (const std::bad_alloc&) {
     AfxThrowMemoryException();
   }

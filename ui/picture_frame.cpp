@@ -248,7 +248,7 @@ void CPictureFrame::OnExportImage() {
   if (dlgFile.DoModal() != IDOK) return;
   const ImageScale scale = PictureScaleOf(m_nZoom);
   const IndexedImage image = ScaleIndexedImage(PictureImageOf(m_pScene->screens, m_screens), scale.x, scale.y);
-  const std::string path = WithPngExtension(dlgFile.GetPathName());
+  const std::string path = dlgFile.GetPathName();
   std::string error;
   if (!WriteIndexedPng(path, image, AGI_PALETTE, &error)) {
     AfxMessageBox(("Unable to export the image: " + error).c_str(), MB_OK);

@@ -26,10 +26,6 @@ std::string ExportImageNameFor(const std::string& imageName) {
   return (imageName.empty() ? std::string("picture") : imageName) + ".png";
 }
 
-std::string WithPngExtension(const std::string& path) {
-  return std::filesystem::path(path).has_extension() ? path : path + ".png";
-}
-
 ImageScale PictureScaleOf(int nZoom) { return {2 * nZoom, nZoom}; }
 
 IndexedImage PictureImageOf(const PictureScreens& screens, PictureScreenChoice choice) {

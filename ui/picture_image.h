@@ -23,8 +23,6 @@ std::string FormatPictureWindowTitle(const std::string& pictureName);
 
 // The name the export offers: the picture's image name with ".png" added.
 std::string ExportImageNameFor(const std::string& imageName);
-// A chosen export path without an extension gets ".png".
-std::string WithPngExtension(const std::string& path);
 
 // Each AGI pixel twice as wide as high, times the zoom.
 ImageScale PictureScaleOf(int nZoom);

@@ -1,5 +1,6 @@
 #include "ui/quorvel_app.h"
 
+#include "platform/core/memory_ceiling.h"
 #include "platform/core/messages.h"
 #include "platform/core/resources.h"
 #include "ui/quorvel_dlg.h"
@@ -13,6 +14,9 @@ const CMessageMap* CQuorvelApp::GetMessageMap() const {
 }
 
 BOOL CQuorvelApp::InitInstance() {
+  // Without a ceiling a huge repeat request wakes the system's out-of-memory
+  // killer before any allocation fails, and the program dies without a word.
+  LimitMemoryToAvailable(m_pszAppName);
   // The dialog loads its icon while it is constructed, so the resources come first.
   AfxSetResources(&QUORVEL_RESOURCES);
   Enable3dControlsStatic();

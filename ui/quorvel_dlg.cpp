@@ -34,7 +34,6 @@ const CMessageMap* CQuorvelDlg::GetMessageMap() const {
       {
           OnMessage<CQuorvelDlg>(WM_SYSCOMMAND, &CQuorvelDlg::OnSysCommand),
           OnMessage<CQuorvelDlg>(WM_PAINT, &CQuorvelDlg::OnPaint),
-          OnMessage<CQuorvelDlg>(WM_QUERYDRAGICON, &CQuorvelDlg::OnQueryDragIcon),
           OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_OPEN, &CQuorvelDlg::OnOpen),
           OnNotify<CQuorvelDlg>(LBN_SELCHANGE, IDC_COMMAND_LIST, &CQuorvelDlg::OnSelchangeCommandList),
           OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_REPEAT, &CQuorvelDlg::OnRepeat),
@@ -127,8 +126,6 @@ void CQuorvelDlg::OnPaint() {
                                                          GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
   dc.DrawIcon(position.x, position.y, m_icon);
 }
-
-HCURSOR CQuorvelDlg::OnQueryDragIcon() { return m_icon; }
 
 void CQuorvelDlg::OnOpen() {
   m_openButton.SetFocus();

@@ -37,7 +37,6 @@ protected:
 
   void OnSysCommand(UINT nID, LPARAM lParam);
   void OnPaint();
-  HCURSOR OnQueryDragIcon();
   void OnOpen();
   void OnSelchangeCommandList();
   void OnRepeat();

@@ -1,68 +1,60 @@
-// Rebuilding a list box of 10^5 lines (LB_RESETCONTENT, then 10^5
-// LB_ADDSTRING through the message dispatch) against building the same 10^5
-// strings. Both run in one process and the ratio is printed at the end; the
-// rebuild is to stay within 20 times the cost of the strings.
+// Rebuilding a list box whose lines come from a line source, as the program
+// does after every change (LB_SETCOUNT, the selection set again, the view
+// painted), for a list of the most lines a list box holds against a list of
+// ten. The view shows fewer than ten lines, so both paint a full view and the
+// ratio shows what grows with the count. Both run in one process and the
+// ratio is printed at the end; the huge list is to cost at most twice as much.
 //   QT_QPA_PLATFORM=offscreen quorvel_bench_platform
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
+#include <QWidget>
 #include <cstdio>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/windows/controls.h"
-#include "platform/windows/dialog.h"
+#include "platform/core/list_line_source.h"
 #include "platform/core/messages.h"
 #include "platform/core/resources.h"
 #include "platform/core/styles.h"
+#include "platform/windows/controls.h"
+#include "platform/windows/dialog.h"
+#include "platform/windows/test_seams.h"
 
 namespace {
 
-constexpr int LINE_COUNT = 100000;
-constexpr double RATIO_LIMIT = 20.0;
+constexpr std::int32_t SMALL_COUNT = 10;
+constexpr double RATIO_LIMIT = 2.0;
 constexpr int IDC_BENCH_LIST = 10;
 constexpr UINT IDD_BENCH = 1;
 
 constexpr DialogItemTemplate BENCH_ITEMS[] = {
     {IDC_BENCH_LIST, ControlClass::ListBox, "",
      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 7, 7, 142,
-     178},
+     60},
 };
 constexpr DialogTemplate BENCH_TEMPLATE = {
     .extended = true, .caption = "List Box Benchmark",
     .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, .exStyle = 0,
-    .x = 0, .y = 0, .cx = 156, .cy = 192, .typeface = "MS Sans Serif", .pointSize = 8, .weight = 0, .italic = 0,
+    .x = 0, .y = 0, .cx = 156, .cy = 74, .typeface = "MS Sans Serif", .pointSize = 8, .weight = 0, .italic = 0,
     .charset = 1, .helpId = 0, .items = BENCH_ITEMS,
 };
 constexpr DialogResource BENCH_DIALOGS[] = {{IDD_BENCH, &BENCH_TEMPLATE}};
 const ApplicationResources BENCH_RESOURCES = {BENCH_DIALOGS, {}, {}, nullptr};
 
 // A list line as the program writes one: the byte offset and an opcode's name.
-std::string MakeLine(int i) {
-  char line[64];
-  std::snprintf(line, sizeof line, "%u. %s", static_cast<unsigned>(i * 5), (i % 3) ? "Draw absolute line" : "Fill");
-  return line;
-}
-
-std::vector<std::string> MakeLines() {
-  std::vector<std::string> lines;
-  lines.reserve(LINE_COUNT);
-  for (int i = 0; i < LINE_COUNT; ++i) lines.push_back(MakeLine(i));
-  return lines;
-}
-
-void BM_BuildStrings(benchmark::State& state) {
-  for (auto _ : state) {
-    std::vector<std::string> lines = MakeLines();
-    benchmark::DoNotOptimize(lines.data());
+class CCommandLines : public CListLineSource {
+public:
+  std::string GetLineText(std::int32_t nLine) const override {
+    char line[64];
+    std::snprintf(line, sizeof line, "%lld. %s", static_cast<long long>(nLine) * 5,
+                  (nLine % 3) ? "Draw absolute line" : "Fill");
+    return line;
   }
-  state.SetItemsProcessed(state.iterations() * LINE_COUNT);
-}
-BENCHMARK(BM_BuildStrings)->Unit(benchmark::kMillisecond);
+};
 
 class CBenchDlg : public CDialog {
 public:
@@ -73,25 +65,26 @@ protected:
   void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_BENCH_LIST, m_list); }
 };
 
+// The count of lines is the benchmark's argument; the selection goes near the
+// end, so the view scrolls there as after a request that added lines.
 void BM_RebuildListBox(benchmark::State& state) {
+  const auto nCount = static_cast<std::int32_t>(state.range(0));
   CBenchDlg dlg;
-  if (!dlg.Create(IDD_BENCH)) {
+  CCommandLines lines;
+  if (!dlg.Create(IDD_BENCH) || !dlg.m_list.SetLineSource(&lines)) {
     state.SkipWithError("the benchmark dialog could not be created");
     return;
   }
-  const std::vector<std::string> lines = MakeLines();
+  QWidget* widget = AfxGetWidget(&dlg.m_list);
   for (auto _ : state) {
-    dlg.m_list.SendMessage(LB_RESETCONTENT);
-    for (const std::string& line : lines) {
-      dlg.m_list.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    }
-    // The view lays the lines out once the event loop runs; that belongs to the cost.
+    dlg.m_list.SendMessage(LB_SETCOUNT, static_cast<WPARAM>(nCount));
+    dlg.m_list.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nCount - 2));
+    widget->repaint();
     QCoreApplication::processEvents();
   }
-  if (dlg.m_list.SendMessage(LB_GETCOUNT) != LINE_COUNT) state.SkipWithError("lines went missing");
-  state.SetItemsProcessed(state.iterations() * LINE_COUNT);
+  if (dlg.m_list.SendMessage(LB_GETCOUNT) != nCount) state.SkipWithError("lines went missing");
 }
-BENCHMARK(BM_RebuildListBox)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildListBox)->Arg(SMALL_COUNT)->Arg(MAX_LIST_LINES)->Unit(benchmark::kMicrosecond);
 
 // Keeps each benchmark's time per iteration to print the ratio after the run.
 class CRatioReporter : public benchmark::ConsoleReporter {
@@ -105,12 +98,14 @@ public:
     }
   }
   bool PrintRatio() const {
-    const auto strings = m_times.find("BM_BuildStrings");
-    const auto rebuild = m_times.find("BM_RebuildListBox");
-    if (strings == m_times.end() || rebuild == m_times.end() || strings->second <= 0) return false;
-    const double ratio = rebuild->second / strings->second;
-    std::printf("\nList box rebuild of %d lines / building the strings: %.2f (limit %.0f): %s\n", LINE_COUNT, ratio,
-                RATIO_LIMIT, ratio <= RATIO_LIMIT ? "within" : "OVER");
+    const auto small = m_times.find("BM_RebuildListBox/" + std::to_string(SMALL_COUNT));
+    const auto huge = m_times.find("BM_RebuildListBox/" + std::to_string(MAX_LIST_LINES));
+    if (small == m_times.end() || huge == m_times.end() || small->second <= 0) return false;
+    // The times are in microseconds; the line has the model benchmarks' form.
+    const double ratio = huge->second / small->second;
+    std::printf("\nTargets, measured in this run:\n");
+    std::printf("  %-56s %8.3f ms / %8.3f ms = %5.2f (at most %g) %s\n", "list box rebuild, most lines / ten lines",
+                huge->second / 1000, small->second / 1000, ratio, RATIO_LIMIT, ratio <= RATIO_LIMIT ? "met" : "MISSED");
     return true;
   }
 

@@ -16,21 +16,10 @@ constexpr BYTE FALT = 0x10;
 constexpr BYTE FNOTINEDIT = 0x80;
 
 // Key codes of an entry; letters and digits are their upper-case characters.
-constexpr WORD VK_DELETE = 0x2E;
 constexpr WORD VK_ADD = 0x6B;
 constexpr WORD VK_SUBTRACT = 0x6D;
 constexpr WORD VK_F1 = 0x70;
 constexpr WORD VK_F2 = 0x71;
-constexpr WORD VK_F3 = 0x72;
-constexpr WORD VK_F4 = 0x73;
-constexpr WORD VK_F5 = 0x74;
-constexpr WORD VK_F6 = 0x75;
-constexpr WORD VK_F7 = 0x76;
-constexpr WORD VK_F8 = 0x77;
-constexpr WORD VK_F9 = 0x78;
-constexpr WORD VK_F10 = 0x79;
-constexpr WORD VK_F11 = 0x7A;
-constexpr WORD VK_F12 = 0x7B;
 constexpr WORD VK_OEM_PLUS = 0xBB;
 constexpr WORD VK_OEM_MINUS = 0xBD;
 

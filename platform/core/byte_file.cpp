@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "platform/core/exceptions.h"
-#include "platform/core/file_error.h"
 
 namespace {
 
@@ -52,16 +51,22 @@ bool ReadLinkText(const std::string& path, std::string& text) {
 }
 
 // The file that a write through path replaces: symbolic links are followed so
-// that the link keeps pointing at the picture. Empty when the chain is broken.
+// that the link keeps pointing at the picture. Empty, with errno set, when the
+// chain is broken.
 std::string ResolveLinkTarget(const std::string& path) {
   std::string current = path;
   for (int depth = 0; depth < MAX_LINK_DEPTH; ++depth) {
     struct stat status {};
     if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
     std::string link;
-    if (!ReadLinkText(current, link) || link.empty()) return {};
+    if (!ReadLinkText(current, link)) return {};
+    if (link.empty()) {
+      errno = ENOENT;
+      return {};
+    }
     current = link.front() == '/' ? link : DirectoryOf(current) + "/" + link;
   }
+  errno = ELOOP;
   return {};
 }
 
@@ -126,6 +131,14 @@ int SyncDirectory(const std::string& directory) {
 
 struct CFile::State {
   std::string fileName;     // as the caller gave it, for error reports
+  // Why the open failed, where the step knew more than errno tells.
+  CFileException::Cause refusal = CFileException::none;
+  int refusalError = 0;
+  bool Refuse(CFileException::Cause cause, int error) {
+    refusal = cause;
+    refusalError = error;
+    return false;
+  }
   int fd = -1;              // the file read, or the new file being written
   bool writing = false;
   int targetFd = -1;        // writing: the file being replaced, held locked; -1 for a new path
@@ -145,31 +158,54 @@ void CFile::DiscardState(State* state) {
   delete state;
 }
 
+namespace {
+
+// What open() would give for a folder; CFile's own refusal of a device or a pipe has no errno.
+int ErrorOfNonFile(const struct stat& status) { return S_ISDIR(status.st_mode) ? EISDIR : 0; }
+
+// A failed open of a folder's entry: the path's own faults are told apart from the file's.
+CFileException::Cause CauseOfFailedOpen(int error, CFileException::Cause ifDenied) {
+  if (error == EACCES || error == EPERM) return ifDenied;
+  return CauseFromErrno(error);
+}
+
+}  // namespace
+
 CFile::CFile() : m_pState(nullptr) {}
 
 CFile::~CFile() {
   DiscardState(m_pState);
 }
 
-BOOL CFile::Open(const char* lpszFileName, UINT nOpenFlags) {
+BOOL CFile::Open(const char* lpszFileName, UINT nOpenFlags) { return Open(lpszFileName, nOpenFlags, nullptr); }
+
+BOOL CFile::Open(const char* lpszFileName, UINT nOpenFlags, CFileException* pError) {
   DiscardState(std::exchange(m_pState, nullptr));
-  if (!lpszFileName) return FALSE;
   std::unique_ptr<State, void (*)(State*)> state(nullptr, DiscardState);
   try {
     state.reset(new State);
-    state->fileName = lpszFileName;
+    state->fileName = lpszFileName == nullptr ? "" : lpszFileName;
   } catch (const std::bad_alloc&) {
     AfxThrowMemoryException();
   }
   const bool exclusive = (nOpenFlags & shareExclusive) != 0;
   const UINT access = nOpenFlags & (modeWrite | modeCreate);
   bool opened = false;
-  if (access == modeRead) {
+  if (lpszFileName == nullptr) {
+    state->Refuse(CFileException::badPath, ENOENT);
+  } else if (access == modeRead) {
     opened = OpenForReading(*state, exclusive);
   } else if (access == (modeWrite | modeCreate)) {
     opened = OpenForReplacing(*state, exclusive);
+  } else {
+    state->Refuse(CFileException::genericException, EINVAL);
   }
-  if (!opened) return FALSE;
+  if (!opened) {
+    // A step that records no reason failed in a system call (the lock), whose errno tells it.
+    if (state->refusal == CFileException::none) state->Refuse(CauseFromErrno(errno), errno);
+    if (pError != nullptr) *pError = CFileException(state->refusal, state->refusalError, state->fileName);
+    return FALSE;
+  }
   m_pState = state.release();
   return TRUE;
 }
@@ -177,37 +213,49 @@ BOOL CFile::Open(const char* lpszFileName, UINT nOpenFlags) {
 bool CFile::OpenForReading(State& state, bool exclusive) {
   // O_NONBLOCK keeps a FIFO or a device from blocking the open; fstat then refuses it.
   state.fd = open(state.fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (state.fd < 0) return false;
-  struct stat status {};
-  if (fstat(state.fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MAX_FILE_SIZE) {
+  if (state.fd < 0) return state.Refuse(CauseFromErrno(errno), errno);
+  if (!IsReadableFile(state)) {
     return false;
   }
   return !exclusive || LockForReading(state.fd);
 }
 
+bool CFile::IsReadableFile(State& state) {
+  struct stat status {};
+  if (fstat(state.fd, &status) != 0) return state.Refuse(CauseFromErrno(errno), errno);
+  if (!S_ISREG(status.st_mode)) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
+  if (status.st_size > MAX_FILE_SIZE) return state.Refuse(CFileException::tooLarge, EFBIG);
+  return true;
+}
+
 bool CFile::OpenForReplacing(State& state, bool exclusive) {
   state.writing = true;
   state.targetPath = ResolveLinkTarget(state.fileName);
-  if (state.targetPath.empty()) return false;
+  if (state.targetPath.empty()) return state.Refuse(CFileException::badPath, errno);
   struct stat status {};
   const bool exists = stat(state.targetPath.c_str(), &status) == 0;
-  if (!exists && errno != ENOENT) return false;
+  if (!exists && errno != ENOENT) return state.Refuse(CauseFromErrno(errno), errno);
   if (exists) {
-    if (!S_ISREG(status.st_mode) || !IsMarkedWritable(status)) return false;
+    if (!S_ISREG(status.st_mode)) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
+    if (!IsMarkedWritable(status)) return state.Refuse(CFileException::readOnly, EACCES);
     // Opening without O_TRUNC asks for write access without changing a byte.
     state.targetFd = open(state.targetPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (state.targetFd < 0) return false;
-    if (fstat(state.targetFd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
-    if (exclusive && !LockExclusively(state.targetFd)) return false;
+    if (state.targetFd < 0) return state.Refuse(CauseOfFailedOpen(errno, CFileException::readOnly), errno);
+    if (fstat(state.targetFd, &status) != 0) return state.Refuse(CauseFromErrno(errno), errno);
+    if (!S_ISREG(status.st_mode)) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
+    if (exclusive && !LockExclusively(state.targetFd)) return state.Refuse(CFileException::sharingViolation, errno);
   }
   state.fd = CreateSiblingFile(state.targetPath, state.tempPath);
   if (state.fd < 0) {
     state.tempPath.clear();
-    return false;
+    const int error = errno;
+    const CFileException::Cause cause =
+        error == ENOENT ? CFileException::badPath : CauseOfFailedOpen(error, CFileException::folderNotWritable);
+    return state.Refuse(cause, error);
   }
   if (exists) {
     KeepOwnership(state.fd, status);
-    if (fchmod(state.fd, status.st_mode & 07777) != 0) return false;
+    if (fchmod(state.fd, status.st_mode & 07777) != 0) return state.Refuse(CauseFromErrno(errno), errno);
   }
   return !exclusive || LockExclusively(state.fd);
 }
@@ -289,5 +337,5 @@ void CFile::CommitReplacement() {
 void CFile::FailAndClose(int osError) {
   const std::string fileName = m_pState->fileName;
   DiscardState(std::exchange(m_pState, nullptr));
-  AfxThrowFileException(FileCauseFromErrno(osError), osError, fileName);
+  ThrowFileError(osError, fileName);
 }

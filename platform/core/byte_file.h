@@ -6,6 +6,8 @@
 
 #include "platform/core/types.h"
 
+class CFileException;
+
 class CFile {
 public:
   enum OpenFlags : UINT {
@@ -27,6 +29,9 @@ public:
   // another process (shareExclusive: readers share a file with one another,
   // a writer holds it alone), or another combination of flags.
   BOOL Open(const char* lpszFileName, UINT nOpenFlags);
+  // The same; when the open fails, *pError (if given) says why: the cause,
+  // errno of the call that failed (0 for a refusal of CFile's own) and the name.
+  BOOL Open(const char* lpszFileName, UINT nOpenFlags, CFileException* pError);
   // Gives the number of bytes read, 0 at the end of the file; raises CFileException.
   UINT Read(void* lpBuf, UINT nCount);
   // Raises CFileException when not every byte could be stored.
@@ -37,6 +42,7 @@ public:
 private:
   struct State;
   bool OpenForReading(State& state, bool exclusive);
+  static bool IsReadableFile(State& state);
   bool OpenForReplacing(State& state, bool exclusive);
   bool RefillBuffer();
   void FlushBuffer();

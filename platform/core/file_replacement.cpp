@@ -1,10 +1,6 @@
 #include "platform/core/file_replacement.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <memory>
 #include <new>
 #include <utility>
@@ -17,12 +13,6 @@ namespace {
 
 // CFile::Write takes a 32-bit count.
 constexpr std::size_t WRITE_PIECE = std::size_t{1} << 30;
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool Fail(std::string* pError, std::string reason) {
   if (pError) *pError = std::move(reason);
@@ -58,8 +48,9 @@ bool ReplaceFiles(std::span<const FileContents> files, std::string* pError) {
   try {
     for (const FileContents& file : files) {
       opened.push_back(std::make_unique<CFile>());
-      if (!opened.back()->Open(file.path.c_str(), CFile::modeCreate | CFile::modeWrite)) {
-        return Fail(pError, "cannot write " + file.path + ": " + DescribeUnwritableFile(file.path));
+      CFileException refusal;
+      if (!opened.back()->Open(file.path.c_str(), CFile::modeCreate | CFile::modeWrite, &refusal)) {
+        return Fail(pError, "cannot write " + file.path + ": " + refusal.GetReason());
       }
     }
     for (std::size_t i = 0; i < files.size(); ++i) WriteAll(*opened[i], files[i].bytes);
@@ -70,22 +61,4 @@ bool ReplaceFiles(std::span<const FileContents> files, std::string* pError) {
     return Fail(pError, DescribeFailure(CMemoryException(), files, nCommitted));
   }
   return true;
-}
-
-std::string DescribeUnwritableFile(const std::string& path) {
-  const std::string folder = FolderOf(path);
-  struct stat status {};
-  if (stat(path.c_str(), &status) == 0) {
-    if (S_ISDIR(status.st_mode)) return "it is a folder";
-    if (!S_ISREG(status.st_mode)) return "it is not a regular file";
-    // Root may write to any file, but CFile leaves one without write bits as it is.
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(path.c_str(), W_OK) != 0) {
-      return "the file is read-only";
-    }
-  } else if (errno == ENOENT || errno == ENOTDIR) {
-    if (stat(folder.c_str(), &status) != 0) return "the folder " + folder + " does not exist";
-    if (!S_ISDIR(status.st_mode)) return folder + " is not a folder";
-  }
-  if (access(folder.c_str(), W_OK | X_OK) != 0) return "the folder " + folder + " is not writable";
-  return "it cannot be opened for writing";
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Replaces one or more files, each with bytes that are complete in memory,
 // through CFile: a new file beside each target, synced and renamed over it.
-// Reports failure as false with a one-line reason instead of raising.
+// Reports failure as false with a one-line reason instead of raising: for a
+// target that cannot be written, "cannot write PATH: " and why.
 
 #include <cstdint>
 #include <span>
@@ -18,8 +19,3 @@ struct FileContents {
 // while a later file takes its place (a full disk at its last flush, a failed
 // rename) leaves the files before it replaced; the reason then names them.
 bool ReplaceFiles(std::span<const FileContents> files, std::string* pError = nullptr);
-
-// Why CFile cannot start replacing the file at path, as far as the file system
-// tells: a missing folder, a folder or other non-file in the way, a read-only
-// file. For a caller that has just seen the open fail.
-std::string DescribeUnwritableFile(const std::string& path);

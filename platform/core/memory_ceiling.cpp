@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -85,13 +88,10 @@ bool LimitDataToAvailableMemory() {
   return setrlimit(RLIMIT_DATA, &limit) == 0;
 }
 
-std::optional<std::uint64_t> GetDataHeadroom() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_DATA, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return std::nullopt;
-  const std::optional<std::uint64_t> nUsed = ParseKilobyteField(ReadWholeFile("/proc/self/status"), "VmData");
-  if (!nUsed) return std::nullopt;
-  const auto nLimit = static_cast<std::uint64_t>(limit.rlim_cur);
-  return nLimit > *nUsed ? nLimit - *nUsed : 0;
+void LimitMemoryToAvailable(const char* lpszProgramName) {
+  const char* name = lpszProgramName == nullptr ? "" : lpszProgramName;
+  if (!LimitDataToAvailableMemory()) std::fprintf(stderr, "%s: cannot limit data memory: %s\n", name, std::strerror(errno));
+  if (!HoldMemoryReserve()) std::fprintf(stderr, "%s: no memory to hold in reserve\n", name);
 }
 
 bool HoldMemoryReserve() {

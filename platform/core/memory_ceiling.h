@@ -1,8 +1,9 @@
 #pragma once
-// A ceiling on the program's data memory, set at start from the memory the
-// machine has available then, so that a runaway request ends in an allocation
-// failure that the program reports, long before it takes memory that other
-// programs use or wakes the system's out-of-memory killer.
+// A ceiling on the program's data memory, which an application may set at
+// start from the memory the machine has available then, so that a runaway
+// request ends in an allocation failure that the program reports, long before
+// it takes memory that other programs use or wakes the system's
+// out-of-memory killer.
 
 #include <cstdint>
 #include <optional>
@@ -27,9 +28,10 @@ std::optional<std::uint64_t> ParseKilobyteField(std::string_view text, std::stri
 // Applies ChooseDataCeiling to this process; gives false when the system refused.
 bool LimitDataToAvailableMemory();
 
-// How much more data memory the process may take under its ceiling; nullopt
-// when it has no ceiling or the system does not say.
-std::optional<std::uint64_t> GetDataHeadroom();
+// What an application calls once at start to have both the ceiling and the
+// reserve below; it runs on without either when the system refuses it, and
+// says so on standard error under lpszProgramName.
+void LimitMemoryToAvailable(const char* lpszProgramName);
 
 // Memory held back from start on and given up when a request runs out of
 // memory, so that listing, saving, painting and the message boxes after it

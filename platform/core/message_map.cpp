@@ -11,8 +11,3 @@ const MessageMapEntry* CMessageMap::Find(UINT message, UINT notifyCode, int id) 
   }
   return nullptr;
 }
-
-const CMessageMap* CCmdTarget::GetMessageMap() const {
-  static const CMessageMap map(nullptr, {});
-  return &map;
-}

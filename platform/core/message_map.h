@@ -11,9 +11,6 @@
 #include "platform/core/types.h"
 
 class CCmdTarget;
-struct CIconHandle;
-using HICON = const CIconHandle*;
-using HCURSOR = HICON;
 
 struct MessageMapEntry {
   UINT message;     // WM_COMMAND for notifications and commands
@@ -30,13 +27,6 @@ public:
 private:
   const CMessageMap* m_pBase;
   std::vector<MessageMapEntry> m_entries;
-};
-
-// Base of everything that has a message map: windows and the application.
-class CCmdTarget {
-public:
-  virtual ~CCmdTarget() = default;
-  virtual const CMessageMap* GetMessageMap() const;
 };
 
 // Entry builders; T is the class whose member handles the message.
@@ -96,13 +86,5 @@ MessageMapEntry OnMessage(UINT message, void (T::*handler)(UINT_PTR)) {
   return {message, 0, 0, [handler](CCmdTarget& t, WPARAM w, LPARAM) -> LRESULT {
             (static_cast<T&>(t).*handler)(static_cast<UINT_PTR>(w));
             return 0;
-          }};
-}
-
-// WM_QUERYDRAGICON.
-template <class T>
-MessageMapEntry OnMessage(UINT message, HCURSOR (T::*handler)()) {
-  return {message, 0, 0, [handler](CCmdTarget& t, WPARAM, LPARAM) -> LRESULT {
-            return reinterpret_cast<LRESULT>((static_cast<T&>(t).*handler)());
           }};
 }

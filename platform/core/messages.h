@@ -6,7 +6,6 @@
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
 constexpr UINT WM_ICONERASEBKGND = 0x0027;
-constexpr UINT WM_QUERYDRAGICON = 0x0037;
 constexpr UINT WM_SETICON = 0x0080;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_COMMAND = 0x0111;
@@ -25,11 +24,27 @@ constexpr WPARAM ICON_BIG = 1;
 
 constexpr UINT EM_GETSEL = 0x00B0;
 
-constexpr UINT LB_ADDSTRING = 0x0180;
+// List box messages. Line numbers travel in wParam (and lParam) as they are,
+// up to MAX_LIST_LINES; LB_ERR answers a line that is not there.
+constexpr UINT LB_ADDSTRING = 0x0180;       // lParam: the text; gives the new line; not with a line source
+constexpr UINT LB_SELITEMRANGEEX = 0x0183;  // extended: selects wParam to lParam, or deselects lParam to wParam
 constexpr UINT LB_RESETCONTENT = 0x0184;
-constexpr UINT LB_SETCURSEL = 0x0186;
-constexpr UINT LB_GETCURSEL = 0x0188;
+constexpr UINT LB_SETSEL = 0x0185;          // extended: wParam TRUE selects, FALSE deselects line lParam (-1: all)
+constexpr UINT LB_SETCURSEL = 0x0186;       // wParam: the only line selected; -1 for none
+constexpr UINT LB_GETSEL = 0x0187;          // wParam: the line; gives 1 when it is selected
+constexpr UINT LB_GETCURSEL = 0x0188;       // extended: the caret line, or the first selected
+constexpr UINT LB_GETTEXT = 0x0189;         // wParam: the line; lParam: room for its text and a 0
+constexpr UINT LB_GETTEXTLEN = 0x018A;      // the length in bytes of line wParam
 constexpr UINT LB_GETCOUNT = 0x018B;
+constexpr UINT LB_GETTOPINDEX = 0x018E;
+constexpr UINT LB_GETSELCOUNT = 0x0190;
+constexpr UINT LB_GETSELITEMS = 0x0191;     // wParam: at most so many; lParam: int array; ascending
+constexpr UINT LB_SETTOPINDEX = 0x0197;
+constexpr UINT LB_SETANCHORINDEX = 0x019C;
+constexpr UINT LB_GETANCHORINDEX = 0x019D;
+constexpr UINT LB_SETCARETINDEX = 0x019E;
+constexpr UINT LB_GETCARETINDEX = 0x019F;
+constexpr UINT LB_SETCOUNT = 0x01A7;        // with a line source: wParam lines, none selected
 constexpr LRESULT LB_ERR = -1;
 constexpr LRESULT LB_ERRSPACE = -2;  // no room for another line
 

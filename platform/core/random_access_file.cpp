@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/core/file_error.h"
+#include "platform/core/file_exception.h"
 
 namespace {
 

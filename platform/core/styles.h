@@ -10,7 +10,6 @@ constexpr DWORD WS_DISABLED = 0x08000000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
 constexpr DWORD WS_BORDER = 0x00800000;
 constexpr DWORD WS_VSCROLL = 0x00200000;
-constexpr DWORD WS_HSCROLL = 0x00100000;
 constexpr DWORD WS_SYSMENU = 0x00080000;
 // The same bit is WS_GROUP on a control and the minimize box on a window.
 constexpr DWORD WS_MINIMIZEBOX = 0x00020000;
@@ -34,9 +33,8 @@ constexpr DWORD ES_NUMBER = 0x2000;
 
 constexpr DWORD SS_LEFT = 0x0000;
 constexpr DWORD SS_ICON = 0x0003;
-constexpr DWORD SS_LEFTNOWORDWRAP = 0x000C;
 constexpr DWORD SS_NOPREFIX = 0x0080;
 
 constexpr DWORD LBS_NOTIFY = 0x0001;
-constexpr DWORD LBS_SORT = 0x0002;
 constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
+constexpr DWORD LBS_EXTENDEDSEL = 0x0800;

@@ -27,5 +27,21 @@ struct CPoint {
   int y = 0;
 };
 
+struct CSize {
+  int cx = 0;
+  int cy = 0;
+};
+
+// A rectangle in pixels; right and bottom lie just outside it.
+struct CRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+};
+
+// A loaded icon of the application's resources.
+struct CIconHandle;
+using HICON = const CIconHandle*;
+
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;

@@ -5,16 +5,17 @@ namespace {
 WORD KeyCodeOf(int qtKey) {
   if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return static_cast<WORD>('A' + (qtKey - Qt::Key_A));
   if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return static_cast<WORD>('0' + (qtKey - Qt::Key_0));
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return static_cast<WORD>(VK_F1 + (qtKey - Qt::Key_F1));
   switch (qtKey) {
+    case Qt::Key_F1:
+      return VK_F1;
+    case Qt::Key_F2:
+      return VK_F2;
     case Qt::Key_Plus:
     case Qt::Key_Equal:  // the unshifted key that carries + on most layouts
       return VK_OEM_PLUS;
     case Qt::Key_Minus:
     case Qt::Key_Underscore:
       return VK_OEM_MINUS;
-    case Qt::Key_Delete:
-      return VK_DELETE;
     default:
       return 0;
   }

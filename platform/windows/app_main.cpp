@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/windows/dispatch.h"
-#include "platform/core/memory_ceiling.h"
 #include "platform/windows/test_seams.h"
 #include "platform/windows/win_app.h"
 
@@ -21,10 +20,6 @@ std::string ProgramName(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Without a ceiling a huge repeat request wakes the system's out-of-memory
-  // killer before any allocation fails, and the program dies without a word.
-  if (!LimitDataToAvailableMemory()) std::perror("quorvel: cannot limit data memory");
-  if (!HoldMemoryReserve()) std::fprintf(stderr, "quorvel: no memory to hold in reserve\n");
   QApplication qtApp(argc, argv);
   // Dialogs run loops of their own; closing one must not end the program.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -1,11 +1,11 @@
 #include "platform/windows/control_widget.h"
 
-#include "platform/windows/button.h"
+#include "platform/windows/button_widget.h"
 #include "platform/windows/dispatch.h"
-#include "platform/windows/edit.h"
-#include "platform/windows/list_box.h"
+#include "platform/windows/edit_widget.h"
+#include "platform/windows/list_box_widget.h"
 #include "platform/core/messages.h"
-#include "platform/windows/static_control.h"
+#include "platform/windows/static_widget.h"
 #include "platform/core/styles.h"
 
 void CControlWidget::NotifyDialog(UINT notifyCode) {

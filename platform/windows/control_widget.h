@@ -6,7 +6,7 @@
 
 #include "platform/core/dialog_navigation.h"
 #include "platform/core/dialog_template.h"
-#include "platform/windows/wnd_peer.h"
+#include "platform/windows/peer_widget.h"
 
 class CControlWidget : public CPeerWidget {
 public:

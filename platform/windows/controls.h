@@ -1,9 +1,7 @@
 #pragma once
 // The control classes that dialogs attach to their template's controls.
 
-#include "platform/windows/wnd.h"
-
-class CEdit : public CWnd {};
-class CListBox : public CWnd {};
-class CButton : public CWnd {};
-class CStatic : public CWnd {};
+#include "platform/windows/button.h"
+#include "platform/windows/edit.h"
+#include "platform/windows/list_box.h"
+#include "platform/windows/static_control.h"

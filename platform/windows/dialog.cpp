@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "platform/windows/dialog_window.h"
+#include "platform/windows/dialog_widget.h"
 #include "platform/windows/dispatch.h"
 #include "platform/core/messages.h"
 #include "platform/core/resources.h"
@@ -22,21 +22,10 @@ QWidget* OwnerWidgetOf(const CWnd* pParentWnd, const CWnd* pDialog) {
 
 }  // namespace
 
-void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
-  if (pDX == nullptr || rControl.IsAttached()) return;
-  CDialogWindow* window = DialogWindowOf(pDX->m_pDlgWnd);
-  CWndPeer* control = window == nullptr ? nullptr : window->FindControl(nIDC);
-  if (control == nullptr) {
-    std::fprintf(stderr, "DDX_Control: the dialog has no control %d to attach\n", nIDC);
-    return;
-  }
-  control->Attach(rControl);
-}
-
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate), m_pParentWnd(pParentWnd) {}
 
 CDialog::~CDialog() {
-  if (CDialogWindow* window = DialogWindowOf(this)) delete window;
+  if (CDialogWidget* window = DialogWidgetOf(this)) delete window;
 }
 
 const CMessageMap* CDialog::GetMessageMap() const {
@@ -47,60 +36,47 @@ const CMessageMap* CDialog::GetMessageMap() const {
   return &map;
 }
 
-BOOL CDialog::CreateDialogWindow(UINT nIDTemplate, CWnd* pParentWnd) {
+BOOL CDialog::CreateAndShow(UINT nIDTemplate, CWnd* pParentWnd, bool bBlockOthers) {
+  m_nIDTemplate = nIDTemplate;
+  if (pParentWnd != nullptr) m_pParentWnd = pParentWnd;
   if (IsAttached()) return FALSE;
-  const DialogTemplate* dialog = AfxFindDialogTemplate(nIDTemplate);
+  const DialogTemplate* dialog = AfxFindDialogTemplate(m_nIDTemplate);
   if (dialog == nullptr) {
-    std::fprintf(stderr, "CDialog: the resources hold no dialog template %u\n", nIDTemplate);
+    std::fprintf(stderr, "CDialog: the resources hold no dialog template %u\n", m_nIDTemplate);
     return FALSE;
   }
-  auto* window = new CDialogWindow(*dialog, OwnerWidgetOf(pParentWnd, this));
+  auto* window = new CDialogWidget(*dialog, OwnerWidgetOf(m_pParentWnd, this));
   window->Peer().Attach(*this);
   const LRESULT bSetFocus = RunReportingFailures([this] { return static_cast<LRESULT>(OnInitDialog()); });
+  // OnInitDialog may have destroyed the dialog, or ended it, which leaves it unshown.
+  window = DialogWidgetOf(this);
+  if (window == nullptr) return FALSE;
+  if (window->Result().has_value()) return TRUE;
   if (bSetFocus) window->FocusFirstTabStop();
+  if (bBlockOthers) window->setWindowModality(Qt::ApplicationModal);
+  window->show();
+  window->activateWindow();
   return TRUE;
 }
 
 INT_PTR CDialog::DoModal() {
-  if (!CreateDialogWindow(m_nIDTemplate, m_pParentWnd)) return -1;
-  CDialogWindow* window = DialogWindowOf(this);
-  window->setWindowModality(Qt::ApplicationModal);
-  window->show();
-  window->activateWindow();
-  window->RunModalLoop();
-  window = DialogWindowOf(this);
+  if (!CreateAndShow(m_nIDTemplate, m_pParentWnd, true)) return -1;
+  DialogWidgetOf(this)->RunModalLoop();
+  CDialogWidget* window = DialogWidgetOf(this);
   if (window == nullptr) return -1;
   const int nResult = window->Result().value_or(IDCANCEL);
-  QWidget* owner = window->parentWidget();
-  delete window;
-  // The owner takes the keyboard back, as when a modal box closes on the original platform.
-  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+  DestroyWindow();
   return nResult;
 }
 
-BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
-  m_nIDTemplate = nIDTemplate;
-  if (pParentWnd != nullptr) m_pParentWnd = pParentWnd;
-  if (!CreateDialogWindow(m_nIDTemplate, m_pParentWnd)) return FALSE;
-  CDialogWindow* window = DialogWindowOf(this);
-  window->show();
-  window->activateWindow();
-  return TRUE;
-}
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) { return CreateAndShow(nIDTemplate, pParentWnd, false); }
 
 BOOL CDialog::CreateBlockingOthers(UINT nIDTemplate, CWnd* pParentWnd) {
-  m_nIDTemplate = nIDTemplate;
-  if (pParentWnd != nullptr) m_pParentWnd = pParentWnd;
-  if (!CreateDialogWindow(m_nIDTemplate, m_pParentWnd)) return FALSE;
-  CDialogWindow* window = DialogWindowOf(this);
-  window->setWindowModality(Qt::ApplicationModal);
-  window->show();
-  window->activateWindow();
-  return TRUE;
+  return CreateAndShow(nIDTemplate, pParentWnd, true);
 }
 
 void CDialog::DestroyWindow() {
-  CDialogWindow* window = DialogWindowOf(this);
+  CDialogWidget* window = DialogWidgetOf(this);
   if (window == nullptr) return;
   QWidget* owner = window->parentWidget();
   delete window;
@@ -108,28 +84,20 @@ void CDialog::DestroyWindow() {
 }
 
 void CDialog::EndDialog(int nResult) {
-  if (CDialogWindow* window = DialogWindowOf(this)) window->End(nResult);
+  if (CDialogWidget* window = DialogWidgetOf(this)) window->End(nResult);
 }
 
 BOOL CDialog::OnInitDialog() {
-  UpdateData(FALSE);
+  CDataExchange exchange{this};
+  DoDataExchange(&exchange);
   return TRUE;
 }
 
 void CDialog::DoDataExchange(CDataExchange*) {}
 
-void CDialog::OnOK() {
-  if (!UpdateData(TRUE)) return;
-  EndDialog(IDOK);
-}
+void CDialog::OnOK() { EndDialog(IDOK); }
 
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
-
-BOOL CDialog::UpdateData(BOOL bSaveAndValidate) {
-  CDataExchange exchange{this, bSaveAndValidate};
-  DoDataExchange(&exchange);
-  return TRUE;
-}
 
 QWidget* AfxGetWidget(const CWnd* pWnd) {
   CWndPeer* peer = CWndPeer::Of(pWnd);
@@ -137,6 +105,6 @@ QWidget* AfxGetWidget(const CWnd* pWnd) {
 }
 
 std::optional<int> AfxGetDialogResult(const CDialog& dialog) {
-  CDialogWindow* window = DialogWindowOf(&dialog);
+  CDialogWidget* window = DialogWidgetOf(&dialog);
   return window == nullptr ? std::nullopt : window->Result();
 }

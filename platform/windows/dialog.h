@@ -1,16 +1,8 @@
 #pragma once
 // A dialog built from a template of the application's resources.
 
+#include "platform/windows/data_exchange.h"
 #include "platform/windows/wnd.h"
-
-class CDataExchange {
-public:
-  CWnd* m_pDlgWnd;
-  BOOL m_bSaveAndValidate;
-};
-
-// Attaches rControl (a CWnd or a class derived from one) to the dialog's control nIDC.
-void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
 class CDialog : public CWnd {
 public:
@@ -30,15 +22,17 @@ public:
   void DestroyWindow();
   void EndDialog(int nResult);
 
+  // The default attaches the control objects through DoDataExchange.
   virtual BOOL OnInitDialog();
   virtual void DoDataExchange(CDataExchange* pDX);
   virtual void OnOK();
   virtual void OnCancel();
-  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
 private:
-  // Builds the window from the template and runs OnInitDialog; FALSE without a template.
-  BOOL CreateDialogWindow(UINT nIDTemplate, CWnd* pParentWnd);
+  // What DoModal, Create and CreateBlockingOthers share: the window built
+  // from the template, OnInitDialog run, the window shown and active. FALSE
+  // without a template or when the dialog has a window already.
+  BOOL CreateAndShow(UINT nIDTemplate, CWnd* pParentWnd, bool bBlockOthers);
 
   UINT m_nIDTemplate;
   CWnd* m_pParentWnd;

@@ -7,7 +7,7 @@
 #include "platform/core/message_box.h"
 #include "platform/core/messages.h"
 #include "platform/windows/win_app.h"
-#include "platform/windows/wnd_peer.h"
+#include "platform/windows/peer_widget.h"
 
 namespace {
 

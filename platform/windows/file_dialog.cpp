@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <utility>
 
+#include "platform/core/default_extension.h"
 #include "platform/core/file_filter.h"
 #include "platform/windows/test_seams.h"
 #include "platform/windows/win_app.h"
@@ -52,6 +53,8 @@ std::optional<std::string> ShowChooser(bool bOpen, const FileDialogRequest& requ
     chooser.selectNameFilter(nameFilters.first());
   }
   if (!initialName.empty()) chooser.selectFile(QString::fromStdString(initialName));
+  // Qt adds it before it asks whether to replace an existing file of that name.
+  if (!request.defaultExtension.empty()) chooser.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
   const QPointer<QWidget> owner = parent;
   const bool bAccepted = chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
   // The owner takes the keyboard back, also where no window manager hands it back.
@@ -66,9 +69,10 @@ FileDialogAnswer AfxSetFileDialogAnswer(FileDialogAnswer answer) {
   return std::exchange(InstalledAnswer(), std::move(answer));
 }
 
-CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* /*lpszDefExt*/, const char* lpszFileName,
-                         DWORD dwFlags, const char* lpszFilter, CWnd* pParentWnd)
+CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const char* lpszFileName, DWORD dwFlags,
+                         const char* lpszFilter, CWnd* pParentWnd)
     : m_bOpenFileDialog(bOpenFileDialog),
+      m_strDefExt(bOpenFileDialog || lpszDefExt == nullptr ? "" : lpszDefExt),
       m_dwFlags(dwFlags),
       m_strFilter(lpszFilter == nullptr ? "" : lpszFilter),
       m_strInitialName(lpszFileName == nullptr ? "" : lpszFileName),
@@ -77,13 +81,14 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* /*lpszDefExt*/, const
 CFileDialog::~CFileDialog() = default;
 
 INT_PTR CFileDialog::DoModal() {
-  const FileDialogRequest request{ParseFileFilter(m_strFilter), m_dwFlags};
+  const FileDialogRequest request{ParseFileFilter(m_strFilter), m_dwFlags, m_strDefExt};
   const FileDialogAnswer answer = InstalledAnswer();
   const std::optional<std::string> chosen =
       answer ? answer(request)
              : ShowChooser(m_bOpenFileDialog != FALSE, request, m_strInitialName, ParentWidget(m_pParentWnd));
   if (!chosen.has_value()) return IDCANCEL;
-  m_strPathName = QFileInfo(QString::fromStdString(*chosen)).absoluteFilePath().toStdString();
+  const std::string path = WithDefaultExtension(*chosen, m_strDefExt);
+  m_strPathName = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
   return IDOK;
 }
 

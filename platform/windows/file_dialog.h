@@ -1,5 +1,5 @@
 #pragma once
-// The open-file chooser.
+// The file chooser, for opening a file or for saving one.
 
 #include "platform/core/types.h"
 
@@ -11,6 +11,8 @@ constexpr DWORD OFN_FILEMUSTEXIST = 0x00001000;
 class CFileDialog {
 public:
   // lpszFilter: "Name|pattern|Name|pattern||"; the first entry is selected.
+  // A save chooser (bOpenFileDialog FALSE) adds lpszDefExt ("png", no dot)
+  // to a chosen name that has no extension.
   CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt = nullptr, const char* lpszFileName = nullptr,
               DWORD dwFlags = OFN_HIDEREADONLY, const char* lpszFilter = nullptr, CWnd* pParentWnd = nullptr);
   virtual ~CFileDialog();
@@ -21,6 +23,7 @@ public:
 
 private:
   BOOL m_bOpenFileDialog;
+  CString m_strDefExt;
   DWORD m_dwFlags;
   CString m_strFilter;
   CString m_strInitialName;

@@ -1,10 +1,10 @@
 #include "platform/windows/frame_wnd.h"
 
-#include <QLabel>
 #include <QLayout>
 #include <vector>
 
-#include "platform/windows/frame_window.h"
+#include "platform/windows/frame_widget.h"
+#include "platform/windows/status_part_widget.h"
 #include "platform/core/messages.h"
 
 CFrameWnd::CFrameWnd() = default;
@@ -20,7 +20,7 @@ const CMessageMap* CFrameWnd::GetMessageMap() const {
 
 BOOL CFrameWnd::Create(const char* lpszTitle, CWnd* pOwner) {
   if (IsAttached()) return FALSE;
-  auto* window = new CFrameWindow();
+  auto* window = new CFrameWidget();
   if (CWndPeer* owner = CWndPeer::Of(pOwner)) window->setParent(owner->m_pWidget->window(), window->windowFlags());
   window->Peer().Attach(*this);
   SetWindowText(lpszTitle);
@@ -28,57 +28,53 @@ BOOL CFrameWnd::Create(const char* lpszTitle, CWnd* pOwner) {
 }
 
 void CFrameWnd::DestroyWindow() {
-  if (CFrameWindow* window = FrameWindowOf(this)) delete window;
+  if (CFrameWidget* window = FrameWidgetOf(this)) delete window;
 }
 
 void CFrameWnd::OnClose() { Default(); }
 
 void CFrameWnd::SetMenu(CMenu* pMenu) {
   m_pMenu = pMenu;
-  if (CFrameWindow* window = FrameWindowOf(this)) window->SetMenu(pMenu);
+  if (CFrameWidget* window = FrameWidgetOf(this)) window->SetMenu(pMenu);
 }
 
 void CFrameWnd::DrawMenuBar() {
-  if (CFrameWindow* window = FrameWindowOf(this)) window->SyncMenuStates();
+  if (CFrameWidget* window = FrameWidgetOf(this)) window->SyncMenuStates();
 }
 
 BOOL CFrameWnd::CreateStatusBar(std::span<const int> partWeights) {
-  CFrameWindow* window = FrameWindowOf(this);
+  CFrameWidget* window = FrameWidgetOf(this);
   if (window == nullptr) return FALSE;
   window->CreateStatusParts(std::vector<int>(partWeights.begin(), partWeights.end()));
   return TRUE;
 }
 
 void CFrameWnd::SetStatusText(int nPart, const char* lpszText) {
-  CFrameWindow* window = FrameWindowOf(this);
-  if (QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart)) {
-    part->setText(QString::fromUtf8(lpszText == nullptr ? "" : lpszText));
-    part->setToolTip(part->text());
+  CFrameWidget* window = FrameWidgetOf(this);
+  if (CStatusPartWidget* part = window == nullptr ? nullptr : window->StatusPart(nPart)) {
+    part->SetText(QString::fromUtf8(lpszText == nullptr ? "" : lpszText));
   }
 }
 
 CString CFrameWnd::GetStatusText(int nPart) const {
-  CFrameWindow* window = FrameWindowOf(this);
-  QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart);
-  return part == nullptr ? CString() : part->text().toStdString();
+  CFrameWidget* window = FrameWidgetOf(this);
+  CStatusPartWidget* part = window == nullptr ? nullptr : window->StatusPart(nPart);
+  return part == nullptr ? CString() : part->Text().toStdString();
 }
 
 void CFrameWnd::SetStatusWarning(int nPart, bool bWarning) {
-  CFrameWindow* window = FrameWindowOf(this);
-  QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart);
-  if (part == nullptr) return;
-  part->setProperty("warning", bWarning);
-  part->setStyleSheet(bWarning ? QStringLiteral("color: #C00000; font-weight: bold;") : QString());
+  CFrameWidget* window = FrameWidgetOf(this);
+  if (CStatusPartWidget* part = window == nullptr ? nullptr : window->StatusPart(nPart)) part->SetWarning(bWarning);
 }
 
 bool CFrameWnd::IsStatusWarning(int nPart) const {
-  CFrameWindow* window = FrameWindowOf(this);
-  QLabel* part = window == nullptr ? nullptr : window->StatusPart(nPart);
-  return part != nullptr && part->property("warning").toBool();
+  CFrameWidget* window = FrameWidgetOf(this);
+  CStatusPartWidget* part = window == nullptr ? nullptr : window->StatusPart(nPart);
+  return part != nullptr && part->IsWarning();
 }
 
 BOOL CFrameWnd::ShowWindow(int nCmdShow) {
-  CFrameWindow* window = FrameWindowOf(this);
+  CFrameWidget* window = FrameWidgetOf(this);
   if (window == nullptr) return FALSE;
   const BOOL bWasVisible = window->isVisible() ? TRUE : FALSE;
   switch (nCmdShow) {
@@ -100,32 +96,39 @@ BOOL CFrameWnd::ShowWindow(int nCmdShow) {
 }
 
 BOOL CFrameWnd::IsWindowVisible() const {
-  CFrameWindow* window = FrameWindowOf(this);
+  CFrameWidget* window = FrameWidgetOf(this);
   return window != nullptr && window->isVisible() ? TRUE : FALSE;
 }
 
 void CFrameWnd::ShowBeside(const CWnd& other) {
-  CFrameWindow* window = FrameWindowOf(this);
+  CFrameWidget* window = FrameWidgetOf(this);
   CWndPeer* peer = CWndPeer::Of(&other);
   if (window == nullptr || peer == nullptr) return;
   window->ShowBeside(peer->m_pWidget->window());
 }
 
 void CFrameWnd::RecalcLayout() {
-  if (CFrameWindow* window = FrameWindowOf(this)) {
+  if (CFrameWidget* window = FrameWidgetOf(this)) {
     window->layout()->activate();
     window->adjustSize();
   }
 }
 
+CSize CFrameWnd::CalcWindowSize(CSize viewSize) const {
+  CFrameWidget* window = FrameWidgetOf(this);
+  if (window == nullptr) return viewSize;
+  const QSize outer = window->OuterSizeForView(QSize(viewSize.cx, viewSize.cy));
+  return {outer.width(), outer.height()};
+}
+
 UINT_PTR CFrameWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse) {
-  CFrameWindow* window = FrameWindowOf(this);
+  CFrameWidget* window = FrameWidgetOf(this);
   if (window == nullptr || nIDEvent == 0) return 0;
   window->StartTimer(nIDEvent, static_cast<int>(nElapse));
   return nIDEvent;
 }
 
 BOOL CFrameWnd::KillTimer(UINT_PTR nIDEvent) {
-  CFrameWindow* window = FrameWindowOf(this);
+  CFrameWidget* window = FrameWidgetOf(this);
   return window != nullptr && window->StopTimer(nIDEvent) ? TRUE : FALSE;
 }

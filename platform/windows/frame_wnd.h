@@ -33,7 +33,7 @@ public:
   // never widens the window; a part of weight 0 begins a row of its own
   // below and fills it, and a part of weight -w begins a row below that the
   // parts after it share, itself with weight w. A text too long for its part
-  // is cut and shows whole as the part's tooltip.
+  // wraps onto more lines, and the bar and the window grow to show it whole.
   BOOL CreateStatusBar(std::span<const int> partWeights);
   void SetStatusText(int nPart, const char* lpszText);
   CString GetStatusText(int nPart) const;
@@ -49,6 +49,11 @@ public:
   void ShowBeside(const CWnd& other);
   // Fits the window to its view and bars, after the view changed size.
   void RecalcLayout();
+  // The outer size the window takes around a view of viewSize: its menu bar,
+  // its status bar with the texts it now holds, wrapped at that width, and
+  // the window manager's frame once it is known. For placing the window
+  // before its view changes.
+  CSize CalcWindowSize(CSize viewSize) const;
 
   // WM_TIMER with nIDEvent every nElapse milliseconds until KillTimer.
   UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse);

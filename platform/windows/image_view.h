@@ -32,8 +32,6 @@ public:
   ImageScale GetScale() const { return m_scale; }
   const ImageMarks& GetMarks() const { return m_marks; }
   bool AreMarksShown() const { return m_bShowMarks; }
-  // The image at its scale, marks included as they now show: what the view paints.
-  std::vector<std::uint32_t> ComposeImage() const;
 
 private:
   void Repaint();

@@ -1,55 +1,26 @@
 #pragma once
-// A single-selection, unsorted list box over a plain list of lines. Only a
-// user's change of the selection raises LBN_SELCHANGE, never LB_SETCURSEL.
+// A list box of a dialog, attached with DDX_Control. Its lines come from a
+// line source of the owner's, which it asks only for the lines it shows, or
+// are added one by one with LB_ADDSTRING. The messages of messages.h read and
+// set its lines and selection; these members do what messages do badly.
 
-#include <QAbstractListModel>
-#include <QListView>
-#include <QString>
-#include <cstdint>
-#include <string_view>
+#include <vector>
 
-#include "platform/windows/control_widget.h"
-#include "platform/core/list_box_lines.h"
+#include "platform/core/list_line_source.h"
+#include "platform/core/list_selection.h"
+#include "platform/windows/wnd.h"
 
-class CListBoxModel : public QAbstractListModel {
+class CListBox : public CWnd {
 public:
-  using QAbstractListModel::QAbstractListModel;
-
-  int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-
-  // The new line's row; -1 when memory ran out or nMaxLines are there already.
-  int AddLine(std::string_view line, std::int64_t nMaxLines);
-  void Clear();
-  int Count() const { return static_cast<int>(m_lines.Count()); }
-
-private:
-  CListBoxLines m_lines;
-};
-
-class CListBoxWidget : public QListView, public CControlWidget {
-public:
-  CListBoxWidget(const DialogItemTemplate& item, QWidget* parent);
-
-  ControlRole Role() const override { return ControlRole::ListBox; }
-  LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  CString GetText() const override { return {}; }
-  void SetText(const CString&) override {}
-
-protected:
-  // A click below the last line leaves the selection as it is.
-  void mousePressEvent(QMouseEvent* event) override;
-  // Without a selection the keys start from no line, so Home or Down selects the first.
-  void keyPressEvent(QKeyEvent* event) override;
-
-private:
-  LRESULT SelectedLine() const;
-  LRESULT SelectLine(WPARAM index);
-  LRESULT AddLine(LPARAM text);
-  LRESULT ResetContent();
-  void OnSelectionChanged();
-
-  CListBoxModel m_model;
-  std::int64_t m_nMaxLines;
-  bool m_bProgrammaticChange = false;
+  // The box shows the lines of pSource, as many as the next LB_SETCOUNT says
+  // (none until then), and no longer takes LB_ADDSTRING; the source must
+  // outlive its use. nullptr goes back to lines added one by one, none yet.
+  // FALSE while the object is attached to no list box.
+  BOOL SetLineSource(const CListLineSource* pSource);
+  // The text of line nIndex in rString; its length, or LB_ERR (with rString
+  // emptied) for no such line.
+  int GetText(int nIndex, CString& rString) const;
+  // The selected lines in ascending runs of consecutive lines; one run for a
+  // consecutive selection, however long.
+  std::vector<ListLineRange> GetSelectedRanges() const;
 };

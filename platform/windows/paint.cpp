@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "platform/windows/dialog_window.h"
+#include "platform/windows/dialog_widget.h"
 #include "platform/windows/icon.h"
 
 namespace {
@@ -23,7 +23,7 @@ int GetSystemMetrics(int nIndex) {
 
 // Painting happens only inside the window's paint event, as WM_PAINT is sent from there.
 CPaintDC::CPaintDC(CWnd* pWnd) {
-  CDialogWindow* window = DialogWindowOf(pWnd);
+  CDialogWidget* window = DialogWidgetOf(pWnd);
   m_pPainter = window == nullptr ? nullptr : window->CurrentPainter();
 }
 

@@ -19,10 +19,12 @@ class QWidget;
 struct FileDialogRequest {
   std::vector<std::pair<std::string, std::string>> filters;  // (name, pattern) in order
   DWORD flags;
+  std::string defaultExtension;  // a save chooser's; empty for none
 };
 
-// The answer is the chosen path, or nullopt for a cancelled chooser. An empty
-// function restores the real chooser. Gives the answer it replaces.
+// The answer is the chosen path, or nullopt for a cancelled chooser; a save
+// chooser's default extension is added to it as to a path the user typed. An
+// empty function restores the real chooser. Gives the answer it replaces.
 using FileDialogAnswer = std::function<std::optional<std::string>(const FileDialogRequest&)>;
 FileDialogAnswer AfxSetFileDialogAnswer(FileDialogAnswer answer);
 

@@ -3,7 +3,7 @@
 // application after the program file, runs the one global application
 // object's InitInstance and ends the program when it returns.
 
-#include "platform/core/message_map.h"
+#include "platform/core/cmd_target.h"
 #include "platform/core/types.h"
 
 class CWnd;

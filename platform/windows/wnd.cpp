@@ -1,47 +1,11 @@
 #include "platform/windows/wnd.h"
 
 #include <QApplication>
+#include <QScreen>
 
-#include "platform/windows/dialog_window.h"
+#include "platform/windows/dialog_widget.h"
 #include "platform/windows/dispatch.h"
-#include "platform/windows/wnd_peer.h"
-
-CWndPeer::CWndPeer(QWidget* widget, CPeerWidget* owner, int id) : m_pWidget(widget), m_pOwner(owner), m_nId(id) {
-  // Room for a few nested messages up front, so that dispatching allocates nothing later.
-  m_messages.reserve(8);
-}
-
-CWndPeer::~CWndPeer() {
-  if (m_pAttached != nullptr) m_pAttached->m_pPeer = nullptr;
-  if (m_pStandIn != nullptr) m_pStandIn->m_pPeer = nullptr;
-}
-
-CWndPeer* CWndPeer::OfWidget(const QWidget* widget) {
-  auto* owner = dynamic_cast<CPeerWidget*>(const_cast<QWidget*>(widget));
-  return owner == nullptr ? nullptr : &owner->Peer();
-}
-
-CWnd* CWndPeer::Target() {
-  if (m_pAttached != nullptr) return m_pAttached;
-  if (m_pStandIn == nullptr) {
-    m_pStandIn = std::make_unique<CWnd>();
-    m_pStandIn->m_pPeer = this;
-  }
-  return m_pStandIn.get();
-}
-
-void CWndPeer::Attach(CWnd& wnd) {
-  if (m_pAttached == &wnd) return;
-  if (m_pAttached != nullptr) m_pAttached->m_pPeer = nullptr;
-  if (CWndPeer* previous = wnd.m_pPeer) previous->Detach(wnd);
-  m_pAttached = &wnd;
-  wnd.m_pPeer = this;
-}
-
-void CWndPeer::Detach(CWnd& wnd) {
-  if (m_pAttached == &wnd) m_pAttached = nullptr;
-  wnd.m_pPeer = nullptr;
-}
+#include "platform/windows/peer_widget.h"
 
 CWnd::CWnd() = default;
 
@@ -86,7 +50,7 @@ CWnd* CWnd::GetFocus() {
 int CWnd::GetDlgCtrlID() const { return m_pPeer == nullptr ? 0 : m_pPeer->m_nId; }
 
 CWnd* CWnd::GetDlgItem(int nID) const {
-  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWindow*>(m_pPeer->m_pWidget);
+  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWidget*>(m_pPeer->m_pWidget);
   CWndPeer* control = window == nullptr ? nullptr : window->FindControl(nID);
   return control == nullptr ? nullptr : control->Target();
 }
@@ -105,8 +69,36 @@ void CWnd::GetClientRect(CRect* lpRect) const {
   lpRect->bottom = m_pPeer->m_pWidget->height();
 }
 
+namespace {
+
+CRect RectOf(const QRect& rect) { return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
+
+}  // namespace
+
+void CWnd::GetWindowRect(CRect* lpRect) const {
+  if (lpRect == nullptr) return;
+  *lpRect = CRect();
+  if (m_pPeer == nullptr) return;
+  const QWidget* widget = m_pPeer->m_pWidget;
+  if (widget->isWindow()) {
+    *lpRect = RectOf(widget->frameGeometry());
+    return;
+  }
+  *lpRect = RectOf(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()));
+}
+
+void CWnd::GetWorkArea(CRect* lpRect) const {
+  if (lpRect == nullptr) return;
+  const QScreen* screen = m_pPeer != nullptr ? m_pPeer->m_pWidget->screen() : QGuiApplication::primaryScreen();
+  *lpRect = screen == nullptr ? CRect() : RectOf(screen->availableGeometry());
+}
+
+void CWnd::MoveWindowTo(int x, int y) {
+  if (m_pPeer != nullptr) m_pPeer->m_pWidget->move(x, y);
+}
+
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWindow*>(m_pPeer->m_pWidget);
+  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWidget*>(m_pPeer->m_pWidget);
   if (window == nullptr) return nullptr;
   return window->GetSystemMenu(bRevert != FALSE);
 }

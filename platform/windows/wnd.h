@@ -6,18 +6,12 @@
 #include <span>
 
 #include "platform/core/accelerators.h"
-#include "platform/core/message_map.h"
+#include "platform/core/cmd_target.h"
 #include "platform/core/types.h"
 
 class CMenu;
 class QWidget;
 struct CWndPeer;
-
-struct CRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  int Width() const { return right - left; }
-  int Height() const { return bottom - top; }
-};
 
 class CWnd : public CCmdTarget {
 public:
@@ -37,6 +31,15 @@ public:
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL IsIconic() const;
   void GetClientRect(CRect* lpRect) const;
+  // The window's outer rectangle in screen pixels; for a top-level window
+  // with the window manager's frame, once the window manager has told it.
+  void GetWindowRect(CRect* lpRect) const;
+  // The work area (the screen without its panels and docks) of the screen
+  // the window is on, or of the main screen, in screen pixels.
+  void GetWorkArea(CRect* lpRect) const;
+  // Moves a top-level window so that its outer top-left corner stands at
+  // (x, y) on the screen; a control moves within its dialog.
+  void MoveWindowTo(int x, int y);
   CMenu* GetSystemMenu(BOOL bRevert) const;
   BOOL IsAttached() const;
   // The keys of the table send their commands to this window as WM_COMMAND;

@@ -41,19 +41,3 @@ struct CWndPeer {
   // The messages being dispatched to this window, innermost last, for Default.
   std::vector<Message> m_messages;
 };
-
-// What every widget of the layer is besides its Qt class: it owns the peer and
-// does the window system's default processing of the messages no handler takes.
-class CPeerWidget {
-public:
-  CPeerWidget(QWidget* self, int id) : m_peer(self, this, id) {}
-  virtual ~CPeerWidget() = default;
-
-  CWndPeer& Peer() { return m_peer; }
-  virtual LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) = 0;
-  virtual CString GetText() const = 0;
-  virtual void SetText(const CString& text) = 0;
-
-private:
-  CWndPeer m_peer;
-};

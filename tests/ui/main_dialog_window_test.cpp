@@ -45,7 +45,6 @@ TEST_F(CStartTest, FocusIsOnOpenWithAnEmptyListTheStartTextsAndTheDefaults) {
 TEST_F(CStartTest, WindowCarriesTheIconAndGivesItWhileDragged) {
   EXPECT_NE(m_pDlg->GetIcon(), nullptr);
   EXPECT_FALSE(m_window->windowIcon().isNull());
-  EXPECT_EQ(m_pDlg->SendMessage(WM_QUERYDRAGICON), reinterpret_cast<LRESULT>(m_pDlg->GetIcon()));
 }
 
 // While minimized, the dialog paints its 32-pixel icon centred in the client

@@ -19,9 +19,6 @@ TEST(PictureWindowTitle, NamesThePictureOnceOneIsOpen) {
 TEST(ExportImageName, OffersThePictureNameAndAddsAMissingExtension) {
   EXPECT_EQ(ExportImageNameFor("picture.001"), "picture.001.png");
   EXPECT_EQ(ExportImageNameFor(""), "picture.png");
-  EXPECT_EQ(WithPngExtension("/tmp/shot"), "/tmp/shot.png");
-  EXPECT_EQ(WithPngExtension("/tmp/shot.png"), "/tmp/shot.png");
-  EXPECT_EQ(WithPngExtension("/tmp/shot.gif"), "/tmp/shot.gif");
 }
 
 TEST(StatusTexts, Pointer) { EXPECT_EQ(FormatPointerText(12, 40, 15, 4), "x 12, y 40: visual 15, priority 4"); }

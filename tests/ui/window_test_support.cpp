@@ -1,11 +1,11 @@
 #include "window_test_support.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
 
 #include "platform/core/messages.h"
+#include "platform/windows/list_box.h"
 #include "ui/dialog_rules.h"
 #include "ui/resources/resource_ids.h"
 
@@ -121,13 +121,10 @@ void CMainDialogTest::SetText(int nControlId, const char* text) { m_pDlg->GetDlg
 bool CMainDialogTest::IsEnabled(int nControlId) const { return m_pDlg->GetDlgItem(nControlId)->IsWindowEnabled(); }
 
 std::vector<std::string> CMainDialogTest::GetListLines() {
-  auto* view = qobject_cast<QAbstractItemView*>(GetWidget(IDC_COMMAND_LIST));
+  auto* pList = dynamic_cast<CListBox*>(m_pDlg->GetDlgItem(IDC_COMMAND_LIST));
   std::vector<std::string> lines;
-  if (view != nullptr) {
-    for (int row = 0; row < view->model()->rowCount(); ++row) {
-      lines.push_back(view->model()->index(row, 0).data().toString().toStdString());
-    }
-  }
+  CString line;
+  for (int i = 0; pList != nullptr && pList->GetText(i, line) != LB_ERR; ++i) lines.push_back(line);
   EXPECT_EQ(static_cast<LRESULT>(lines.size()), m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT));
   return lines;
 }

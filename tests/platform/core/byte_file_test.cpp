@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "platform/core/byte_file.h"
 #include "platform/core/exceptions.h"
 #include "tests/support/temp_folder.h"
@@ -122,32 +124,67 @@ TEST_F(ByteFileTest, KilledWriterLeavesTheOldFileWhole) {
   EXPECT_TRUE(CFile().Open(path.c_str(), READ_EXCLUSIVE));  // the dead writer's lock is gone
 }
 
-TEST_F(ByteFileTest, RefusesWhatCannotBeOpened) {
+// Each refusal says why, with the errno of the call that failed.
+TEST_F(ByteFileTest, RefusesWhatCannotBeOpenedAndSaysWhy) {
+  using E = CFileException;
   const std::string path = m_folder.Write("data", {1});
+  const std::string readOnly = m_folder.Write("read-only", {1});
+  ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
   const std::string fifo = m_folder.PathOf("fifo");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string tooLong = m_folder.PathOf(std::string(300, 'n'));
   const struct {
     const char* name;
     std::string path;
     UINT flags;
+    CFileException::Cause cause;
+    int osError;
   } cases[] = {
-      {"missing", m_folder.PathOf("missing"), CFile::modeRead},
-      {"folder", m_folder.GetPath().string(), CFile::modeRead},
-      {"fifo", fifo, CFile::modeRead},
-      {"endless device", "/dev/zero", CFile::modeRead},
-      {"folder for writing", m_folder.GetPath().string(), REPLACE_EXCLUSIVE},
-      {"fifo for writing", fifo, REPLACE_EXCLUSIVE},
-      {"device for writing", "/dev/null", REPLACE_EXCLUSIVE},
-      {"write without create", path, CFile::modeWrite},
-      {"create without write", path, CFile::modeCreate},
+      {"missing", m_folder.PathOf("missing"), CFile::modeRead, E::fileNotFound, ENOENT},
+      {"folder", m_folder.GetPath().string(), CFile::modeRead, E::notAFile, EISDIR},
+      {"fifo", fifo, CFile::modeRead, E::notAFile, 0},
+      {"endless device", "/dev/zero", CFile::modeRead, E::notAFile, 0},
+      {"name too long", tooLong, CFile::modeRead, E::badPath, ENAMETOOLONG},
+      {"through a file", path + "/inner", CFile::modeRead, E::badPath, ENOTDIR},
+      {"folder for writing", m_folder.GetPath().string(), REPLACE_EXCLUSIVE, E::notAFile, EISDIR},
+      {"fifo for writing", fifo, REPLACE_EXCLUSIVE, E::notAFile, 0},
+      {"device for writing", "/dev/null", REPLACE_EXCLUSIVE, E::notAFile, 0},
+      {"read-only for writing", readOnly, REPLACE_EXCLUSIVE, E::readOnly, EACCES},
+      {"missing folder for writing", m_folder.PathOf("missing/new"), REPLACE_EXCLUSIVE, E::badPath, ENOENT},
+      {"through a file for writing", path + "/new", REPLACE_EXCLUSIVE, E::badPath, ENOTDIR},
+      {"name too long for writing", tooLong, REPLACE_EXCLUSIVE, E::badPath, ENAMETOOLONG},
+      {"write without create", path, CFile::modeWrite, E::genericException, EINVAL},
+      {"create without write", path, CFile::modeCreate, E::genericException, EINVAL},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     CFile file;
-    EXPECT_FALSE(file.Open(c.path.c_str(), c.flags)) << c.name;
+    EXPECT_FALSE(file.Open(c.path.c_str(), c.flags));
+    CFileException error;
+    EXPECT_FALSE(file.Open(c.path.c_str(), c.flags, &error));
+    EXPECT_EQ(error.m_cause, c.cause);
+    EXPECT_EQ(error.m_lOsError, c.osError);
+    EXPECT_EQ(error.m_strFileName, c.path);
   }
   CFile file;
-  EXPECT_FALSE(file.Open(nullptr, CFile::modeRead));
+  CFileException error;
+  EXPECT_FALSE(file.Open(nullptr, CFile::modeRead, &error));
+  EXPECT_EQ(error.m_cause, E::badPath);
   EXPECT_EQ(ReadFileBytes(path), Bytes{1});
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"data", "fifo", "read-only"}));
+}
+
+TEST_F(ByteFileTest, AFileThatAWriterHoldsIsRefusedAsInUse) {
+  const std::string path = m_folder.Write("data", {1, 2});
+  CFile writer;
+  ASSERT_TRUE(writer.Open(path.c_str(), REPLACE_EXCLUSIVE));
+  for (const UINT flags : {READ_EXCLUSIVE, REPLACE_EXCLUSIVE}) {
+    CFile other;
+    CFileException error;
+    EXPECT_FALSE(other.Open(path.c_str(), flags, &error)) << flags;
+    EXPECT_EQ(error.m_cause, CFileException::sharingViolation) << flags;
+    EXPECT_EQ(error.m_lOsError, EWOULDBLOCK) << flags;
+  }
 }
 
 TEST_F(ByteFileTest, ReadOnlyFileCannotBeReplaced) {
@@ -182,12 +219,21 @@ bool RunWithoutAccess(const std::filesystem::path& folder, bool (*check)(const s
 
 bool CanStartReplacing(const std::string& path) {
   CFile file;
-  return file.Open(path.c_str(), REPLACE_EXCLUSIVE) != FALSE;
+  CFileException error;
+  if (file.Open(path.c_str(), REPLACE_EXCLUSIVE, &error)) return true;
+  // The refusal names the folder, not the file, which would take the writing.
+  EXPECT_EQ(error.m_cause, CFileException::folderNotWritable);
+  EXPECT_EQ(error.m_lOsError, EACCES);
+  return false;
 }
 
 bool CanRead(const std::string& path) {
   CFile file;
-  return file.Open(path.c_str(), READ_EXCLUSIVE) != FALSE;
+  CFileException error;
+  if (file.Open(path.c_str(), READ_EXCLUSIVE, &error)) return true;
+  EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+  EXPECT_EQ(error.m_lOsError, EACCES);
+  return false;
 }
 
 TEST_F(ByteFileTest, FolderWithoutWriteAccessCannotTakeTheNewFile) {
@@ -278,7 +324,11 @@ TEST_F(ByteFileTest, FileBeyondSignedThirtyTwoBitPositionsIsRefused) {
     ASSERT_EQ(ftruncate(fd, c.nSize), 0);  // sparse: takes no room
     close(fd);
     CFile file;
-    EXPECT_EQ(file.Open(path.c_str(), READ_EXCLUSIVE) != FALSE, c.opens) << c.nSize;
+    CFileException error;
+    EXPECT_EQ(file.Open(path.c_str(), READ_EXCLUSIVE, &error) != FALSE, c.opens) << c.nSize;
+    if (!c.opens) {
+      EXPECT_EQ(error.m_cause, CFileException::tooLarge) << c.nSize;
+    }
   }
 }
 

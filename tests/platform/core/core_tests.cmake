@@ -2,7 +2,8 @@
 # PNG images, exceptions, message box routing.
 add_executable(quorvel_platform_core_tests
   byte_file_test.cpp
-  exceptions_test.cpp
+  file_exception_test.cpp
+  memory_exception_test.cpp
   file_replacement_test.cpp
   indexed_png_test.cpp
   message_box_test.cpp

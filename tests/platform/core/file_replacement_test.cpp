@@ -50,7 +50,8 @@ TEST_F(FileReplacementTest, NoFilesIsNothingToDo) {
   EXPECT_TRUE(m_folder.ListNames().empty());
 }
 
-TEST_F(FileReplacementTest, DescribesWhyATargetCannotBeWritten) {
+// The reason is the one the failing call gave, in the file layer's words.
+TEST_F(FileReplacementTest, SaysWhyATargetCannotBeWritten) {
   const std::string readOnly = m_folder.Write("read-only", {'x'});
   ASSERT_EQ(chmod(readOnly.c_str(), 0444), 0);
   const std::string plainFile = m_folder.Write("plain", {'x'});
@@ -59,15 +60,23 @@ TEST_F(FileReplacementTest, DescribesWhyATargetCannotBeWritten) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
   const struct {
     std::string path;
-    std::string expected;
+    std::string reason;
   } cases[] = {
-      {m_folder.PathOf("missing/out.png"), "the folder " + m_folder.PathOf("missing") + " does not exist"},
-      {plainFile + "/out.png", plainFile + " is not a folder"},
+      {m_folder.PathOf("missing/out.png"), "its folder does not exist"},
+      {plainFile + "/out.png", "a part of the path is not a folder"},
       {m_folder.PathOf("folder"), "it is a folder"},
       {fifo, "it is not a regular file"},
       {readOnly, "the file is read-only"},
+      {m_folder.PathOf(std::string(300, 'n') + ".png"), "the path is too long"},
   };
-  for (const auto& c : cases) EXPECT_EQ(DescribeUnwritableFile(c.path), c.expected) << c.path;
+  const Bytes bytes = {1};
+  for (const auto& c : cases) {
+    const FileContents file{c.path, bytes};
+    std::string error;
+    EXPECT_FALSE(ReplaceFiles(std::span(&file, 1), &error));
+    EXPECT_EQ(error, "cannot write " + c.path + ": " + c.reason);
+  }
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"fifo", "folder", "plain", "read-only"}));
 }
 
 }  // namespace

@@ -1,6 +1,19 @@
 # The window layer's window-free rules; they build without Qt, so the
 # sanitizer build runs them too.
-add_executable(quorvel_platform_rules_tests accelerators_test.cpp dialog_rules_test.cpp list_box_lines_test.cpp
-  scaled_image_test.cpp window_placement_test.cpp file_filter_test.cpp memory_ceiling_test.cpp)
+add_executable(quorvel_platform_rules_tests
+  accelerators_test.cpp
+  default_extension_test.cpp
+  dialog_navigation_test.cpp
+  dialog_units_test.cpp
+  file_filter_test.cpp
+  list_box_lines_test.cpp
+  list_navigation_test.cpp
+  list_selection_test.cpp
+  memory_ceiling_test.cpp
+  menu_test.cpp
+  message_map_test.cpp
+  scaled_image_test.cpp
+  window_placement_test.cpp
+)
 target_link_libraries(quorvel_platform_rules_tests PRIVATE quorvel_platform_core GTest::gtest_main)
 gtest_discover_tests(quorvel_platform_rules_tests)

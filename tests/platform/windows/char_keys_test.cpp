@@ -1,14 +1,11 @@
-// Which characters a key press gives an edit's class, and what the edit
-// styles do with them.
+// Which characters a key press gives an edit's class.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "platform/windows/char_keys.h"
-#include "platform/windows/edit.h"
 #include "platform/core/messages.h"
-#include "platform/core/styles.h"
 
 namespace {
 
@@ -53,31 +50,6 @@ TEST(MakeKeyEventForChar, MakesAKeyPressThatGivesTheSameCharacterBack) {
     QKeyEvent event = MakeKeyEventForChar(code);
     EXPECT_EQ(CharCodesOfKey(event.key(), event.modifiers(), event.text()), Codes{code}) << code;
   }
-}
-
-TEST(IsDroppedByEditStyle, DigitsOnlyDropsTypedNonDigitsAndLetsControlCodesThrough) {
-  struct Case {
-    DWORD style;
-    UINT code;
-    bool dropped;
-  };
-  const Case cases[] = {
-      {ES_NUMBER, '0', false}, {ES_NUMBER, '9', false}, {ES_NUMBER, 'a', true},  {ES_NUMBER, '-', true},
-      {ES_NUMBER, ' ', true},  {ES_NUMBER, 0xE9, true}, {ES_NUMBER, 8, false},   // backspace
-      {ES_NUMBER, 22, false},  // Ctrl+V: pasting is not filtered
-      {ES_LEFT, 'a', false},   {ES_LEFT | ES_AUTOHSCROLL, '-', false},
-  };
-  for (const Case& test : cases) EXPECT_EQ(IsDroppedByEditStyle(test.style, test.code), test.dropped) << test.code;
-}
-
-TEST(AnswerGetSel, PacksStartAndEndAndStoresThemWhenAsked) {
-  DWORD start = 0, end = 0;
-  const LRESULT packed = AnswerGetSel(3, 7, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  EXPECT_EQ(start, 3u);
-  EXPECT_EQ(end, 7u);
-  EXPECT_EQ(LOWORD(static_cast<std::uintptr_t>(packed)), 3);
-  EXPECT_EQ(HIWORD(static_cast<std::uintptr_t>(packed)), 7);
-  EXPECT_EQ(AnswerGetSel(0, 0, 0, 0), 0);  // no pointers: only the result
 }
 
 }  // namespace

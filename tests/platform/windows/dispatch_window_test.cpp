@@ -1,10 +1,9 @@
 // Message dispatch on a real window: errors that leave a handler are reported
-// and survived, Default hands the message on, commands the dialog leaves go
-// to the application, and DoModal gives what ended the dialog.
+// and survived, Default hands the message on, and commands the dialog leaves
+// go to the application.
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include "platform/core/messages.h"
 #include "platform/windows/test_seams.h"
@@ -21,7 +20,7 @@ struct FailureCase {
 
 TEST_F(CDispatchTest, AnErrorLeavingAHandlerIsReportedWithItsOwnTextAndTheDialogRunsOn) {
   const FailureCase cases[] = {
-      {ApplyAction::ThrowFileException, "The end of the file was reached unexpectedly: picture.001."},
+      {ApplyAction::ThrowFileException, "A hardware input/output error occurred on the file: picture.001."},
       {ApplyAction::ThrowMemoryException, "Out of memory."},
       {ApplyAction::ThrowStdException, "the handler gave up"},
       {ApplyAction::ThrowInt, "An unexpected error occurred."},
@@ -84,38 +83,6 @@ TEST_F(CDispatchTest, DefaultCarriesOutTheWindowSystemsOwnSystemCommands) {
   EXPECT_EQ(AfxGetDialogResult(*m_dlg), IDCANCEL);
   const std::vector<UINT> expected = {IDM_TEST_ITEM, SC_MINIMIZE, SC_CLOSE | 0x0002};
   EXPECT_EQ(m_dlg->m_sysCommands, expected);
-}
-
-struct ModalCase {
-  Qt::Key key;
-  int nFocusId;
-  INT_PTR nResult;
-};
-
-TEST(ModalDialog, DoModalGivesIdOkOrIdCancelAsTheDialogEnded) {
-  const ModalCase cases[] = {
-      {Qt::Key_Return, IDC_NAME, IDOK},
-      {Qt::Key_Escape, IDC_NAME, IDCANCEL},
-      {Qt::Key_Space, IDCANCEL, IDCANCEL},  // the Cancel button pressed with the space bar
-      {Qt::Key_Space, IDOK, IDOK},
-  };
-  for (const ModalCase& test : cases) {
-    CFormDlg dlg;
-    bool bSeen = false;
-    QTimer::singleShot(0, [&] {
-      if (WaitForActiveWindow("Form Test") == nullptr) return;
-      bSeen = true;
-      dlg.GetDlgItem(test.nFocusId)->SetFocus();
-      QTest::keyClick(QApplication::focusWidget(), test.key);
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] { dlg.EndDialog(-1); });
-    watchdog.start(10000);
-    EXPECT_EQ(dlg.DoModal(), test.nResult) << test.key;
-    EXPECT_TRUE(bSeen);
-  }
-  EXPECT_EQ(CDialog(9999).DoModal(), -1) << "a template the resources lack";
 }
 
 }  // namespace

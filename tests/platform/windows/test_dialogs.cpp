@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <stdexcept>
@@ -68,7 +69,25 @@ constexpr DialogTemplate ICON_ONLY_TEMPLATE = {
     .items = ICON_ONLY_ITEMS,
 };
 
-constexpr DialogResource DIALOGS[] = {{IDD_FORM, &FORM_TEMPLATE}, {IDD_ICON_ONLY, &ICON_ONLY_TEMPLATE}};
+constexpr DWORD LIST = CHILD | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_GROUP;
+
+constexpr DialogItemTemplate LISTS_ITEMS[] = {
+    {IDC_SINGLE_LIST, ControlClass::ListBox, "", LIST, 0, 7, 7, 90, 200},
+    {IDC_EXTENDED_LIST, ControlClass::ListBox, "", LIST | LBS_EXTENDEDSEL, 0, 104, 7, 90, 200},
+};
+
+constexpr DialogTemplate LISTS_TEMPLATE = {
+    .extended = true,
+    .caption = "Lists Test",
+    .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+    .exStyle = 0,
+    .x = 0, .y = 0, .cx = 201, .cy = 214,
+    .typeface = "MS Sans Serif", .pointSize = 8, .weight = 0, .italic = 0, .charset = 1, .helpId = 0,
+    .items = LISTS_ITEMS,
+};
+
+constexpr DialogResource DIALOGS[] = {
+    {IDD_FORM, &FORM_TEMPLATE}, {IDD_ICON_ONLY, &ICON_ONLY_TEMPLATE}, {IDD_LISTS, &LISTS_TEMPLATE}};
 constexpr StringResource STRINGS[] = {{IDS_TEST_STRING, "&Test item"}};
 
 constexpr std::array<std::uint32_t, 16> PALETTE = {
@@ -97,7 +116,7 @@ void CRecordingEdit::OnChar(UINT nChar, UINT, UINT) {
   DWORD nStart = 0;
   SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&nStart), 0);
   m_selectionStarts.push_back(nStart);
-  if (nChar != 22) Default();
+  if (std::find(m_dropped.begin(), m_dropped.end(), nChar) == m_dropped.end()) Default();
 }
 
 CFormDlg::CFormDlg() : CDialog(IDD_FORM) {}
@@ -133,7 +152,7 @@ void CFormDlg::OnApply() {
     case ApplyAction::Count:
       break;
     case ApplyAction::ThrowFileException:
-      AfxThrowFileException(CFileException::endOfFile, 0, "picture.001");
+      AfxThrowFileException(CFileException::hardIO, 0, "picture.001");
     case ApplyAction::ThrowMemoryException:
       AfxThrowMemoryException();
     case ApplyAction::ThrowStdException:
@@ -157,6 +176,22 @@ void CFormDlg::OnPaint() {
   if (m_onPaint) m_onPaint(*this);
 }
 
+CListsDlg::CListsDlg() : CDialog(IDD_LISTS) {}
+
+const CMessageMap* CListsDlg::GetMessageMap() const {
+  static const CMessageMap map(CDialog::GetMessageMap(),
+                               {
+                                   OnNotify<CListsDlg>(LBN_SELCHANGE, IDC_SINGLE_LIST, &CListsDlg::OnSelchangeSingle),
+                                   OnNotify<CListsDlg>(LBN_SELCHANGE, IDC_EXTENDED_LIST, &CListsDlg::OnSelchangeExtended),
+                               });
+  return &map;
+}
+
+void CListsDlg::DoDataExchange(CDataExchange* pDX) {
+  DDX_Control(pDX, IDC_SINGLE_LIST, m_singleList);
+  DDX_Control(pDX, IDC_EXTENDED_LIST, m_extendedList);
+}
+
 const CMessageMap* CTestApp::GetMessageMap() const {
   static const CMessageMap map(CWinApp::GetMessageMap(), {OnCommand<CTestApp>(ID_HELP, &CWinApp::OnHelp)});
   return &map;
@@ -176,6 +211,12 @@ QWidget* WaitForActiveWindow(const QString& title) {
 QWidget* ControlWidget(CDialog& dialog, int nID) {
   CWnd* control = dialog.GetDlgItem(nID);
   return control == nullptr ? nullptr : AfxGetWidget(control);
+}
+
+CString ControlText(CDialog& dialog, int nID) {
+  CString text;
+  dialog.GetDlgItem(nID)->GetWindowText(text);
+  return text;
 }
 
 void CFormTest::SetUp() {

@@ -35,16 +35,22 @@ enum FormId : int {
 
 constexpr UINT IDD_FORM = 1;
 constexpr UINT IDD_ICON_ONLY = 2;
+constexpr UINT IDD_LISTS = 3;
+
+// Control ids of the lists dialog: a list of one line at a time and an extended one.
+enum ListsId : int { IDC_SINGLE_LIST = 200, IDC_EXTENDED_LIST = 201 };
 constexpr UINT IDR_TEST_ICON = 50;
 constexpr UINT IDS_TEST_STRING = 60;
 constexpr UINT IDM_TEST_ITEM = 0x0020;
 
 extern const char* const TEST_HELP_TEXT;
 
-// An edit that records the characters it gets and drops Ctrl+V's code 22.
+// An edit that records the characters it gets and drops those of m_dropped
+// (Ctrl+V's code 22 unless a test says otherwise).
 class CRecordingEdit : public CEdit {
 public:
   const CMessageMap* GetMessageMap() const override;
+  std::vector<UINT> m_dropped = {22};
   std::vector<UINT> m_chars;
   std::vector<DWORD> m_selectionStarts;
 
@@ -83,6 +89,23 @@ protected:
   void OnPaint();
 };
 
+// Two list boxes, each counting the selection changes it tells of.
+class CListsDlg : public CDialog {
+public:
+  CListsDlg();
+  const CMessageMap* GetMessageMap() const override;
+
+  CListBox m_singleList;
+  CListBox m_extendedList;
+  int m_nSingleChanges = 0;
+  int m_nExtendedChanges = 0;
+
+protected:
+  void DoDataExchange(CDataExchange* pDX) override;
+  void OnSelchangeSingle() { ++m_nSingleChanges; }
+  void OnSelchangeExtended() { ++m_nExtendedChanges; }
+};
+
 class CTestApp : public CWinApp {
 public:
   const CMessageMap* GetMessageMap() const override;
@@ -93,6 +116,7 @@ void InstallTestResources();
 
 QWidget* WaitForActiveWindow(const QString& title);
 QWidget* ControlWidget(CDialog& dialog, int nID);
+CString ControlText(CDialog& dialog, int nID);
 
 // Creates the form without a modal loop, waits until it is active, records the
 // message boxes, and destroys the form (and so its window) at the end.

@@ -1,0 +1,5 @@
+#include "platform/core/memory_exception.h"
+
+std::string CMemoryException::GetErrorMessage() const { return "Out of memory."; }
+
+void AfxThrowMemoryException() { throw CMemoryException(); }

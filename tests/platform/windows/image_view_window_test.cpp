@@ -1,0 +1,80 @@
+// The image view in a frame window: its pixels at a scale, the marks shown
+// and hidden, and mouse messages in client coordinates.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/messages.h"
+#include "platform/windows/frame_wnd.h"
+#include "platform/windows/image_view.h"
+#include "platform/windows/test_seams.h"
+
+namespace {
+
+class CTestView : public CImageView {
+public:
+  const CMessageMap* GetMessageMap() const override {
+    static const CMessageMap map(CImageView::GetMessageMap(),
+                                 {
+                                     OnMessage<CTestView>(WM_MOUSEMOVE, &CTestView::OnMouseMove),
+                                     OnMessage<CTestView>(WM_LBUTTONDOWN, &CTestView::OnLButtonDown),
+                                 });
+    return &map;
+  }
+  struct Mouse {
+    UINT message;
+    int x, y;
+  };
+  std::vector<Mouse> m_mouse;
+
+private:
+  void OnMouseMove(UINT, CPoint point) { m_mouse.push_back({WM_MOUSEMOVE, point.x, point.y}); }
+  void OnLButtonDown(UINT, CPoint point) { m_mouse.push_back({WM_LBUTTONDOWN, point.x, point.y}); }
+};
+
+class CImageViewTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_frame.Create("Frame"));
+    ASSERT_TRUE(m_view.Create(m_frame));
+  }
+
+  CFrameWnd m_frame;
+  CTestView m_view;
+};
+
+TEST_F(CImageViewTest, ViewPaintsTheImageEnlargedAndSendsMouseMessagesInClientCoordinates) {
+  const std::uint32_t palette[] = {0x000000, 0xFF0000};
+  m_view.SetScale({3, 2});
+  m_view.SetImage({2, 1, {0, 1}}, palette);
+  QWidget* view = AfxGetWidget(&m_view);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->size(), QSize(6, 2));
+  const QImage image = view->grab().toImage();
+  EXPECT_EQ(image.pixel(2, 1), 0xFF000000u);
+  EXPECT_EQ(image.pixel(3, 0), 0xFFFF0000u);
+  ImageMarks marks;
+  marks.mask = {0, 1};
+  m_view.SetMarks(marks);
+  EXPECT_EQ(view->grab().toImage().pixel(5, 1), 0xFF00FFFFu);
+  m_view.ShowMarks(false);
+  EXPECT_EQ(view->grab().toImage().pixel(5, 1), 0xFFFF0000u);
+
+  QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(4, 1));
+  QTest::mouseClick(view, Qt::RightButton, Qt::NoModifier, QPoint(1, 1));  // only the left button
+  ASSERT_FALSE(m_view.m_mouse.empty());
+  const auto press = std::find_if(m_view.m_mouse.begin(), m_view.m_mouse.end(),
+                                  [](const CTestView::Mouse& m) { return m.message == WM_LBUTTONDOWN; });
+  ASSERT_NE(press, m_view.m_mouse.end());
+  EXPECT_EQ(press->x, 4);
+  EXPECT_EQ(press->y, 1);
+  EXPECT_EQ(std::count_if(m_view.m_mouse.begin(), m_view.m_mouse.end(),
+                          [](const CTestView::Mouse& m) { return m.message == WM_LBUTTONDOWN; }),
+            1);
+}
+
+}  // namespace
