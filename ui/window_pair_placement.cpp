@@ -4,29 +4,23 @@
 
 namespace {
 
-// The start of a stretch of nLength placed as near nWanted as the span
-// [nStart, nStart + nSpan) allows; at nStart when it is too long for it.
-int ClampInto(int nWanted, int nLength, int nStart, int nSpan) {
-  return std::max(nStart, std::min(nWanted, nStart + nSpan - nLength));
-}
-
-PlacementRect At(int x, int y, WindowSize size) { return {x, y, size.width, size.height}; }
+PlacementRect At(int x, int y, PlacementSize size) { return {x, y, size.width, size.height}; }
 
 PlacementRect OntoWorkArea(const PlacementRect& rect, const PlacementRect& workArea) {
-  return {ClampInto(rect.left, rect.width, workArea.left, workArea.width),
-          ClampInto(rect.top, rect.height, workArea.top, workArea.height), rect.width, rect.height};
+  const PlacementPoint place = MoveWithin(rect, workArea);
+  return {place.x, place.y, rect.width, rect.height};
 }
 
-bool Fits(WindowSize size, const PlacementRect& workArea) {
+bool Fits(PlacementSize size, const PlacementRect& workArea) {
   return size.width <= workArea.width && size.height <= workArea.height;
 }
 
 // The pair side by side, or one above the other, centred on the work area.
-WindowPairPlacement CentredPair(const PlacementRect& workArea, WindowSize dialog, WindowSize picture, int nZoom,
+WindowPairPlacement CentredPair(const PlacementRect& workArea, PlacementSize dialog, PlacementSize picture, int nZoom,
                                 bool bStacked) {
-  const WindowSize pair = bStacked ? WindowSize{std::max(dialog.width, picture.width),
+  const PlacementSize pair = bStacked ? PlacementSize{std::max(dialog.width, picture.width),
                                                 dialog.height + PLACE_BESIDE_GAP + picture.height}
-                                   : WindowSize{dialog.width + PLACE_BESIDE_GAP + picture.width,
+                                   : PlacementSize{dialog.width + PLACE_BESIDE_GAP + picture.width,
                                                 std::max(dialog.height, picture.height)};
   const int nLeft = workArea.left + (workArea.width - pair.width) / 2;
   const int nTop = workArea.top + (workArea.height - pair.height) / 2;
@@ -38,29 +32,29 @@ WindowPairPlacement CentredPair(const PlacementRect& workArea, WindowSize dialog
   return placement;
 }
 
-bool FitsBeside(WindowSize dialog, WindowSize picture, const PlacementRect& workArea) {
+bool FitsBeside(PlacementSize dialog, PlacementSize picture, const PlacementRect& workArea) {
   return Fits({dialog.width + PLACE_BESIDE_GAP + picture.width, std::max(dialog.height, picture.height)}, workArea);
 }
 
-bool FitsBelow(WindowSize dialog, WindowSize picture, const PlacementRect& workArea) {
+bool FitsBelow(PlacementSize dialog, PlacementSize picture, const PlacementRect& workArea) {
   return Fits({std::max(dialog.width, picture.width), dialog.height + PLACE_BESIDE_GAP + picture.height}, workArea);
 }
 
 }  // namespace
 
-WindowSize PictureViewSizeOf(int nZoom, PictureScreenChoice screens) {
+PlacementSize PictureViewSizeOf(int nZoom, PictureScreenChoice screens) {
   const ImageScale scale = PictureScaleOf(nZoom);
   const int nScreens = screens == PictureScreenChoice::Both ? 2 : 1;
   return {SCREEN_WIDTH * nScreens * scale.x, SCREEN_HEIGHT * scale.y};
 }
 
-WindowPairPlacement PlaceWindowPair(const PlacementRect& workArea, WindowSize dialogSize, PictureScreenChoice screens,
+WindowPairPlacement PlaceWindowPair(const PlacementRect& workArea, PlacementSize dialogSize, PictureScreenChoice screens,
                                     int nPreferredZoom, const PictureFrameSizeOf& frameSizeOf) {
   for (int nZoom = std::max(nPreferredZoom, 1); nZoom >= 1; --nZoom) {
-    const WindowSize picture = frameSizeOf(PictureViewSizeOf(nZoom, screens));
+    const PlacementSize picture = frameSizeOf(PictureViewSizeOf(nZoom, screens));
     if (FitsBeside(dialogSize, picture, workArea)) return CentredPair(workArea, dialogSize, picture, nZoom, false);
   }
-  const WindowSize picture = frameSizeOf(PictureViewSizeOf(1, screens));
+  const PlacementSize picture = frameSizeOf(PictureViewSizeOf(1, screens));
   const bool bStacked = FitsBelow(dialogSize, picture, workArea);
   WindowPairPlacement placement = CentredPair(workArea, dialogSize, picture, 1, bStacked);
   placement.dialog = OntoWorkArea(placement.dialog, workArea);
@@ -69,10 +63,10 @@ WindowPairPlacement PlaceWindowPair(const PlacementRect& workArea, WindowSize di
 }
 
 std::optional<PlacementRect> PlacePictureWindow(const PlacementRect& workArea, const PlacementRect& dialog,
-                                                const PlacementRect& current, WindowSize newSize) {
+                                                const PlacementRect& current, PlacementSize newSize) {
   if (!Fits(newSize, workArea)) return std::nullopt;
   const PlacementRect here = At(current.left, current.top, newSize);
-  const int nTop = ClampInto(current.top, newSize.height, workArea.top, workArea.height);
+  const int nTop = OntoWorkArea(here, workArea).top;
   const PlacementRect candidates[] = {
       here,
       At(dialog.left + dialog.width + PLACE_BESIDE_GAP, nTop, newSize),
@@ -90,11 +84,6 @@ int LargestZoomThatFits(const PlacementRect& workArea, PictureScreenChoice scree
     if (Fits(frameSizeOf(PictureViewSizeOf(nZoom, screens)), workArea)) return nZoom;
   }
   return 0;
-}
-
-bool LiesWithin(const PlacementRect& inner, const PlacementRect& outer) {
-  return inner.left >= outer.left && inner.top >= outer.top &&
-         inner.left + inner.width <= outer.left + outer.width && inner.top + inner.height <= outer.top + outer.height;
 }
 
 bool Overlap(const PlacementRect& a, const PlacementRect& b) {

@@ -11,17 +11,11 @@
 #include "platform/core/window_placement.h"
 #include "ui/picture_image.h"
 
-struct WindowSize {
-  int width = 0;
-  int height = 0;
-  bool operator==(const WindowSize&) const = default;
-};
-
 // The picture window's outer size for a given size of its view.
-using PictureFrameSizeOf = std::function<WindowSize(WindowSize viewSize)>;
+using PictureFrameSizeOf = std::function<PlacementSize(PlacementSize viewSize)>;
 
 // The view of the screens at the zoom: each AGI pixel 2 × zoom wide and zoom high.
-WindowSize PictureViewSizeOf(int nZoom, PictureScreenChoice screens);
+PlacementSize PictureViewSizeOf(int nZoom, PictureScreenChoice screens);
 
 struct WindowPairPlacement {
   PlacementRect dialog;
@@ -34,7 +28,7 @@ struct WindowPairPlacement {
 // zoom up to nPreferredZoom at which both lie wholly on it. Where none does,
 // zoom 1 with the picture window below the dialog if it fits there, else
 // beside it, each window moved onto the work area as far as it goes.
-WindowPairPlacement PlaceWindowPair(const PlacementRect& workArea, WindowSize dialogSize, PictureScreenChoice screens,
+WindowPairPlacement PlaceWindowPair(const PlacementRect& workArea, PlacementSize dialogSize, PictureScreenChoice screens,
                                     int nPreferredZoom, const PictureFrameSizeOf& frameSizeOf);
 
 // Where the picture window, now at current, goes once it takes newSize:
@@ -43,13 +37,12 @@ WindowPairPlacement PlaceWindowPair(const PlacementRect& workArea, WindowSize di
 // else where it is, moved onto the work area as little as needed. None when
 // newSize is larger than the work area.
 std::optional<PlacementRect> PlacePictureWindow(const PlacementRect& workArea, const PlacementRect& dialog,
-                                                const PlacementRect& current, WindowSize newSize);
+                                                const PlacementRect& current, PlacementSize newSize);
 
 // The largest zoom up to nMaxZoom at which the picture window of these screens
 // fits on the work area at all; 0 when not even zoom 1 does.
 int LargestZoomThatFits(const PlacementRect& workArea, PictureScreenChoice screens, int nMaxZoom,
                         const PictureFrameSizeOf& frameSizeOf);
 
-// Whether inner lies wholly inside outer; whether two rectangles share a pixel.
-bool LiesWithin(const PlacementRect& inner, const PlacementRect& outer);
+// Whether two rectangles share a pixel.
 bool Overlap(const PlacementRect& a, const PlacementRect& b);

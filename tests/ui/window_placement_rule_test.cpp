@@ -9,11 +9,11 @@ namespace {
 
 // As openbox frames them: the dialog 522 × 384 inside, the picture window's
 // view under a menu bar of 22 pixels and a status bar of two rows, 39.
-constexpr WindowSize DIALOG = {524, 405};
+constexpr PlacementSize DIALOG = {524, 405};
 constexpr int FRAME_WIDTH = 2;
 constexpr int FRAME_HEIGHT = 21 + 22 + 39;
 
-WindowSize PictureFrameOf(WindowSize view) { return {view.width + FRAME_WIDTH, view.height + FRAME_HEIGHT}; }
+PlacementSize PictureFrameOf(PlacementSize view) { return {view.width + FRAME_WIDTH, view.height + FRAME_HEIGHT}; }
 
 std::string Describe(const PlacementRect& r) {
   return std::to_string(r.width) + "x" + std::to_string(r.height) + "+" + std::to_string(r.left) + "+" +
@@ -24,7 +24,7 @@ TEST(PictureViewSize, TwoScreenPixelsWideAndOneHighPerAgiPixelTimesTheZoom) {
   const struct {
     int nZoom;
     PictureScreenChoice screens;
-    WindowSize expected;
+    PlacementSize expected;
   } cases[] = {
       {1, PictureScreenChoice::Visual, {320, 168}},   {2, PictureScreenChoice::Priority, {640, 336}},
       {3, PictureScreenChoice::Visual, {960, 504}},   {4, PictureScreenChoice::Visual, {1280, 672}},
@@ -69,7 +69,7 @@ TEST(WindowPairPlacement, BothWindowsLieWhollyOnTheScreenSideBySideAtTheLargestZ
     EXPECT_FALSE(Overlap(placement.dialog, placement.picture));
     EXPECT_EQ(placement.picture.left, placement.dialog.left + DIALOG.width + PLACE_BESIDE_GAP);
     EXPECT_EQ(placement.picture.top, placement.dialog.top);
-    const WindowSize picture = PictureFrameOf(PictureViewSizeOf(c.nExpectedZoom, c.screens));
+    const PlacementSize picture = PictureFrameOf(PictureViewSizeOf(c.nExpectedZoom, c.screens));
     EXPECT_EQ(placement.picture.width, picture.width);
     EXPECT_EQ(placement.picture.height, picture.height);
     // Centred: the space left and right of the pair differs by at most a pixel.
@@ -123,7 +123,7 @@ TEST(PictureWindowPlacement, StaysOnTheScreenOrIsRefused) {
   const struct {
     const char* what;
     PlacementRect workArea, dialog, current;
-    WindowSize newSize;
+    PlacementSize newSize;
     const char* expected;
   } cases[] = {
       {"laptop, zoom 1", laptop, laptopDialog, laptopPicture, {322, 250}, "322x250+628+175"},
