@@ -38,6 +38,7 @@ CPictureFrame::CPictureFrame(CPictureDoc& document)
 CPictureFrame::~CPictureFrame() {
   m_document.RemoveView(*this);
   KillTimer(BLINK_TIMER_ID);
+  KillTimer(PLACEMENT_TIMER_ID);
 }
 
 const CMessageMap* CPictureFrame::GetMessageMap() const {
@@ -91,10 +92,12 @@ void CPictureFrame::BuildMenu() {
 
 BOOL CPictureFrame::CreateBeside(CWnd& owner) {
   if (!Create(PICTURE_WINDOW_TITLE, &owner)) return FALSE;
+  m_pOwner = &owner;
   SetMenu(&m_menu);
   m_view.Create(*this);
   CreateStatusBar(STATUS_PART_WEIGHTS);
   Refresh();
+  StartPairPlacement();
   ShowBeside(owner);
   return TRUE;
 }
@@ -203,18 +206,6 @@ void CPictureFrame::UpdateMenuChecks() {
   DrawMenuBar();
 }
 
-void CPictureFrame::SetScreens(PictureScreenChoice choice) {
-  m_screens = choice;
-  UpdateMenuChecks();
-  ShowScene();
-}
-
-void CPictureFrame::SetZoom(int nZoom) {
-  m_nZoom = std::clamp(nZoom, 1, MAX_PICTURE_ZOOM);
-  UpdateMenuChecks();
-  ShowScene();
-}
-
 void CPictureFrame::OnDrawUpToSelected() {
   m_bDrawUpToSelected = !m_bDrawUpToSelected;
   UpdateMenuChecks();
@@ -281,6 +272,7 @@ void CPictureFrame::OnHelp() {
 }
 
 void CPictureFrame::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == PLACEMENT_TIMER_ID) OnPlacementTimer();
   if (nIDEvent != BLINK_TIMER_ID) return;
   m_bMarksShown = !m_bMarksShown;
   m_view.ShowMarks(m_bMarksShown);

@@ -18,12 +18,14 @@
 #include "platform/windows/frame_wnd.h"
 #include "ui/picture_image.h"
 #include "ui/picture_view.h"
+#include "ui/window_pair_placement.h"
 
 class CPictureDoc;
 
 constexpr int DEFAULT_PICTURE_ZOOM = 2;
 constexpr int MAX_PICTURE_ZOOM = 4;
 constexpr UINT_PTR BLINK_TIMER_ID = 1;
+constexpr UINT_PTR PLACEMENT_TIMER_ID = 2;
 // A blink shows and hides the marks' edges once in two intervals: 1.25
 // flashes a second, well within the three that the usual guidance allows.
 constexpr UINT BLINK_INTERVAL_MS = 400;
@@ -37,7 +39,9 @@ public:
   ~CPictureFrame() override;
   const CMessageMap* GetMessageMap() const override;
 
-  // Creates the window owned by the dialog and shows it beside it without taking the focus.
+  // Creates the window owned by the dialog, places the two side by side on
+  // the screen at the largest zoom that fits, and shows it beside the dialog
+  // without taking the focus.
   BOOL CreateBeside(CWnd& owner);
 
   void OnDocumentChanged(unsigned nHint) override;
@@ -66,8 +70,19 @@ private:
   void UpdateMenuChecks();
   // Undo and Redo say what they would undo or redo, and are grey when there is nothing.
   void UpdateEditMenu();
+  // The zoom and the screens, with the window moved where they keep it
+  // wholly on the screen; a zoom that cannot fit is refused, and screens that
+  // cannot fit at the zoom take the largest that does, with a word in the
+  // status bar (picture_frame_placement.cpp).
   void SetScreens(PictureScreenChoice choice);
   void SetZoom(int nZoom);
+  void ShowView(int nZoom, PictureScreenChoice screens);
+  std::optional<PlacementRect> PlaceForView(int nZoom, PictureScreenChoice screens) const;
+  PictureFrameSizeOf FrameSizeOf() const;
+  PlacementRect GetWorkAreaRect() const;
+  void StartPairPlacement();
+  void PlacePair();
+  void OnPlacementTimer();
   // The picture pixel under a view point, or none.
   std::optional<ImagePoint> PicturePointAt(CPoint point) const;
 
@@ -90,6 +105,7 @@ private:
   void OnTimer(UINT_PTR nIDEvent);
 
   CPictureDoc& m_document;
+  CWnd* m_pOwner = nullptr;
   CPictureView m_view;
   CMenu m_menu;
   PictureScreenChoice m_screens = PictureScreenChoice::Visual;
@@ -99,4 +115,8 @@ private:
   std::unique_ptr<PictureScene> m_pScene;
   std::optional<ImagePoint> m_pointer;
   std::string m_windowNote;
+  // Where the pair was last placed, and how many more checks follow.
+  PlacementRect m_placedDialog{};
+  PlacementRect m_placedPicture{};
+  int m_nPlacementChecks = 0;
 };

@@ -26,6 +26,18 @@ std::string FormatPointerText(int x, int y, std::uint8_t visual, std::uint8_t pr
   return text;
 }
 
+std::string FormatZoomRefusedText(int nZoom, int nKeptZoom) {
+  return "Zoom " + std::to_string(nZoom) + " would not fit on the screen; the zoom stays " +
+         std::to_string(nKeptZoom) + ".";
+}
+
+std::string FormatZoomLoweredText(int nWantedZoom, int nZoom) {
+  return "Both screens at zoom " + std::to_string(nWantedZoom) + " would not fit on the screen; they are shown at zoom " +
+         std::to_string(nZoom) + ".";
+}
+
+std::string FormatScreensRefusedText() { return "Both screens would not fit on the screen even at zoom 1."; }
+
 std::string FormatExportedText(const std::string& path) { return "The image was saved as " + path + "."; }
 
 std::string FormatFillNote(const FillOutcome& outcome) {

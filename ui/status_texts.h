@@ -17,6 +17,11 @@ std::string FormatMadeCopiesText(std::int32_t nCount);
 // "x 12, y 40: visual 15, priority 4".
 std::string FormatPointerText(int x, int y, std::uint8_t visual, std::uint8_t priority);
 
+// What the picture window says when a zoom or its screens would not fit on the screen.
+std::string FormatZoomRefusedText(int nZoom, int nKeptZoom);
+std::string FormatZoomLoweredText(int nWantedZoom, int nZoom);
+std::string FormatScreensRefusedText();
+
 // "The image was saved as /home/me/picture.012.png."
 std::string FormatExportedText(const std::string& path);
 

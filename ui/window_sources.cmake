@@ -30,6 +30,7 @@ add_library(quorvel_ui STATIC
   about_dlg.cpp
   outcome_messages.cpp
   picture_frame.cpp
+  picture_frame_placement.cpp
   picture_view.cpp
   quorvel_app.cpp
   quorvel_dlg.cpp
