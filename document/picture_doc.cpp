@@ -48,7 +48,6 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   m_preview.reset();
   m_nJustMade.reset();
   m_readFailure.clear();
-  m_nListingShortfall = -1;
   std::string whyNot;
   bool bRead = false;
   try {
@@ -63,9 +62,7 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   if (!bRead) m_readFailure = FormatUnreadablePicture(m_pSource->GetDisplayName(), whyNot);
   m_information = bRead ? NO_SELECTION_GUIDANCE.text : m_readFailure;
   NotifyViews(CHANGED_BY_OPEN | DOC_CHANGED_INFORMATION);
-  DocOutcome outcome;
-  if (m_nListingShortfall >= 0) outcome.messages.push_back(FormatListingNotice(std::exchange(m_nListingShortfall, -1)));
-  return outcome;
+  return {};
 }
 
 DocOutcome CPictureDoc::OpenFile(const std::string& path) { return Open(std::make_unique<CPictureFileSource>(path)); }
@@ -146,9 +143,8 @@ DocOutcome CPictureDoc::Repeat(CRequestProgress* pProgress) {
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_HISTORY, made.bStopped ? REPEAT_CANCELLED_TEXT : "",
              FormatRepeatResult, made.nCount);
   // Saved or not, the Information field gives the count; the box says why
-  // the request stopped short and what the list could not show.
-  return NoticeAfterChange(
-      FormatRepeatStopNotice(made.nCount, made.bOutOfMemory, std::exchange(m_nListingShortfall, -1)));
+  // the request stopped short.
+  return NoticeAfterChange(FormatRepeatStopNotice(made.nCount, made.bOutOfMemory));
 }
 
 CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params) {
@@ -182,7 +178,7 @@ DocOutcome CPictureDoc::Undo(CRequestProgress* pProgress) {
   if (m_nEndIndex >= 0) m_nEndIndex -= step.nCount;
   m_nSelected = step.nSourceIndex;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatUndoResult, step.nCount);
-  return NoticeAfterChange(TakeListingNotice());
+  return NoticeAfterChange({});
 }
 
 DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
@@ -202,7 +198,7 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   m_nSelected = step.nSourceIndex;
   m_nJustMade = step.nCount;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
-  return NoticeAfterChange(TakeListingNotice());
+  return NoticeAfterChange({});
 }
 
 bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
@@ -226,10 +222,6 @@ DocOutcome CPictureDoc::SayOnly(const char* information) {
   m_information = information;
   NotifyViews(DOC_CHANGED_INFORMATION);
   return {};
-}
-
-std::string CPictureDoc::TakeListingNotice() {
-  return m_nListingShortfall < 0 ? std::string() : FormatListingNotice(std::exchange(m_nListingShortfall, -1));
 }
 
 DocOutcome CPictureDoc::NoticeAfterChange(const std::string& notice) const {

@@ -56,9 +56,6 @@ public:
   // The progress of the Repeat, Undo or Redo being carried out, for a view
   // that draws while it hears of the change; nullptr at any other time.
   CRequestProgress* GetChangeProgress() const { return m_pProgress; }
-  // A view of the list that could show only its first nListedLines lines
-  // says so while it hears of a change; the change's outcome then tells the user.
-  void NoteListingShortfall(std::int64_t nListedLines) { m_nListingShortfall = nListedLines; }
 
   bool IsOpen() const { return m_pSource != nullptr; }
   // Why the picture last opened could not be read, as the Information field
@@ -123,7 +120,6 @@ private:
   DocOutcome SayOnly(const char* information);
   // The box after a change, if there is anything to say.
   DocOutcome NoticeAfterChange(const std::string& notice) const;
-  std::string TakeListingNotice();
 
   CPicCommandList m_commandList;
   std::unique_ptr<CPictureSource> m_pSource;
@@ -138,6 +134,5 @@ private:
   std::string m_readFailure;
   std::optional<std::int32_t> m_nJustMade;
   CRequestProgress* m_pProgress = nullptr;
-  std::int64_t m_nListingShortfall = -1;
   std::vector<CDocView*> m_views;
 };

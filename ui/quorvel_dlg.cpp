@@ -81,6 +81,7 @@ BOOL CQuorvelDlg::OnInitDialog() {
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
 
+  m_commandListBox.SetLineSource(&m_commandLines);
   m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
   m_informationEdit.SetWindowText(m_document.GetInformation().c_str());
   EnableRepeatControls(FALSE);

@@ -10,6 +10,7 @@
 
 #include "document/doc_view.h"
 #include "document/picture_doc.h"
+#include "ui/command_list_lines.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/dialog.h"
 #include "ui/picture_frame.h"
@@ -45,8 +46,8 @@ protected:
   void OnRedo();
   void OnShowPictureWindow();
 
-  // Lists the document's lines, keeping the selection; tells the document
-  // when the list box could not take them all.
+  // Tells the list box how many lines the document lists, keeping the
+  // selection; the list box asks for the lines it shows.
   void RefreshCommandList();
   void EnableRepeatControls(BOOL bEnable);
 
@@ -77,5 +78,6 @@ private:
   CListBox m_commandListBox;
   HICON m_icon;
   CPictureDoc m_document;
+  CCommandListLines m_commandLines{m_document};
   CPictureFrame m_pictureFrame{m_document};
 };

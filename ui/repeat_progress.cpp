@@ -30,6 +30,8 @@ CRepeatProgress::~CRepeatProgress() { Close(); }
 void CRepeatProgress::BeginPhase(RequestPhase phase, std::int64_t nTotal) {
   m_phase = phase;
   m_nPhaseTotal = nTotal;
+  // The window names a new phase at its first report.
+  m_lastUpdate = {};
   if (m_pDlg) m_pDlg->SetPhase(phase);
 }
 

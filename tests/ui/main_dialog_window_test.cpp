@@ -217,6 +217,20 @@ TEST_F(COpenTest, SecondOpenReplacesThePictureAndKeepsTheTypedFields) {
   EXPECT_EQ(GetText(IDC_MAX_X), "45");
 }
 
+TEST_F(COpenTest, ANewOpenShowsTheListFromItsTopLine) {
+  PictureBytes bytes = {0xF0, 0x04};
+  for (int i = 0; i < 500; ++i) bytes.insert(bytes.end(), {0xF8, 0x0A, 0x14});
+  bytes.push_back(0xFF);
+  const auto path = WritePicture("picture.009", bytes);
+  m_pDlg->OpenPicture(path.string());
+  QWidget* list = FocusControl(IDC_COMMAND_LIST);
+  QTest::keyClick(list, Qt::Key_End);
+  ASSERT_GT(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETTOPINDEX), 400);
+  OpenThroughChooser(path);
+  EXPECT_EQ(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETTOPINDEX), 0);
+  EXPECT_EQ(GetSelectedLine(), -1);
+}
+
 TEST_F(COpenTest, UnreadableOrMalformedOrEmptyFileGivesAnEmptyListWithoutAMessage) {
   const auto good = WritePicture("picture.005", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF});
   const struct {

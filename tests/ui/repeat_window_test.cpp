@@ -239,9 +239,10 @@ TEST_F(CRepeatTest, AFiveMillionCopyRequestShowsItsProgressThroughEveryPhaseAndT
   EXPECT_EQ(GetText(IDC_HEX_CODE), "FF");
 }
 
-// The copies fit but their lines do not: the list shows the first commands,
-// the picture is still saved whole, and one box after the save says both.
-TEST_F(CRepeatTest, MemoryRunningOutWhileListingShowsTheFirstLinesAndStillSaves) {
+// The list box makes its lines when it shows them, so memory too short for
+// a line of text each still lists every command: the one box after the save
+// is only the size warning.
+TEST_F(CRepeatTest, MemoryTooShortForEveryLinesTextStillListsEveryCommandAndSaves) {
   const auto path = OpenAndSelectFill();
   std::vector<std::size_t> fileSizesAtBoxes;
   const MessageBoxPresenter previous = AfxSetMessageBoxPresenter([&](const std::string& text, UINT) {
@@ -252,22 +253,16 @@ TEST_F(CRepeatTest, MemoryRunningOutWhileListingShowsTheFirstLinesAndStillSaves)
   SetFields({"128", "0", "0", "159", "0", "167", "200000"});
   QWidget* repeat = FocusControl(IDC_REPEAT);
   {
-    // Larger than any block of commands, smaller than the list's lines.
+    // Larger than any block of commands, smaller than the text of 200,003 lines.
     const CLargeAllocationFailure failure(2 * 1024 * 1024);
     QTest::mouseClick(repeat, Qt::LeftButton);
     AfxSetMessageBoxPresenter(previous);
-    ASSERT_TRUE(failure.HasFailed()) << "memory never ran out";
   }
 
-  const LRESULT nLines = m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT);
-  EXPECT_GT(nLines, 0);
-  EXPECT_LT(nLines, 200003);
+  EXPECT_EQ(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT), 200003);
   ASSERT_EQ(m_messages.size(), 1u);
-  EXPECT_EQ(m_messages[0], "200000 repetitions of the operation were created, but Quorvel could not list all the "
-                           "commands. Only the first " +
-                               std::to_string(nLines) +
-                               " are listed. The picture is now 600,006 bytes long. An AGI game can hold a picture "
-                               "of at most 65,535 bytes, so this one cannot be put into a game as it is.");
+  EXPECT_EQ(m_messages[0], "The picture is now 600,006 bytes long. An AGI game can hold a picture of at most 65,535 "
+                           "bytes, so this one cannot be put into a game as it is.");
   EXPECT_EQ(fileSizesAtBoxes, std::vector<std::size_t>{6u + 3u * 200000u}) << "the box came before the save";
   EXPECT_EQ(GetText(IDC_INFORMATION), std::string("200000 repetitions of the operation were created.") + SAVED);
   EXPECT_EQ(ReadPicture(path).size(), 6u + 3u * 200000u);
