@@ -3,10 +3,7 @@
 #include <cstdio>
 
 std::string FormatLoadRefusal(const LoadRefusal& refusal) {
-  if (refusal.bNotOpened) {
-    const std::string text = "the file could not be opened";
-    return refusal.openFailure.empty() ? text : text + " (" + refusal.openFailure + ")";
-  }
+  if (refusal.bNotOpened) return refusal.openFailure.empty() ? "the file could not be opened" : refusal.openFailure;
   char text[128];
   std::snprintf(text, sizeof text,
                 "it begins with the byte 0x%02X, an argument, where a picture begins with a command (0xF0 to 0xFF)",

@@ -6,7 +6,8 @@
 
 #include "model/load_refusal.h"
 
-// "it begins with the byte 0x12, ..." or "the file could not be opened (...)".
+// "it begins with the byte 0x12, ...", or why the file could not be opened:
+// "the file does not exist".
 std::string FormatLoadRefusal(const LoadRefusal& refusal);
 
 // "picture.001 could not be read as a picture: " and the reason, with a full stop.

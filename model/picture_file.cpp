@@ -60,8 +60,9 @@ bool CPicCommandList::LoadFromFile(std::string path, LoadRefusal* pRefusal) {
   // Emptied before the open, so that every failed load leaves an empty list.
   Clear();
   CFile file;
-  if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive)) {
-    if (pRefusal) *pRefusal = {true, {}, 0};
+  CFileException error;
+  if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive, &error)) {
+    if (pRefusal) *pRefusal = {true, error.GetReason(), 0};
     return false;
   }
   // The padding lets the search read ahead and short runs be copied with a fixed length.

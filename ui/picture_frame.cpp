@@ -150,6 +150,7 @@ void CPictureFrame::ShowScene() {
   if (!IsAttached()) return;
   m_view.SetScale(PictureScaleOf(m_nZoom));
   m_view.SetImage(PictureImageOf(m_pScene->screens, m_screens), AGI_PALETTE);
+  m_view.SetNotice(PictureNoticeOf(m_document.IsOpen(), m_document.GetReadFailure()));
   const std::optional<RepeatParameters> outline = m_document.GetPreview() ? m_document.GetRequest() : std::nullopt;
   ImageMarks marks = PictureMarksOf(*m_pScene, m_screens, outline, PictureScaleOf(m_nZoom));
   const bool bAnyBlinking = std::find(marks.mask.begin(), marks.mask.end(), MARK_BLINKING) != marks.mask.end();

@@ -99,6 +99,12 @@ std::optional<ImagePoint> PicturePointOf(const IndexedImage& image, ImageScale s
   return point;
 }
 
+std::string PictureNoticeOf(bool bOpen, const std::string& readFailure) {
+  if (!bOpen) return "No picture is open. Click Open in the Quorvel window to open one.";
+  if (!readFailure.empty()) return "No picture is shown. " + readFailure;
+  return {};
+}
+
 std::string FormatSelectionNote(const PictureScene& scene) {
   if (!scene.bSelectedChangedNothing || !scene.selectedFillOutcome) return {};
   return FormatFillNote(*scene.selectedFillOutcome);

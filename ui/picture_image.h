@@ -50,5 +50,10 @@ std::vector<std::uint8_t> CalmMarksOf(const std::array<std::uint8_t, SCREEN_PIXE
 // The picture pixel under point (x, y) of the view, whichever screen it is on.
 std::optional<ImagePoint> PicturePointOf(const IndexedImage& image, ImageScale scale, int x, int y);
 
+// What the window shows instead of a picture: that none is open yet, or that
+// the file opened could not be read as one (readFailure says why); empty
+// while a picture is shown.
+std::string PictureNoticeOf(bool bOpen, const std::string& readFailure);
+
 // Why the selected command, a fill, changed no pixel; empty for anything else.
 std::string FormatSelectionNote(const PictureScene& scene);

@@ -200,7 +200,7 @@ TEST_F(CPictureDocTest, OpeningAFileThatIsNoPictureGivesAnEmptyListAndSaysWhy) {
        "picture.002 could not be read as a picture: it begins with the byte 0x10, an argument, where a picture "
        "begins with a command (0xF0 to 0xFF)."},
       {"empty", Bytes{}, NO_SELECTION},
-      {"missing", std::nullopt, "picture.002 could not be read as a picture: the file could not be opened."},
+      {"missing", std::nullopt, "picture.002 could not be read as a picture: the file does not exist."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

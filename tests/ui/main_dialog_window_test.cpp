@@ -148,6 +148,13 @@ TEST_F(CSystemMenuTest, AboutCommandShowsTheAboutBoxWhichClosesBackToTheDialog) 
 
 using COpenTest = CMainDialogTest;
 
+TEST_F(COpenTest, BeforeTheFirstOpenThePictureWindowSaysThatNoPictureIsOpen) {
+  EXPECT_EQ(m_pDlg->GetPictureFrame().GetView().GetNotice(),
+            "No picture is open. Click Open in the Quorvel window to open one.");
+  m_pDlg->OpenPicture(WritePicture("picture.001", {0xF0, 0x04, 0xFF}).string());
+  EXPECT_EQ(m_pDlg->GetPictureFrame().GetView().GetNotice(), "");
+}
+
 TEST_F(COpenTest, ChooserAskedForAnExistingPictureFileWithTwoFilters) {
   m_chooserAnswer.reset();
   ClickButton(IDC_OPEN);
@@ -237,7 +244,7 @@ TEST_F(COpenTest, UnreadableOrMalformedOrEmptyFileGivesAnEmptyListWithoutAMessag
     std::filesystem::path path;
     std::string information;
   } cases[] = {
-      {m_folder / "picture.missing", "picture.missing could not be read as a picture: the file could not be opened."},
+      {m_folder / "picture.missing", "picture.missing could not be read as a picture: the file does not exist."},
       {WritePicture("picture.006", {0x04, 0xF0, 0xFF}),
        "picture.006 could not be read as a picture: it begins with the byte 0x04, an argument, where a picture begins "
        "with a command (0xF0 to 0xFF)."},
@@ -251,6 +258,9 @@ TEST_F(COpenTest, UnreadableOrMalformedOrEmptyFileGivesAnEmptyListWithoutAMessag
     EXPECT_TRUE(GetListLines().empty());
     EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), test.path.string());
     EXPECT_EQ(GetText(IDC_INFORMATION), test.information);
+    // The picture window says why it shows no picture, in the Information field's words.
+    const std::string notice = m_pDlg->GetPictureFrame().GetView().GetNotice();
+    EXPECT_EQ(notice, test.information == NO_SELECTION_TEXT ? "" : "No picture is shown. " + test.information);
     EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
     for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
   }
