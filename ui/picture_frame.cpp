@@ -59,6 +59,10 @@ const CMessageMap* CPictureFrame::GetMessageMap() const {
           OnCommand<CPictureFrame>(ID_VIEW_ZOOM_1 + 2, &CPictureFrame::OnZoom3),
           OnCommand<CPictureFrame>(ID_VIEW_ZOOM_1 + 3, &CPictureFrame::OnZoom4),
           OnCommand<CPictureFrame>(ID_VIEW_DRAW_UP_TO_SELECTED, &CPictureFrame::OnDrawUpToSelected),
+          OnCommand<CPictureFrame>(ID_SELECT_PREVIOUS_LINE, &CPictureFrame::OnSelectPreviousLine),
+          OnCommand<CPictureFrame>(ID_SELECT_NEXT_LINE, &CPictureFrame::OnSelectNextLine),
+          OnCommand<CPictureFrame>(ID_NEXT_PANE, &CPictureFrame::OnNextPane),
+          OnCommand<CPictureFrame>(ID_PREV_PANE, &CPictureFrame::OnPrevPane),
           OnCommand<CPictureFrame>(ID_VIEW_PICTURE_WINDOW, &CPictureFrame::OnShowPictureWindow),
           OnCommand<CPictureFrame>(ID_HELP, &CPictureFrame::OnHelp),
           OnMessage<CPictureFrame>(WM_TIMER, &CPictureFrame::OnTimer),
@@ -90,9 +94,10 @@ void CPictureFrame::BuildMenu() {
   UpdateMenuChecks();
 }
 
-BOOL CPictureFrame::CreateBeside(CWnd& owner) {
+BOOL CPictureFrame::CreateBeside(CWnd& owner, std::function<void(bool bBackward)> handBack) {
   if (!Create(PICTURE_WINDOW_TITLE, &owner)) return FALSE;
   m_pOwner = &owner;
+  m_handBack = std::move(handBack);
   SetMenu(&m_menu);
   m_view.Create(*this);
   CreateStatusBar(STATUS_PART_WEIGHTS);
@@ -229,6 +234,13 @@ void CPictureFrame::OnViewClick(CPoint point) {
   if (nOwner == NO_COMMAND) return;
   m_document.Select(nOwner);
 }
+
+void CPictureFrame::OnSelectPreviousLine() {
+  const std::int32_t nSelected = m_document.GetSelectedLine();
+  if (nSelected != 0) m_document.Select(std::max(nSelected - 1, 0));
+}
+
+void CPictureFrame::OnSelectNextLine() { m_document.Select(m_document.GetSelectedLine() + 1); }
 
 void CPictureFrame::OnShowPictureWindow() { ShowWithoutFocus(); }
 

@@ -8,6 +8,7 @@
 // It is a view of the picture document: it draws from it, and a click on a
 // pixel selects the pixel's command in it as a click on the list line would.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +43,9 @@ public:
   // Creates the window owned by the dialog, places the two side by side on
   // the screen at the largest zoom that fits, and shows it beside the dialog
   // without taking the focus.
-  BOOL CreateBeside(CWnd& owner);
+  // Tab and Shift+Tab hand the keyboard back to the owner through
+  // handBack(bBackward).
+  BOOL CreateBeside(CWnd& owner, std::function<void(bool bBackward)> handBack);
 
   void OnDocumentChanged(unsigned nHint) override;
   // F2: shows the window again, leaving the focus where it is.
@@ -96,6 +99,10 @@ private:
   void OnZoom3() { SetZoom(3); }
   void OnZoom4() { SetZoom(4); }
   void OnDrawUpToSelected();
+  void OnSelectPreviousLine();
+  void OnSelectNextLine();
+  void OnNextPane() { m_handBack(false); }
+  void OnPrevPane() { m_handBack(true); }
   void OnShowPictureWindow();
   void OnClosePicture();
   void OnExportImage();
@@ -106,6 +113,7 @@ private:
 
   CPictureDoc& m_document;
   CWnd* m_pOwner = nullptr;
+  std::function<void(bool)> m_handBack = [](bool) {};
   CPictureView m_view;
   CMenu m_menu;
   PictureScreenChoice m_screens = PictureScreenChoice::Visual;

@@ -89,7 +89,7 @@ BOOL CQuorvelDlg::OnInitDialog() {
   const RepeatFieldTexts texts = m_document.GetFieldTexts();
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) GetDlgItem(REPEAT_FIELD_CONTROL_IDS[i])->SetWindowText(texts[i].c_str());
   SetAccelerators(MAIN_DIALOG_ACCELERATORS);
-  m_pictureFrame.CreateBeside(*this);
+  m_pictureFrame.CreateBeside(*this, [this](bool bBackward) { TakeKeyboardBack(bBackward); });
 
   // TRUE leaves the focus to the window system: the first tab stop, Open.
   return TRUE;
@@ -172,6 +172,12 @@ void CQuorvelDlg::OnRedo() {
 }
 
 void CQuorvelDlg::OnShowPictureWindow() { m_pictureFrame.ShowWithoutFocus(); }
+
+void CQuorvelDlg::TakeKeyboardBack(bool bToList) {
+  SetActiveWindow();
+  CWnd* pTarget = !bToList && m_xOffsetEdit.IsWindowEnabled() ? static_cast<CWnd*>(&m_xOffsetEdit) : &m_commandListBox;
+  pTarget->SetFocus();
+}
 
 void CQuorvelDlg::ShowOutcome(const DocOutcome& outcome) {
   ShowOutcomeMessages(outcome);

@@ -54,6 +54,9 @@ protected:
 private:
   void AddAboutBoxToSystemMenu();
   void ShowSelection();
+  // Tab in the picture window: the keyboard comes back to the first repeat
+  // field while Repeat is offered, else (and for Shift+Tab) to the list.
+  void TakeKeyboardBack(bool bToList);
   // The message boxes of an outcome, then the focus on its field.
   void ShowOutcome(const DocOutcome& outcome);
 
