@@ -197,6 +197,7 @@ void CPictureFrame::UpdateStatus() {
   SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter, bAtLeast).c_str() : "");
   SetStatusWarning(STATUS_SIZE, bOpen && IsSizeWarning(nSize, nAfter));
   SetStatusText(STATUS_NOTE, (m_windowNote.empty() ? FormatSelectionNote(*m_pScene) : m_windowNote).c_str());
+  KeepOnScreen();
 }
 
 void CPictureFrame::UpdateMenuChecks() {

@@ -83,6 +83,10 @@ private:
   std::optional<PlacementRect> PlaceForView(int nZoom, PictureScreenChoice screens) const;
   PictureFrameSizeOf FrameSizeOf() const;
   PlacementRect GetWorkAreaRect() const;
+  // Moves the window back onto the screen when a longer status text would
+  // make it reach past the screen's edge, and takes the next smaller zoom
+  // when the window would then be higher than the screen.
+  void KeepOnScreen();
   void StartPairPlacement();
   void PlacePair();
   void OnPlacementTimer();

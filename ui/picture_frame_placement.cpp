@@ -78,6 +78,7 @@ void CPictureFrame::SetZoom(int nZoom) {
     return;
   }
   if (place) MoveWindowTo(place->left, place->top);
+  m_windowNote.clear();
   ShowView(nZoom, m_screens);
 }
 
@@ -95,8 +96,27 @@ void CPictureFrame::SetScreens(PictureScreenChoice choice) {
     note = FormatZoomLoweredText(m_nZoom, nZoom);
   }
   if (place) MoveWindowTo(place->left, place->top);
+  m_windowNote = note;
   ShowView(nZoom, choice);
-  SayInStatus(note);
+}
+
+void CPictureFrame::KeepOnScreen() {
+  if (m_pOwner == nullptr || !IsWindowVisible()) return;
+  CRect current;
+  GetWindowRect(&current);
+  CRect client;
+  m_view.GetClientRect(&client);
+  const CSize outer = CalcWindowSize({client.Width(), client.Height()});
+  const PlacementRect grown = {current.left, current.top, outer.cx, outer.cy};
+  const PlacementRect workArea = GetWorkAreaRect();
+  if (LiesWithin(grown, workArea)) return;
+  if (grown.height > workArea.height && m_nZoom > 1) {
+    // The bars' texts leave this zoom no room on the screen: the next smaller one.
+    ShowView(m_nZoom - 1, m_screens);
+    return;
+  }
+  const PlacementPoint place = MoveWithin(grown, workArea);
+  MoveWindowTo(place.x, place.y);
 }
 
 void CPictureFrame::ShowView(int nZoom, PictureScreenChoice screens) {
@@ -104,6 +124,5 @@ void CPictureFrame::ShowView(int nZoom, PictureScreenChoice screens) {
   m_screens = screens;
   UpdateMenuChecks();
   ShowScene();
-  m_windowNote.clear();
   UpdateStatus();
 }

@@ -106,4 +106,33 @@ TEST_F(CPlacementTest, ZoomsAndBothScreensKeepThePictureWindowOnTheScreenOrSayWh
   }
 }
 
+// A long status text wraps and the window grows to show it whole, moving to
+// stay on the screen; where the grown window would be higher than the
+// screen, it takes the next smaller zoom instead (at zoom 4 on 1366 x 768).
+TEST_F(CPlacementTest, ALongStatusTextShowsWholeAndKeepsTheWindowOnTheScreen) {
+  const PlacementRect workArea = WorkArea();
+  SCOPED_TRACE(std::to_string(workArea.width) + "x" + std::to_string(workArea.height));
+  m_pDlg->OpenPicture(WritePicture("picture.001", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF}).string());
+  while (Frame().GetZoom() < MAX_PICTURE_ZOOM) {
+    const int nZoom = Frame().GetZoom();
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    if (Frame().GetZoom() == nZoom) break;
+  }
+  const int nHeightBefore = PictureRect().height;
+  const int nZoomBefore = Frame().GetZoom();
+  const auto chosen = m_folder / (std::string(200, 'x') + ".png");
+  m_chooserAnswer = chosen.string();
+  Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_EXPORT_IMAGE, 0));
+  ASSERT_EQ(Note(), "The image was saved as " + chosen.string() + ".");
+  QTest::qWait(50);  // the bars lay themselves out anew
+  if (Frame().GetZoom() == nZoomBefore) {
+    EXPECT_GT(PictureRect().height, nHeightBefore) << "the note did not wrap";
+  } else {
+    EXPECT_EQ(Frame().GetZoom(), nZoomBefore - 1);
+    EXPECT_EQ(workArea.height, 768);
+  }
+  EXPECT_TRUE(LiesWithin(PictureRect(), workArea));
+  EXPECT_EQ(Note(), "The image was saved as " + chosen.string() + ".");
+}
+
 }  // namespace
