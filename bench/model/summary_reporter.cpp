@@ -31,6 +31,10 @@ const Target RATIO_TARGETS[] = {
     // scaled image; well within a frame while a render takes a small part of one.
     {"preview update, 1,000 copies / one render of the picture", "BM_PreviewUpdateLargestPicture",
      "BM_RenderLargestPicture", 30.0},
+    // All a selection change costs beyond the render is a few lookups and a
+    // screen's marks, whatever the picture's length.
+    {"selection change in 2*10^6 commands / one render of them", "BM_SelectionChangeInALargePicture",
+     "BM_RenderTheLargePicture", 1.5},
     // A picture inside its game: the directory and the VOL record besides the bytes.
     {"every picture read out of its game / from files", "BM_ReadGamePictures", "BM_ReadPictureFiles", 2.0},
     {"a picture saved into its game / to a file", "BM_SaveIntoGame", "BM_SavePictureFile", 2.0},
