@@ -1,19 +1,16 @@
 #include "document/command_text.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "model/opcodes.h"
 #include "model/pic_command.h"
+#include "model/run_plan.h"
 
 namespace {
 
-constexpr const char* REPEATABLE_TEXT =
-    "To repeat the selected command, fill out the information to the right of the command list box "
-    "and click Repeat.";
-constexpr const char* NO_COORDINATES_TEXT =
-    "Commands that do not have x and y coordinates cannot be repeated.";
-constexpr const char* PEN_PLOT_TEXT = "Repeating has not yet been implemented for pen plotting.";
-constexpr const char* END_PICTURE_TEXT = "The end picture command may not be repeated.";
+constexpr const char* RUN_SEPARATOR = " | ";
+constexpr const char* RUN_CUT = " | …";
 
 void AppendFormatted(std::string& text, const char* format, unsigned value) {
   char buffer[16];
@@ -58,19 +55,19 @@ std::string FormatHexCode(const CPicCommand& command) {
 }
 
 RepeatGuidance GetRepeatGuidance(std::uint8_t opcode) {
-  switch (opcode) {
-    case OP_CHANGE_PICTURE_COLOR:
-    case OP_DISABLE_PICTURE:
-    case OP_CHANGE_PRIORITY_COLOR:
-    case OP_DISABLE_PRIORITY:
-    case OP_CHANGE_PEN_STYLE:
-      return {NO_COORDINATES_TEXT, false};
-    case OP_PEN_PLOT:
-      return {PEN_PLOT_TEXT, false};
-    case OP_END_PICTURE:
-      return {END_PICTURE_TEXT, false};
-    default:
-      // The drawing commands, and 0xFB-0xFE, which the repetition engine refuses itself.
-      return {REPEATABLE_TEXT, true};
+  CPicCommand command;
+  command.SetOpcode(opcode);
+  return GetCommandGuidance(PlanCommands(command, 1, SOLID_PEN)->verdict);
+}
+
+std::string FormatRunHexCode(const CPicCommand& first, std::int32_t nLength) {
+  std::string code;
+  const CPicCommand* pCommand = &first;
+  for (std::int32_t i = 0; i < nLength && pCommand != nullptr; ++i, pCommand = pCommand->GetNext()) {
+    const std::string command = FormatHexCode(*pCommand);
+    if (i > 0 && code.size() + std::strlen(RUN_SEPARATOR) + command.size() > RUN_HEX_CODE_LENGTH) return code + RUN_CUT;
+    if (i > 0) code += RUN_SEPARATOR;
+    code += command;
   }
+  return code;
 }

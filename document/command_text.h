@@ -1,9 +1,13 @@
 #pragma once
 // The texts the main dialog shows for a command: its list line, its bytes in
-// hexadecimal and the guidance on whether it can be repeated. No window needed.
+// hexadecimal, those of a run of commands, and the guidance on whether it can
+// be repeated. No window needed.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "document/repeat_guidance.h"
 
 class CPicCommand;
 
@@ -16,14 +20,12 @@ std::string FormatCommandLine(const CPicCommand& command);
 // The opcode as "%X", then each argument byte as a blank and two hex digits.
 std::string FormatHexCode(const CPicCommand& command);
 
-struct RepeatGuidance {
-  const char* text;  // goes into the Information field
-  bool enableRepeatControls;
-};
-
-// One of four classes: repeatable, no coordinates, pen plot, end of picture.
+// The guidance on a command of this opcode selected on its own: repeatable,
+// no coordinates, or end of picture.
 RepeatGuidance GetRepeatGuidance(std::uint8_t opcode);
 
-// What a rebuild of the list shows when no line is selected.
-inline constexpr RepeatGuidance NO_SELECTION_GUIDANCE{
-    "To repeat a command, you must first select the command you wish to repeat.", false};
+// The run's commands from first on, "F0 04 | F8 0A 14"; the commands that
+// would take the text past RUN_HEX_CODE_LENGTH characters are cut to " | …".
+// The first command is always there in full.
+constexpr std::size_t RUN_HEX_CODE_LENGTH = 240;
+std::string FormatRunHexCode(const CPicCommand& first, std::int32_t nLength);

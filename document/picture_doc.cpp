@@ -5,7 +5,6 @@
 #include <utility>
 #include <variant>
 
-#include "document/command_text.h"
 #include "document/doc_view.h"
 #include "document/notice_texts.h"
 #include "document/open_texts.h"
@@ -43,7 +42,8 @@ void CPictureDoc::NotifyViews(unsigned nHint) {
 DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   m_pSource = std::move(pSource);
   m_history.Clear();
-  m_nSelected = -1;
+  m_selection = {};
+  m_selectionPlan.reset();
   m_nEndIndex = -1;
   m_preview.reset();
   m_nJustMade.reset();
@@ -94,35 +94,12 @@ const CPicCommand* CPictureDoc::GetListedCommand(std::int32_t nLine) {
   return m_commandList.GetCommandAt(nLine);
 }
 
-bool CPictureDoc::CanRepeatSelection() {
-  const CPicCommand* pCommand = GetListedCommand(m_nSelected);
-  return pCommand != nullptr && GetRepeatGuidance(pCommand->GetOpcode()).enableRepeatControls;
-}
-
-bool CPictureDoc::Select(std::int32_t nLine) {
-  const CPicCommand* pCommand = GetListedCommand(nLine);
-  if (pCommand == nullptr) return false;
-  m_nSelected = nLine;
-  m_nJustMade.reset();
-  m_information = GetRepeatGuidance(pCommand->GetOpcode()).text;
-  RefreshPreview();
-  NotifyViews(DOC_CHANGED_SELECTION | DOC_CHANGED_INFORMATION);
-  return true;
-}
-
 void CPictureDoc::SetFieldText(RepeatField field, std::string text) {
   m_fieldTexts[IndexOf(field)] = std::move(text);
   m_nJustMade.reset();
   m_request = CheckRepeatFieldsSilently(m_fieldTexts);
   RefreshPreview();
   NotifyViews(DOC_CHANGED_REQUEST);
-}
-
-void CPictureDoc::RefreshPreview() {
-  m_preview.reset();
-  if (!m_request || !CanRepeatSelection()) return;
-  m_preview = PreviewRepetitions(*m_commandList.GetCommandAt(m_nSelected), m_commandList.GetByteSize(), *m_request,
-                                 m_request->nMaxRepetitions, PREVIEW_COPY_CAP);
 }
 
 DocOutcome CPictureDoc::Repeat(CRequestProgress* pProgress) {
@@ -136,8 +113,9 @@ DocOutcome CPictureDoc::Repeat(CRequestProgress* pProgress) {
   const CopiesMade made = MakeCopies(params);
   // The copies are in the list, saved or not, so the step is recorded first.
   if (made.nCount > 0) {
-    m_history.Record({m_nSelected, params, made.nCount});
-    if (m_nEndIndex >= 0) m_nEndIndex += made.nCount;
+    const CommandRun run = m_selection.GetRun();
+    m_history.Record({run.nFirst, params, made.nCount, run.nLength});
+    if (m_nEndIndex >= 0) m_nEndIndex += static_cast<std::int32_t>(m_history.GetUndoStep()->GetCopiedCommands());
   }
   m_nJustMade = made.nCount;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_HISTORY, made.bStopped ? REPEAT_CANCELLED_TEXT : "",
@@ -155,7 +133,7 @@ CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params) 
   CopiesMade made;
   try {
     const RepetitionEnd end =
-        RepeatInSequence(m_commandList, m_nSelected, params, params.nMaxRepetitions, pProgress, made.nCount);
+        RepeatInSequence(m_commandList, m_selection.GetRun(), params, params.nMaxRepetitions, pProgress, made.nCount);
     made.bStopped = end == RepetitionEnd::Stopped;
   } catch (const CMemoryException&) {
     made.bOutOfMemory = true;
@@ -175,8 +153,8 @@ DocOutcome CPictureDoc::Undo(CRequestProgress* pProgress) {
   const RepetitionStep step = *pStep;
   m_nJustMade.reset();
   if (!m_history.Undo(m_commandList)) return {};  // the list always holds a done step's copies
-  if (m_nEndIndex >= 0) m_nEndIndex -= step.nCount;
-  m_nSelected = step.nSourceIndex;
+  if (m_nEndIndex >= 0) m_nEndIndex -= static_cast<std::int32_t>(step.GetCopiedCommands());
+  m_selection = RunSelection(step.nSourceIndex, step.nLength);
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatUndoResult, step.nCount);
   return NoticeAfterChange({});
 }
@@ -194,8 +172,8 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   // The list is as it was before the redo, and so is the file.
   if (result == RedoResult::Stopped) return SayOnly(REDO_CANCELLED_TEXT);
   if (result == RedoResult::OutOfMemory) return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
-  if (m_nEndIndex >= 0) m_nEndIndex += step.nCount;
-  m_nSelected = step.nSourceIndex;
+  if (m_nEndIndex >= 0) m_nEndIndex += static_cast<std::int32_t>(step.GetCopiedCommands());
+  m_selection = RunSelection(step.nSourceIndex, step.nLength);
   m_nJustMade = step.nCount;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
   return NoticeAfterChange({});
@@ -203,6 +181,7 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
 
 bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
                              std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
+  PlanSelection();
   RefreshPreview();
   if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetByteSize());
   bool bSaved = false;

@@ -1,6 +1,6 @@
 #pragma once
 // The open picture and everything the user does with it, without a window:
-// the command list and where it came from, the selected line, the seven
+// the command list and where it came from, the selected lines, the seven
 // repeat fields with the request they hold and its preview, the undo
 // history and the latest guidance or result text. Views hand it the user's
 // actions; it answers each with an outcome and tells every view once what
@@ -10,11 +10,14 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "document/doc_outcome.h"
+#include "document/line_selection.h"
 #include "document/picture_source.h"
+#include "document/repeat_guidance.h"
 #include "document/repeat_fields.h"
 #include "model/pic_command_list.h"
 #include "model/repetition_history.h"
@@ -45,9 +48,22 @@ public:
   // Selects a line of the list, and its guidance; false, changing nothing,
   // for a line the list does not show.
   bool Select(std::int32_t nLine);
+  // The same for the run of nCount lines from nFirst on, repeated as one
+  // group; one line is a run of one.
+  bool SelectRun(std::int32_t nFirst, std::int32_t nCount);
+  // The same for the lines a user picked, in the order picked, anchored at
+  // the first; no line selects nothing. Lines with gaps between them cannot
+  // be repeated.
+  bool SelectLines(std::span<const std::int32_t> lines);
+  // The same for picked lines given by their first and count, whether all
+  // between are picked and the anchor, which moves to the first line when it
+  // is no listed line; no line selects nothing.
+  bool SelectLines(const LineSelection& picked);
+  // Shift+click: the run from the selection's anchor to nLine.
+  bool ExtendSelectionTo(std::int32_t nLine);
   void SetFieldText(RepeatField field, std::string text);
   // Checks the fields in their order, stopping at the first fault; then makes
-  // the copies behind the selected command and saves the picture.
+  // the copies behind the selected run and saves the picture.
   // pProgress, which may be nullptr, follows the request's phases and may
   // stop the copies.
   DocOutcome Repeat(CRequestProgress* pProgress);
@@ -71,19 +87,22 @@ public:
   std::int32_t GetListedLineCount() const;
   // The command of a listed line, or nullptr.
   const CPicCommand* GetListedCommand(std::int32_t nLine);
-  std::int32_t GetSelectedLine() const { return m_nSelected; }
-  // Whether the selected command is one that Repeat is offered for.
-  bool CanRepeatSelection();
+  // The first selected line, or -1.
+  std::int32_t GetSelectedLine() const { return m_selection.nFirst; }
+  const LineSelection& GetSelection() const { return m_selection; }
+  // Whether Repeat is offered for the selected lines: the one rule that the
+  // repeat controls and Repeat follow.
+  bool CanRepeatSelection() const;
   const std::string& GetInformation() const { return m_information; }
   const RepeatFieldTexts& GetFieldTexts() const { return m_fieldTexts; }
   // The request the fields hold when every check passes.
   const std::optional<RepeatParameters>& GetRequest() const { return m_request; }
-  // The copies Repeat would make now, at most PREVIEW_COPY_CAP of them; none
-  // when no repeatable line is selected or a field fails its check, and none
-  // while the copies just made are shown.
+  // The copies Repeat would make now, at most PREVIEW_COPY_CAP of them drawn,
+  // with their exact number; none when the selection cannot be repeated or a
+  // field fails its check, and none while the copies just made are shown.
   const PreviewCopies* GetPreview() const { return m_preview && !m_nJustMade ? &*m_preview : nullptr; }
-  // How many copies the latest Repeat or Redo made behind the selected
-  // command, until a field or the selection changes; none otherwise.
+  // How many copies of the run the latest Repeat or Redo made behind it,
+  // until a field or the selection changes; none otherwise.
   std::optional<std::int32_t> GetJustMadeCount() const { return m_nJustMade; }
   const RepetitionStep* GetUndoStep() const { return m_history.GetUndoStep(); }
   const RepetitionStep* GetRedoStep() const { return m_history.GetRedoStep(); }
@@ -109,6 +128,13 @@ private:
 
   void NotifyViews(unsigned nHint);
   void LocateEndOfPicture();
+  // Whether every line of the run is listed.
+  bool IsListedRun(std::int32_t nFirst, std::int32_t nCount) const;
+  // Selects, with its guidance and preview, and tells the views.
+  void ApplySelection(const LineSelection& selection);
+  // The plan of the selection as the list now holds it.
+  void PlanSelection();
+  RunGuidance GetSelectionGuidance() const;
   void RefreshPreview();
   CopiesMade MakeCopies(const RepeatParameters& params);
   // The end of every change of the commands: the preview follows it, the
@@ -124,7 +150,9 @@ private:
   CPicCommandList m_commandList;
   std::unique_ptr<CPictureSource> m_pSource;
   CRepetitionHistory m_history;
-  std::int32_t m_nSelected = -1;
+  LineSelection m_selection;
+  // How the selected run is copied, while the selection is one.
+  std::optional<RunPlan> m_selectionPlan;
   // The index of the first end of the picture, or -1 when there is none.
   std::int32_t m_nEndIndex = -1;
   RepeatFieldTexts m_fieldTexts = REPEAT_FIELD_START_TEXTS;

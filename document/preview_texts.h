@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-// "Repeat makes 3 copies", "... at least 10,000 copies" when bMore.
-std::string FormatCopiesText(std::int32_t nCount, bool bMore);
+// "Repeat makes 3 copies", "Repeat makes 403,101 copies".
+std::string FormatCopiesText(std::int64_t nCount);
 
 // "1,234 of 65,535 bytes", or the size the previewed Repeat leaves: "1,300 of
-// 65,535 bytes after Repeat", "at least 1,300 ..." when bAtLeast.
-std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat, bool bAtLeast = false);
+// 65,535 bytes after Repeat".
+std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat);
 // The size warns when the picture, or the picture after the previewed Repeat, is too large for a game.
 bool IsSizeWarning(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat);

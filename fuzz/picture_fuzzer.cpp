@@ -1,6 +1,8 @@
 // Loads arbitrary bytes as a picture and runs arbitrary repeat requests and
-// removals on it, broken preconditions included, comparing the list with the
-// plain model after every step, and draws the picture before and after the requests. The tail of the input drives the requests, the rest is the picture.
+// removals on it, of one command or of a run, broken preconditions included,
+// comparing the list with the plain model after every step and the exact
+// count with the copies made, and draws the picture before and after the
+// requests. The tail of the input drives the requests, the rest is the picture.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -12,14 +14,19 @@
 #include "fuzz_checks.h"
 #include "model/pic_command_list.h"
 #include "model/picture_renderer.h"
+#include "model/repetition_count.h"
+#include "model/repetition_loop.h"
+#include "model/run_plan.h"
 #include "platform/core/message_box.h"
 #include "tests/model/reference_picture.h"
+#include "tests/model/reference_run.h"
 
 namespace {
 
 struct Request {
   std::int32_t nSource, nInsert, nXOffset, nYOffset, nMinX, nMaxX, nMinY, nMaxY;
   std::uint8_t nChain;   // copies made the dialog's way, each from the one before
+  std::uint8_t nRunLength;  // 0: the copies of one command through RepeatCommand, else of a run
   std::int32_t nLookup;  // an index looked up afterwards
   bool bRemove;          // then a stretch removed, as an undo does
   std::int32_t nRemoveIndex, nRemoveCount;
@@ -48,6 +55,7 @@ Request ConsumeRequest(FuzzedDataProvider& provider, std::int32_t nCount) {
   request.nMinY = ConsumeBound(provider, -5, 100);
   request.nMaxY = ConsumeBound(provider, 50, 170);
   request.nChain = provider.ConsumeIntegralInRange<std::uint8_t>(1, 40);
+  request.nRunLength = provider.ConsumeIntegralInRange<std::uint8_t>(0, 6);
   request.nLookup = ConsumeIndex(provider, nCount);
   request.bRemove = provider.ConsumeBool();
   request.nRemoveIndex = ConsumeIndex(provider, nCount);
@@ -67,8 +75,30 @@ void RunRemoval(CPicCommandList& list, ReferencePicture& reference, std::int32_t
   CheckListMatches(list, reference);
 }
 
+// A run repeated as the dialog does it, against the plain model and the exact count.
+void RepeatRun(CPicCommandList& list, ReferencePicture& reference, const Request& r) {
+  const RepeatShift shift = {r.nXOffset, r.nYOffset, r.nMinX, r.nMaxX, r.nMinY, r.nMaxY};
+  const CommandRun run = {r.nSource, r.nRunLength};
+  const std::optional<RunPlan> plan = PlanRun(list, run);
+  std::int32_t nCounted = 0;
+  if (plan) {
+    Bytes arguments;
+    FUZZ_CHECK(GatherRunArguments(*plan, *list.GetCommandAt(run.nFirst), arguments));
+    nCounted = CountRepetitions(*plan, arguments, list.GetByteSize(), shift, r.nChain);
+  }
+  std::int32_t nMade = -1;
+  RepeatInSequence(list, run, shift, r.nChain, nullptr, nMade);
+  const std::int32_t nExpected =
+      r.nSource < 0 ? 0
+                    : ReferenceRepeatRun(reference, static_cast<std::size_t>(r.nSource), r.nRunLength, shift, r.nChain);
+  FUZZ_CHECK(nMade == nExpected);
+  FUZZ_CHECK(nCounted == nMade);
+  CheckListMatches(list, reference);
+}
+
 void RunRequest(CPicCommandList& list, ReferencePicture& reference, const Request& r) {
-  for (std::int32_t k = 0; k < r.nChain; ++k) {
+  if (r.nRunLength > 0) RepeatRun(list, reference, r);
+  for (std::int32_t k = 0; k < r.nChain && r.nRunLength == 0; ++k) {
     // Indices are kept in 64 bits so that a far-out index cannot overflow here.
     const std::int64_t nSource = std::int64_t{r.nSource} + k, nInsert = std::int64_t{r.nInsert} + k;
     if (nSource > INT32_MAX || nInsert > INT32_MAX) break;

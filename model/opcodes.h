@@ -20,6 +20,8 @@ enum : std::uint8_t {
   OP_END_PICTURE = 0xFF,
 };
 
+// The pen a picture starts with, a solid one.
+constexpr std::uint8_t SOLID_PEN = 0x00;
 // The pen byte of OP_CHANGE_PEN_STYLE: with this bit a pen plots a splatter
 // pattern, and each point of OP_PEN_PLOT is preceded by the pattern's number.
 constexpr std::uint8_t PEN_SPLATTER = 0x20;

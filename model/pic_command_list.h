@@ -25,6 +25,8 @@
 #include "model/pic_command.h"
 
 class CWalkProgress;
+struct RepeatShift;
+struct RunPlan;
 
 class CPicCommandList {
 public:
@@ -59,7 +61,7 @@ public:
   const CPicCommand* GetCommandAt(std::int32_t nIndex);
   std::int32_t GetCommandCount() const;
   // For a walk along GetNext that reads opcodes and arguments only: the
-  // offsets of commands behind the newest copy may be out of date.
+  // offsets from the newest copy on may be out of date.
   const CPicCommand* GetFirstCommand() const { return m_pFirst; }
 
   // The number of bytes the list writes.
@@ -68,12 +70,21 @@ public:
   // Inserts at nInsertIndex a copy of the command at nSourceIndex, every point
   // moved by the offsets (modulo 256) and tested against the inclusive
   // rectangle. False, with the list unchanged, when the copy is refused: also
-  // for an index out of range, a command that is no drawing command, an upper
-  // bound beyond the canvas, or a copy that would make the picture too large.
+  // for an index out of range, a command that is no drawing command of
+  // 0xF4–0xF8 (a pen plot needs the pen in effect, which RepeatRun's plan
+  // knows), an upper bound beyond the canvas, or a copy that would make the
+  // picture too large.
   // Raises CMemoryException, with the list unchanged.
   bool RepeatCommand(std::int32_t nSourceIndex, std::int32_t nInsertIndex, std::int32_t nXOffset,
                      std::int32_t nYOffset, std::int32_t nMinX, std::int32_t nMaxX, std::int32_t nMinY,
                      std::int32_t nMaxY);
+  // Inserts directly behind the run of plan.GetLength() commands from
+  // nSourceIndex on a copy of the run: a copy of each command in turn, by its
+  // layout in the plan, which must be this run's. False, with the list
+  // unchanged, when any command's copy is refused, the plan refuses the run,
+  // the commands are not those the plan describes or the run does not lie in
+  // the list. Raises CMemoryException, with the list unchanged.
+  bool RepeatRun(std::int32_t nSourceIndex, const RunPlan& plan, const RepeatShift& shift);
 
   // Removes nCount commands from nIndex on, each with its arguments, and
   // renumbers the offsets behind them. False, with the list unchanged, when
@@ -111,8 +122,12 @@ private:
   // The copy is made in the list's own storage, and dropped again when refused.
   CPicCommand* MakeCopy(const CPicCommand& source);
   void DropCopy(CPicCommand* pCopy);
-  // pKnownBefore, when given, is the command at nInsertIndex - 1.
-  void InsertCommand(CPicCommand* pCommand, std::int32_t nInsertIndex, CPicCommand* pKnownBefore);
+  // Drops the copies linked from pFirst on, which are in no list yet.
+  void DropChain(CPicCommand* pFirst);
+  // Links in at nInsertIndex the nCommands commands from pFirst to pLast,
+  // which hold nBytes bytes; pKnownBefore, when given, is the command at nInsertIndex - 1.
+  void InsertChain(CPicCommand* pFirst, CPicCommand* pLast, std::int32_t nCommands, std::int64_t nBytes,
+                   std::int32_t nInsertIndex, CPicCommand* pKnownBefore);
   // Follows links from the finger when it stands at or before nIndex, else
   // from the first command; 0 <= nIndex < the count.
   CPicCommand* LocateCommand(std::int32_t nIndex) {

@@ -1,6 +1,7 @@
 #include "model/picture_ending.h"
 
 #include "model/opcodes.h"
+#include "model/pen_style.h"
 #include "model/pic_command_list.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::int32_t CountMissingArgumentBytes(std::uint8_t opcode, std::int32_t nCount,
     case OP_FILL:
       return MissingFromGroups(nCount, 2);
     case OP_PEN_PLOT:
-      return MissingFromGroups(nCount, (pen & PEN_SPLATTER) ? 3 : 2);
+      return MissingFromGroups(nCount, PenPlotPointSize(pen));
     default:
       return 0;
   }
@@ -38,16 +39,14 @@ std::int32_t CountMissingArgumentBytes(std::uint8_t opcode, std::int32_t nCount,
 PictureEnding ExaminePictureEnding(const CPicCommandList& list) {
   PictureEnding ending;
   const CPicCommand* pLast = nullptr;
-  std::uint8_t pen = 0;
+  std::uint8_t pen = SOLID_PEN;
   std::uint8_t penBeforeLast = 0;
   for (const CPicCommand* pCommand = list.GetFirstCommand(); pCommand; pCommand = pCommand->GetNext()) {
     if (pCommand->GetOpcode() == OP_END_PICTURE) ending.bHasEnd = true;
     ++ending.nLastCommand;
     pLast = pCommand;
     penBeforeLast = pen;
-    if (pCommand->GetOpcode() == OP_CHANGE_PEN_STYLE && pCommand->GetArgumentCount() > 0) {
-      pen = pCommand->GetArguments()[0];
-    }
+    pen = PenAfter(pen, pCommand->GetOpcode(), pCommand->GetArguments());
   }
   ending.bEmpty = pLast == nullptr;
   if (ending.bEmpty) return ending;

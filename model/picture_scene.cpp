@@ -5,13 +5,18 @@
 
 namespace {
 
-// The renderer's owners are stream positions; with nCopies copies behind
-// nSelected, positions past them stand nCopies behind their list index.
-void OwnersToListIndices(PlotOwners& owners, std::int32_t nSelected, std::int32_t nCopies) {
+// The renderer's owners are stream positions; with nCopies copies of the run
+// behind it, a copy's command stands for the run's command it copies, and
+// positions past the copies stand nCopies runs behind their list index.
+void OwnersToListIndices(PlotOwners& owners, const SceneRequest& request, std::int32_t nCopies) {
   if (nCopies == 0) return;
+  const std::int64_t nRunEnd = std::int64_t{request.nSelected} + request.nSelectedLength;
+  const std::int64_t nCopiesEnd = nRunEnd + std::int64_t{nCopies} * request.nSelectedLength;
   for (std::int32_t& owner : owners) {
-    if (owner <= nSelected) continue;
-    owner = owner <= nSelected + nCopies ? nSelected : owner - nCopies;
+    if (owner < nRunEnd) continue;
+    const std::int64_t nListIndex = owner < nCopiesEnd ? request.nSelected + (owner - nRunEnd) % request.nSelectedLength
+                                                       : owner - (nCopiesEnd - nRunEnd);
+    owner = static_cast<std::int32_t>(nListIndex);
   }
 }
 
@@ -21,22 +26,25 @@ void MarkPlottedSince(const PlotOwners& owners, std::int32_t nFirst, std::int32_
   }
 }
 
-// Draws the selected command, its previewed copies and the commands marked
-// with it, noting what it changed; gives the command after the last one drawn.
-const CPicCommand* DrawSelected(CPictureRenderer& renderer, const CPicCommand& command, const SceneRequest& request,
+// Draws the selected run, its previewed copies and the commands marked with
+// it, noting what they changed; gives the command behind the last one drawn.
+const CPicCommand* DrawSelected(CPictureRenderer& renderer, const CPicCommand& first, const SceneRequest& request,
                                 PictureScene& scene) {
   const PictureScreens before = scene.screens;
   const std::int32_t nFirst = renderer.GetCommandIndex();
-  renderer.DrawCommand(command.GetOpcode(), command.GetArguments());
+  const CPicCommand* pBehind = renderer.DrawChain(&first, request.nSelectedLength);
   scene.bSelectedChangedNothing = before.visual == scene.screens.visual && before.priority == scene.screens.priority;
-  scene.selectedFillOutcome = renderer.GetFirstFillOutcome();
+  if (request.nSelectedLength == 1) scene.selectedFillOutcome = renderer.GetFirstFillOutcome();
   const PreviewCopies* pCopies = request.pCopies;
   const std::int32_t nCopies = pCopies == nullptr ? 0 : pCopies->nCount;
-  for (std::int32_t k = 0; k < nCopies; ++k) renderer.DrawCommand(pCopies->opcode, pCopies->ArgumentsOf(k));
-  const CPicCommand* pNext = command.GetNext();
-  if (!request.bDrawUpToSelected && request.nMarkedBehind > 0) pNext = renderer.DrawChain(pNext, request.nMarkedBehind);
+  for (std::int32_t k = 0; k < nCopies; ++k) {
+    for (std::int32_t i = 0; i < pCopies->GetRunLength(); ++i) {
+      renderer.DrawCommand(pCopies->OpcodeOf(i), pCopies->ArgumentsOf(k, i));
+    }
+  }
+  if (!request.bDrawUpToSelected && request.nMarkedBehind > 0) pBehind = renderer.DrawChain(pBehind, request.nMarkedBehind);
   MarkPlottedSince(scene.owners, nFirst, renderer.GetCommandIndex() - 1, scene);
-  return pNext;
+  return pBehind;
 }
 
 }  // namespace
@@ -46,15 +54,16 @@ void BuildPictureScene(const CPicCommandList& list, const SceneRequest& request,
   scene.bSelectedChangedNothing = false;
   scene.selectedFillOutcome.reset();
   CPictureRenderer renderer(scene.screens, &scene.owners, request.pProgress);
-  const bool bSelects = request.nSelected >= 0 && request.nSelected < list.GetCommandCount();
+  const bool bSelects = request.nSelected >= 0 && request.nSelectedLength >= 1 &&
+                        request.nSelectedLength <= list.GetCommandCount() - request.nSelected;
   if (!bSelects) {
     renderer.DrawChain(list.GetFirstCommand());
     return;
   }
   const CPicCommand* pSelected = renderer.DrawChain(list.GetFirstCommand(), request.nSelected);
-  // An end of the picture before the selected command leaves it undrawn.
+  // An end of the picture before the selected commands leaves them undrawn.
   if (renderer.HasEnded() || pSelected == nullptr) return;
-  const CPicCommand* pAfterMarked = DrawSelected(renderer, *pSelected, request, scene);
-  if (!request.bDrawUpToSelected) renderer.DrawChain(pAfterMarked);
-  OwnersToListIndices(scene.owners, request.nSelected, request.pCopies ? request.pCopies->nCount : 0);
+  const CPicCommand* pBehind = DrawSelected(renderer, *pSelected, request, scene);
+  if (!request.bDrawUpToSelected) renderer.DrawChain(pBehind);
+  OwnersToListIndices(scene.owners, request, request.pCopies ? request.pCopies->nCount : 0);
 }

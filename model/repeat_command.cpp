@@ -1,6 +1,7 @@
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/repetition_rules.h"
+#include "model/run_plan.h"
 
 inline CPicCommand* CPicCommandList::MakeCopy(const CPicCommand& source) {
   void* pRoom = m_arena.Allocate();
@@ -17,31 +18,39 @@ inline void CPicCommandList::DropCopy(CPicCommand* pCopy) {
   m_arena.Release(pCopy);
 }
 
-inline void CPicCommandList::InsertCommand(CPicCommand* pCommand, std::int32_t nInsertIndex,
-                                           CPicCommand* pKnownBefore) {
+void CPicCommandList::DropChain(CPicCommand* pFirst) {
+  while (pFirst) {
+    CPicCommand* pNext = pFirst->m_pNext;
+    DropCopy(pFirst);
+    pFirst = pNext;
+  }
+}
+
+inline void CPicCommandList::InsertChain(CPicCommand* pFirst, CPicCommand* pLast, std::int32_t nCommands,
+                                         std::int64_t nBytes, std::int32_t nInsertIndex, CPicCommand* pKnownBefore) {
+  std::int32_t nOffset = 0;
   if (nInsertIndex == 0) {
-    pCommand->m_nOffset = 0;
-    pCommand->m_pNext = m_pFirst;
-    m_pFirst = pCommand;
-    if (!m_pLast) m_pLast = pCommand;
+    pLast->m_pNext = m_pFirst;
+    m_pFirst = pFirst;
+    if (!m_pLast) m_pLast = pLast;
   } else {
     CPicCommand* pBefore = pKnownBefore ? pKnownBefore : LocateCommand(nInsertIndex - 1);
-    // Only the stretch up to the new command's predecessor needs true offsets now.
+    // Only the stretch up to the new commands' predecessor needs true offsets now.
     SettleOffsetsThrough(nInsertIndex - 1);
-    pCommand->m_nOffset = pBefore->m_nOffset + 1 + pBefore->m_nArgumentCount;
-    pCommand->m_pNext = pBefore->m_pNext;
-    pBefore->m_pNext = pCommand;
-    if (pBefore == m_pLast) m_pLast = pCommand;
+    nOffset = pBefore->m_nOffset + 1 + pBefore->m_nArgumentCount;
+    pLast->m_pNext = pBefore->m_pNext;
+    pBefore->m_pNext = pFirst;
+    if (pBefore == m_pLast) m_pLast = pLast;
   }
-  // Every offset behind the new command is now out of date, those already
+  // Every offset from the new commands on is now out of date, those already
   // stale included; one walk settles them when they are next needed.
-  m_pStaleFrom = pCommand->m_pNext;
-  m_nStaleIndex = nInsertIndex + 1;
-  m_nStaleOffset = pCommand->m_nOffset + 1 + pCommand->m_nArgumentCount;
-  if (m_pFinger && m_nFingerIndex >= nInsertIndex) ++m_nFingerIndex;
+  m_pStaleFrom = pFirst;
+  m_nStaleIndex = nInsertIndex;
+  m_nStaleOffset = nOffset;
+  if (m_pFinger && m_nFingerIndex >= nInsertIndex) m_nFingerIndex += nCommands;
   TruncateLookupIndex(nInsertIndex);
-  ++m_nCount;
-  m_nByteSize += 1 + pCommand->m_nArgumentCount;
+  m_nCount += nCommands;
+  m_nByteSize += nBytes;
 }
 
 bool CPicCommandList::RepeatCommand(std::int32_t nSourceIndex, std::int32_t nInsertIndex, std::int32_t nXOffset,
@@ -61,6 +70,43 @@ bool CPicCommandList::RepeatCommand(std::int32_t nSourceIndex, std::int32_t nIns
     return false;
   }
   // The dialog inserts each copy behind its source, which is then known already.
-  InsertCommand(pCopy, nInsertIndex, nInsertIndex == nSourceIndex + 1 ? &source : nullptr);
+  InsertChain(pCopy, pCopy, 1, 1 + pCopy->m_nArgumentCount, nInsertIndex,
+              nInsertIndex == nSourceIndex + 1 ? &source : nullptr);
+  return true;
+}
+
+bool CPicCommandList::RepeatRun(std::int32_t nSourceIndex, const RunPlan& plan, const RepeatShift& shift) {
+  const std::int32_t nLength = plan.GetLength();
+  if (nSourceIndex < 0 || nLength < 1 || nLength > m_nCount - nSourceIndex) return false;
+  if (!MayCopyRun(plan, m_nByteSize, shift)) return false;
+  CPicCommand* pSource = LocateCommand(nSourceIndex);
+  CPicCommand* pFirstCopy = nullptr;
+  CPicCommand* pLastCopy = nullptr;
+  CPicCommand* pLastSource = nullptr;
+  try {
+    for (const RunCommandShape& shape : plan.commands) {
+      if (pSource->m_opcode != shape.opcode || pSource->m_nArgumentCount != shape.nArgumentCount) {
+        DropChain(pFirstCopy);
+        return false;
+      }
+      CPicCommand* pCopy = MakeCopy(*pSource);
+      (pLastCopy ? pLastCopy->m_pNext : pFirstCopy) = pCopy;
+      pLastCopy = pCopy;
+      if (!CopyArgumentsByLayout(shape.layout, shape.opcode, pSource->GetArguments(), pCopy->GetArguments(),
+                                 shift)) {
+        DropChain(pFirstCopy);
+        return false;
+      }
+      pLastSource = pSource;
+      pSource = pSource->m_pNext;
+    }
+  } catch (...) {
+    DropChain(pFirstCopy);
+    throw;
+  }
+  InsertChain(pFirstCopy, pLastCopy, nLength, plan.GetBytesPerCopy(), nSourceIndex + nLength, pLastSource);
+  // The next copy of a request is made from this one.
+  m_pFinger = pFirstCopy;
+  m_nFingerIndex = nSourceIndex + nLength;
   return true;
 }

@@ -1,10 +1,23 @@
 #include "model/repetition_history.h"
 
+#include <cstdint>
 #include <new>
 
 #include "model/pic_command_list.h"
 #include "model/repetition_loop.h"
 #include "platform/core/exceptions.h"
+
+namespace {
+
+// Removes the first nCopies copies of the step's run; false when the list does not hold them.
+bool RemoveCopies(CPicCommandList& list, const RepetitionStep& step, std::int32_t nCopies) {
+  const std::int64_t nFirst = std::int64_t{step.nSourceIndex} + step.nLength;
+  const std::int64_t nCommands = std::int64_t{nCopies} * step.nLength;
+  if (nFirst > INT32_MAX || nCommands > INT32_MAX) return false;
+  return list.RemoveCommands(static_cast<std::int32_t>(nFirst), static_cast<std::int32_t>(nCommands));
+}
+
+}  // namespace
 
 void CRepetitionHistory::Clear() {
   m_steps.clear();
@@ -27,7 +40,7 @@ const RepetitionStep* CRepetitionHistory::GetRedoStep() const {
 
 bool CRepetitionHistory::Undo(CPicCommandList& list) {
   const RepetitionStep* pStep = GetUndoStep();
-  if (pStep == nullptr || !list.RemoveCommands(pStep->nSourceIndex + 1, pStep->nCount)) return false;
+  if (pStep == nullptr || !RemoveCopies(list, *pStep, pStep->nCount)) return false;
   --m_nDone;
   return true;
 }
@@ -38,7 +51,8 @@ RedoResult CRepetitionHistory::Redo(CPicCommandList& list, CRepetitionProgress* 
   std::int32_t nMade = 0;
   RedoResult result = RedoResult::Redone;
   try {
-    RepeatInSequence(list, pStep->nSourceIndex, pStep->shift, pStep->nCount, pProgress, nMade);
+    RepeatInSequence(list, CommandRun{pStep->nSourceIndex, pStep->nLength}, pStep->shift, pStep->nCount, pProgress,
+                     nMade);
     if (nMade < pStep->nCount) result = RedoResult::Stopped;
   } catch (const CMemoryException&) {
     result = RedoResult::OutOfMemory;
@@ -46,7 +60,7 @@ RedoResult CRepetitionHistory::Redo(CPicCommandList& list, CRepetitionProgress* 
     result = RedoResult::OutOfMemory;
   }
   if (result != RedoResult::Redone) {
-    list.RemoveCommands(pStep->nSourceIndex + 1, nMade);
+    RemoveCopies(list, *pStep, nMade);
     return result;
   }
   ++m_nDone;

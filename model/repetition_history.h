@@ -1,6 +1,6 @@
 #pragma once
 // The repeat requests made on the open picture since it was opened, for undo
-// and redo. A step keeps the request's source and numbers, never the picture:
+// and redo. A step keeps the request's source run and numbers, never the picture:
 // undoing removes the step's copies, redoing makes them again from the same
 // source, which the list then holds exactly as when the request ran, so the
 // copies come out byte for byte the same.
@@ -14,9 +14,13 @@ class CPicCommandList;
 class CRepetitionProgress;
 
 struct RepetitionStep {
-  std::int32_t nSourceIndex;
+  std::int32_t nSourceIndex;  // the run's first command
   RepeatShift shift;
-  std::int32_t nCount;  // the copies the request made, behind the source
+  std::int32_t nCount;        // the copies of the run the request made, behind it
+  std::int32_t nLength = 1;   // the run's commands
+
+  // The commands that the copies are, directly behind the run.
+  std::int64_t GetCopiedCommands() const { return std::int64_t{nCount} * nLength; }
 };
 
 enum class RedoResult { Redone, Stopped, OutOfMemory, Nothing };

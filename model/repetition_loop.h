@@ -1,14 +1,15 @@
 #pragma once
-// The loop of a repeat request: the first copy is made from the source
-// command, each later one from the copy before it, each inserted directly
-// behind the command it was made from, until a copy is refused, the maximum
-// is reached or whoever follows the progress stops it. The same loop makes
-// the copies of a preview on scratch storage.
+// The loop of a repeat request: the first copy is made from the source run
+// of commands (often a run of one), each later one from the copy before it,
+// each inserted directly behind the run it was made from, until a copy is
+// refused, the maximum is reached or whoever follows the progress stops it.
+// The same loop makes the copies of a preview on scratch storage.
 
 #include <algorithm>
 #include <cstdint>
 
 #include "model/repetition_rules.h"
+#include "model/run_plan.h"
 
 class CPicCommandList;
 
@@ -54,6 +55,10 @@ RepetitionEnd MakeCopiesInSequence(Copies& copies, const RepeatShift& shift, std
   return RepetitionEnd::Maximum;
 }
 
-// The loop with the copies going into the list, behind the command at nSourceIndex.
+// The loop with the copies going into the list, behind the run; nCount
+// counts copies of the whole run. A run that does not lie in the list is refused.
+RepetitionEnd RepeatInSequence(CPicCommandList& list, CommandRun run, const RepeatShift& shift,
+                               std::int32_t nMaxCopies, CRepetitionProgress* pProgress, std::int32_t& nCount);
+// The same for the run of the one command at nSourceIndex.
 RepetitionEnd RepeatInSequence(CPicCommandList& list, std::int32_t nSourceIndex, const RepeatShift& shift,
                                std::int32_t nMaxCopies, CRepetitionProgress* pProgress, std::int32_t& nCount);

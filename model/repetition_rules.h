@@ -1,13 +1,16 @@
 #pragma once
 // Which commands can be copied with their points moved, and how each
-// coordinate of a copy is moved and tested against the caller's rectangle.
+// coordinate of a copy is moved and tested against the caller's rectangle:
+// drawing commands alone, and every command of a run, pen plots included.
 // Kept inline: a repeat request runs them once per copy, a million times over.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "model/opcodes.h"
+#include "model/pen_style.h"
 #include "model/picture_size.h"
 
 // How each copy moves against the one it is made from, and the inclusive
@@ -100,6 +103,16 @@ inline bool MovePairs(std::span<const std::uint8_t> from, std::span<std::uint8_t
   return bXFirst ? MoveX(from[i], to[i], shift) : MoveY(from[i], to[i], shift);
 }
 
+// Pen plot points of a splatter pen: pattern, x, y; the pattern stays as it is.
+inline bool MoveSplatterPoints(std::span<const std::uint8_t> from, std::span<std::uint8_t> to,
+                               const RepeatShift& shift) {
+  for (std::size_t i = 0; i + 2 < from.size(); i += 3) {
+    to[i] = from[i];
+    if (!MoveX(from[i + 1], to[i + 1], shift) || !MoveY(from[i + 2], to[i + 2], shift)) return false;
+  }
+  return true;
+}
+
 // Bits 6–4 hold the size of the x step and bit 7 its sign; bits 2–0 and 3 the same for y.
 constexpr std::int32_t StepOf(std::uint8_t step, int nSizeShift) {
   const std::int32_t nSize = (step >> nSizeShift) & 0x07;
@@ -128,4 +141,55 @@ inline bool ShiftAndTestPoints(std::uint8_t opcode, std::span<const std::uint8_t
     default:
       return MovePairs(from, to, 0, true, shift);
   }
+}
+
+// A pen plot's points under the pen: at least one, and none cut short.
+constexpr bool AcceptsPlotArgumentCount(std::int32_t nCount, std::uint8_t pen) {
+  const std::int32_t nPointSize = PenPlotPointSize(pen);
+  return nCount >= nPointSize && nCount % nPointSize == 0;
+}
+
+// The colour, priority and pen style commands carry no coordinates.
+constexpr bool HasNoCoordinates(std::uint8_t opcode) {
+  return (opcode >= OP_CHANGE_PICTURE_COLOR && opcode <= OP_DISABLE_PRIORITY) || opcode == OP_CHANGE_PEN_STYLE;
+}
+
+// How a command of a run is copied.
+enum class CopyLayout : std::uint8_t {
+  Refused,       // 0xFB–0xFF, or a wrong argument count: no copy of the run
+  Unchanged,     // no coordinates: copied as it is
+  Points,        // 0xF4–0xF8: ShiftAndTestPoints
+  SolidPlot,     // a pen plot with a solid pen: x, y per point
+  SplatterPlot,  // a pen plot with a splatter pen: pattern, x, y per point
+};
+
+// The layout of a command with the pen in effect at it.
+constexpr CopyLayout LayoutOf(std::uint8_t opcode, std::int32_t nArgumentCount, std::uint8_t pen) {
+  if (HasNoCoordinates(opcode)) return CopyLayout::Unchanged;
+  if (IsRepeatableOpcode(opcode)) {
+    return AcceptsArgumentCount(opcode, nArgumentCount) ? CopyLayout::Points : CopyLayout::Refused;
+  }
+  if (opcode != OP_PEN_PLOT || !AcceptsPlotArgumentCount(nArgumentCount, pen)) return CopyLayout::Refused;
+  return IsSplatterPen(pen) ? CopyLayout::SplatterPlot : CopyLayout::SolidPlot;
+}
+
+// Writes to `to` the arguments `from` of a command copied by its layout,
+// which LayoutOf gave for this opcode and argument count; false when the
+// layout refuses or a point leaves the rectangle, leaving `to` partly written.
+inline bool CopyArgumentsByLayout(CopyLayout layout, std::uint8_t opcode, std::span<const std::uint8_t> from,
+                                  std::span<std::uint8_t> to, const RepeatShift& shift) {
+  switch (layout) {
+    case CopyLayout::Unchanged:
+      std::copy(from.begin(), from.end(), to.begin());
+      return true;
+    case CopyLayout::Points:
+      return ShiftAndTestPoints(opcode, from, to, shift);
+    case CopyLayout::SolidPlot:
+      return repetition_detail::MovePairs(from, to, 0, true, shift);
+    case CopyLayout::SplatterPlot:
+      return repetition_detail::MoveSplatterPoints(from, to, shift);
+    case CopyLayout::Refused:
+      break;
+  }
+  return false;
 }

@@ -127,12 +127,16 @@ void CPictureFrame::Refresh() {
   std::optional<CRepeatProgress> ownProgress;
   if (pProgress == nullptr) pProgress = &ownProgress.emplace(this);
   SceneRequest request;
-  request.nSelected = m_document.GetSelectedLine();
+  // Lines picked apart are marked nowhere: they are no run.
+  const LineSelection& selection = m_document.GetSelection();
+  request.nSelected = selection.bConsecutive ? selection.nFirst : -1;
+  request.nSelectedLength = selection.nCount;
   request.bDrawUpToSelected = m_bDrawUpToSelected;
   request.pCopies = m_document.GetPreview();
-  pProgress->BeginPhase(RequestPhase::Drawing, m_document.GetCommandList().GetCommandCount() +
-                                                   (request.pCopies ? request.pCopies->nCount : 0));
-  request.nMarkedBehind = m_document.GetJustMadeCount().value_or(0);
+  const std::int64_t nPreviewed = request.pCopies ? std::int64_t{request.pCopies->nCount} * selection.nCount : 0;
+  pProgress->BeginPhase(RequestPhase::Drawing, m_document.GetCommandList().GetCommandCount() + nPreviewed);
+  // The copies just made of the run follow it.
+  request.nMarkedBehind = m_document.GetJustMadeCount().value_or(0) * selection.nCount;
   request.pProgress = pProgress;
   BuildPictureScene(m_document.GetCommandList(), request, *m_pScene);
   if (ownProgress) ownProgress->Close();
@@ -176,7 +180,7 @@ void CPictureFrame::UpdateStatus() {
   const PreviewCopies* pPreview = m_document.GetPreview();
   const std::optional<std::int32_t> nJustMade = m_document.GetJustMadeCount();
   std::string copies;
-  if (pPreview) copies = FormatCopiesText(pPreview->nCount, pPreview->bMoreThanCap);
+  if (pPreview) copies = FormatCopiesText(pPreview->nRepeatCount);
   if (nJustMade) copies = FormatMadeCopiesText(*nJustMade);
   SetStatusText(STATUS_COPIES, copies.c_str());
   if (m_pointer) {
@@ -189,12 +193,8 @@ void CPictureFrame::UpdateStatus() {
   }
   const std::int64_t nSize = m_document.GetCommandList().GetByteSize();
   std::optional<std::int64_t> nAfter;
-  // Past the cap the preview knows of one copy more than it draws.
-  const bool bAtLeast = pPreview && pPreview->bMoreThanCap;
-  if (pPreview) {
-    nAfter = nSize + (pPreview->nCount + (bAtLeast ? 1 : 0)) * (1 + static_cast<std::int64_t>(pPreview->nArgumentCount));
-  }
-  SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter, bAtLeast).c_str() : "");
+  if (pPreview) nAfter = pPreview->nByteSizeAfterRepeat;
+  SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter).c_str() : "");
   SetStatusWarning(STATUS_SIZE, bOpen && IsSizeWarning(nSize, nAfter));
   SetStatusText(STATUS_NOTE, (m_windowNote.empty() ? FormatSelectionNote(*m_pScene) : m_windowNote).c_str());
   KeepOnScreen();
@@ -228,12 +228,12 @@ void CPictureFrame::OnViewMouseMove(CPoint point) {
   UpdateStatus();
 }
 
-void CPictureFrame::OnViewClick(CPoint point) {
+void CPictureFrame::OnViewClick(CPoint point, bool bExtend) {
   const std::optional<ImagePoint> pixel = PicturePointAt(point);
   if (!pixel) return;
   const std::int32_t nOwner = m_pScene->owners[static_cast<std::size_t>(pixel->y * SCREEN_WIDTH + pixel->x)];
   if (nOwner == NO_COMMAND) return;
-  m_document.Select(nOwner);
+  bExtend ? m_document.ExtendSelectionTo(nOwner) : m_document.Select(nOwner);
 }
 
 void CPictureFrame::OnSelectPreviousLine() {
@@ -241,7 +241,11 @@ void CPictureFrame::OnSelectPreviousLine() {
   if (nSelected != 0) m_document.Select(std::max(nSelected - 1, 0));
 }
 
-void CPictureFrame::OnSelectNextLine() { m_document.Select(m_document.GetSelectedLine() + 1); }
+// The line after the selected run, or the first line when there is none.
+void CPictureFrame::OnSelectNextLine() {
+  const LineSelection& selection = m_document.GetSelection();
+  m_document.Select(selection.IsEmpty() ? 0 : selection.nFirst + selection.nCount);
+}
 
 void CPictureFrame::OnShowPictureWindow() { ShowWithoutFocus(); }
 

@@ -58,7 +58,8 @@ public:
   CPictureView& GetView() { return m_view; }
 
   void OnViewMouseMove(CPoint point);
-  void OnViewClick(CPoint point);
+  // A click selects the command that drew the pixel; with Shift it extends the selected run to it.
+  void OnViewClick(CPoint point, bool bExtend = false);
 
 private:
   void BuildMenu();

@@ -14,4 +14,4 @@ const CMessageMap* CPictureView::GetMessageMap() const {
 
 void CPictureView::OnMouseMove(UINT /*nFlags*/, CPoint point) { m_frame.OnViewMouseMove(point); }
 
-void CPictureView::OnLButtonDown(UINT /*nFlags*/, CPoint point) { m_frame.OnViewClick(point); }
+void CPictureView::OnLButtonDown(UINT nFlags, CPoint point) { m_frame.OnViewClick(point, (nFlags & MK_SHIFT) != 0); }

@@ -9,6 +9,7 @@
 #include "platform/windows/win_app.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_rules.h"
+#include "ui/list_selection_rules.h"
 #include "ui/outcome_messages.h"
 #include "ui/repeat_progress.h"
 #include "ui/resources/accelerator_tables.h"
@@ -139,7 +140,8 @@ void CQuorvelDlg::OpenPicture(const CString& path) { ShowOutcome(m_document.Open
 
 void CQuorvelDlg::OnSelchangeCommandList() {
   if (m_commandListBox.SendMessage(LB_GETCOUNT) == 0) return;
-  m_document.Select(static_cast<std::int32_t>(m_commandListBox.SendMessage(LB_GETCURSEL)));
+  const auto nAnchor = static_cast<std::int32_t>(m_commandListBox.SendMessage(LB_GETANCHORINDEX));
+  m_document.SelectLines(LineSelectionOfRanges(m_commandListBox.GetSelectedRanges(), nAnchor));
 }
 
 void CQuorvelDlg::OnRepeatFieldChange() {

@@ -54,6 +54,8 @@ protected:
 private:
   void AddAboutBoxToSystemMenu();
   void ShowSelection();
+  // Selects the document's run in the command list, unless the list shows it already.
+  void ShowSelectionInList();
   // Tab in the picture window: the keyboard comes back to the first repeat
   // field while Repeat is offered, else (and for Shift+Tab) to the list.
   void TakeKeyboardBack(bool bToList);

@@ -20,6 +20,7 @@ const Target RATIO_TARGETS[] = {
     {"repeat 10^6 fills / load 10^6 fills", "BM_RepeatFill/1000000", "BM_LoadFills/1000000", 3.0},
     {"repeat 10^6 fills with progress reports / without", "BM_RepeatFillWithProgress/1000000",
      "BM_RepeatFill/1000000", 1.05},
+    {"repeat 10^6 runs of 4 commands / 10^6 fills", "BM_RepeatRunOfFour/1000000", "BM_RepeatFill/1000000", 5.0},
     // A walk from the first command would make the long list's lookups a hundred times dearer.
     {"scattered lookups in 4*10^6 commands / in 4*10^4", "BM_ScatteredLookups/4000000", "BM_ScatteredLookups/40000",
      10.0},

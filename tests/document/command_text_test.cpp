@@ -21,7 +21,6 @@ constexpr const char* REPEATABLE =
     "To repeat the selected command, fill out the information to the right of the command list box "
     "and click Repeat.";
 constexpr const char* NO_COORDINATES = "Commands that do not have x and y coordinates cannot be repeated.";
-constexpr const char* PEN_PLOT = "Repeating has not yet been implemented for pen plotting.";
 constexpr const char* END_PICTURE = "The end picture command may not be repeated.";
 
 TEST(GetOpcodeName, NamesEveryOpcode) {
@@ -45,7 +44,7 @@ TEST(GetOpcodeName, NamesEveryOpcode) {
 }
 
 TEST(GetRepeatGuidance, PutsEveryOpcodeInItsClass) {
-  // Only the coordinate-carrying commands and the unassigned opcodes enable Repeat.
+  // Only the coordinate-carrying commands, pen plots among them, and the unassigned opcodes enable Repeat.
   const struct {
     std::uint8_t opcode;
     const char* text;
@@ -54,7 +53,7 @@ TEST(GetRepeatGuidance, PutsEveryOpcodeInItsClass) {
       {0xF0, NO_COORDINATES, false}, {0xF1, NO_COORDINATES, false}, {0xF2, NO_COORDINATES, false},
       {0xF3, NO_COORDINATES, false}, {0xF4, REPEATABLE, true},      {0xF5, REPEATABLE, true},
       {0xF6, REPEATABLE, true},      {0xF7, REPEATABLE, true},      {0xF8, REPEATABLE, true},
-      {0xF9, NO_COORDINATES, false}, {0xFA, PEN_PLOT, false},       {0xFB, REPEATABLE, true},
+      {0xF9, NO_COORDINATES, false}, {0xFA, REPEATABLE, true},      {0xFB, REPEATABLE, true},
       {0xFC, REPEATABLE, true},      {0xFD, REPEATABLE, true},      {0xFE, REPEATABLE, true},
       {0xFF, END_PICTURE, false},
   };

@@ -39,7 +39,7 @@ const PreviewCase CASES[] = {
     {"no maximum, no copies", ABSOLUTE_LINE, {1, 1, 0, 159, 0, 167, 0}, 0, false},
     {"relative line moves its start", RELATIVE_LINE, {3, -2, 0, 159, 0, 167, 1000}, 26, false},
     {"corner moves every point", Y_CORNER, {1, -1, 0, 159, 0, 167, 40}, 40, false},
-    {"pen plot is no drawing command", PEN_PLOT, {1, 1, 0, 159, 0, 167, 10}, 0, false},
+    {"a lone pen plot moves its point", PEN_PLOT, {1, 1, 0, 159, 0, 167, 10}, 10, false},
     {"a large maximum still stops at the rectangle", FILL, {1, 1, 0, 159, 0, 167, 20000}, 147, false},
     // x 10, 138, 10, ... never leaves: only the maximum stops it.
     {"exactly the cap", FILL, {128, 0, 0, 159, 0, 167, PREVIEW_COPY_CAP}, PREVIEW_COPY_CAP, false},
@@ -68,10 +68,6 @@ TEST_F(CPreviewTest, MakesTheCopiesRepeatMakesAndLeavesThePictureAlone) {
     OpenAndRequest(test.nSource, test.params);
     const PreviewCopies* pPreview = m_document.GetPreview();
     EXPECT_EQ(ReadFileBytes(m_path), COMMANDS);
-    if (test.nSource == PEN_PLOT) {
-      EXPECT_EQ(pPreview, nullptr);
-      continue;
-    }
     ASSERT_NE(pPreview, nullptr);
     EXPECT_EQ(pPreview->nCount, test.nExpectedCount);
     EXPECT_EQ(pPreview->bMoreThanCap, test.bExpectedMore);
@@ -85,10 +81,11 @@ TEST_F(CPreviewTest, MakesTheCopiesRepeatMakesAndLeavesThePictureAlone) {
       EXPECT_EQ(nMade, preview.nCount);
     }
     ASSERT_GE(nMade, preview.nCount);
+    EXPECT_EQ(nMade, preview.nRepeatCount) << "the exact count, past the cap too";
     for (std::int32_t k = 0; k < preview.nCount; ++k) {
       const CPicCommand* pCopy = repeated.GetCommandAt(test.nSource + 1 + k);
       ASSERT_NE(pCopy, nullptr);
-      ASSERT_EQ(pCopy->GetOpcode(), preview.opcode);
+      ASSERT_EQ(pCopy->GetOpcode(), preview.OpcodeOf(0));
       const auto made = pCopy->GetArguments();
       const auto previewed = preview.ArgumentsOf(k);
       ASSERT_TRUE(std::equal(made.begin(), made.end(), previewed.begin(), previewed.end())) << "copy " << k;

@@ -51,8 +51,8 @@ TEST(FormatCopyCount, IsTheOneWordingOfCopies) {
   EXPECT_EQ(FormatCopyCount(1), "1 copy");
   EXPECT_EQ(FormatCopyCount(12288), "12,288 copies");
   EXPECT_EQ(FormatUndoResult(1234567, true), "The last repetition (1,234,567 copies) was undone." + SAVED);
-  EXPECT_EQ(FormatCopiesText(10000, true), "Repeat makes at least 10,000 copies");
-  EXPECT_EQ(FormatCopiesText(1, false), "Repeat makes 1 copy");
+  EXPECT_EQ(FormatCopiesText(403101), "Repeat makes 403,101 copies");
+  EXPECT_EQ(FormatCopiesText(1), "Repeat makes 1 copy");
 }
 
 TEST(FormatThousands, GroupsDigitsInThrees) {
@@ -107,7 +107,6 @@ TEST(FormatChangeNotice, PutsTheSizeWarningBehindTheNotice) {
 TEST(FormatSizeText, GivesTheSizeAgainstWhatAGameHolds) {
   EXPECT_EQ(FormatSizeText(1234, std::nullopt), "1,234 of 65,535 bytes");
   EXPECT_EQ(FormatSizeText(1234, 1300), "1,300 of 65,535 bytes after Repeat");
-  EXPECT_EQ(FormatSizeText(1234, 43105, true), "at least 43,105 of 65,535 bytes after Repeat");
   EXPECT_FALSE(IsSizeWarning(65535, 65535));
   EXPECT_TRUE(IsSizeWarning(65536, std::nullopt));
   EXPECT_TRUE(IsSizeWarning(100, 65536));

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Drives the real program in Xvfb with real key presses and clicks only: open
 # the file chooser and cancel it, open a picture through it, select the fill,
-# enter an x offset of 10 and a maximum x of 45, Repeat, Quit; then the file
-# must hold three copies. The keyboard focus is never forced: the program must
+# enter an x offset of 10 and a maximum x of 45, Repeat; select a run of two
+# lines with Shift+Down and repeat it, then one with Shift+click and repeat it,
+# Quit; then the file must hold every copy. The keyboard focus is never forced: the program must
 # take it at start and get it back whenever the chooser closes. The picture
 # window beside the main window must show what quorvel-render draws after
 # Open and after Repeat, without ever taking the keyboard.
@@ -359,6 +360,58 @@ click_first_line
 check_picture_view Repeat
 focused_window_is_main || fail "the picture window took the keyboard"
 
+# set_field MNEMONIC TEXT: the field's text replaced as a user types it.
+set_field() {
+  xdotool key --delay 80 "alt+$1" End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 50 "$2"
+}
+
+# A run by the keys: the line at y 5 and the colour behind it, twice 10 pixels further down.
+click_first_line
+xdotool key --delay 80 Down shift+Down
+set_field x 0
+set_field y 10
+set_field r 159
+set_field m 2
+click_at_units 266 222
+wait_for 20 "the picture to hold the copies of the run picked by the keys" picture_size_is 36
+echo "a run picked with Shift+Down repeated"
+
+# list_row_top: the first pixel row, below the list's top, in the colour of
+# its selected line, in a column (140 dialog units in) right of the texts.
+list_row_top() {
+  local x=$((140 * win_width / 298)) top=$((51 * win_height / 236)) height=$((178 * win_height / 236))
+  import -window "$main" "$work/list.png" || fail "no screenshot of the list"
+  # awk reads to the end: a pipe it left early would fail the pipeline.
+  convert "$work/list.png" -crop "1x$height+$x+$top" +repage txt:- | awk -v colour="$1" '
+    NR > 1 && $3 == colour && !found { print NR - 2; found = 1 }'
+}
+
+# The list's rows, measured from the selection moving one line down.
+click_first_line
+import -window "$main" "$work/list.png" || fail "no screenshot of the list"
+selected_colour=$(convert "$work/list.png" -crop "1x1+$((140 * win_width / 298))+$((51 * win_height / 236 + 6))" \
+  +repage txt:- | awk 'NR == 2 { print $3 }')
+first_row=$(list_row_top "$selected_colour")
+xdotool key Down
+sleep 0.2
+row_height=$(($(list_row_top "$selected_colour") - first_row))
+[ "$row_height" -gt 4 ] || fail "the list's rows measure $row_height pixels"
+click_line() {
+  xdotool mousemove --window "$main" $((140 * win_width / 298)) \
+    $((51 * win_height / 236 + first_row + $1 * row_height + row_height / 2)) "${@:2}"
+  sleep 0.2
+}
+
+# A run by the mouse: the fills at x 30 and 40, each copy 50 pixels right of the one before.
+click_line 9 click 1
+click_line 10 keydown shift click 1 keyup shift
+set_field x 50
+set_field y 0
+click_at_units 266 222
+wait_for 20 "the picture to hold the copies of the run picked by the mouse" picture_size_is 48
+echo "a run picked with Shift+click repeated (rows of $row_height pixels)"
+
 if [ "$mode" = openbox ]; then check_views_stay_on_screen; fi
 
 # The centre of Quit (241, 7, 50, 14).
@@ -366,7 +419,8 @@ click_at_units 266 14
 wait_for 20 "Quorvel to end" bash -c "! kill -0 $quorvel_pid"
 quorvel_pid=
 
-expected="f0 01 f6 00 05 9f 05 f0 04 f8 0a 14 f8 14 14 f8 1e 14 f8 28 14 ff"
+expected="f0 01 f6 00 05 9f 05 f0 04 f6 00 0f 9f 0f f0 04 f6 00 19 9f 19 f0 04 f8 0a 14 f8 14 14 f8 1e 14 f8 28 14\
+ f8 50 14 f8 5a 14 f8 82 14 f8 8c 14 ff"
 actual=$(od -An -tx1 -v "$picture" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 [ "$actual" = "$expected" ] || fail "the picture holds [$actual], expected [$expected]"
 echo "the picture holds [$actual] as expected"

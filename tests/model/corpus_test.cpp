@@ -1,16 +1,23 @@
 // Every real picture of the collection that the build names: load, save back
-// byte for byte, and stay well framed after repeats of its drawing commands.
+// byte for byte, stay well framed after repeats of its drawing commands, and
+// repeat runs of its commands as the plain reference of runs says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
-#include "tests/support/picture_lists.h"
+#include "model/repetition_loop.h"
+#include "model/repetition_preview.h"
+#include "model/run_plan.h"
 #include "tests/model/reference_picture.h"
+#include "tests/model/reference_run.h"
+#include "tests/support/picture_lists.h"
 
 #ifndef QUORVEL_CORPUS_PICTURES_DIR
 #error "QUORVEL_CORPUS_PICTURES_DIR must name the folder of real pictures"
@@ -65,6 +72,64 @@ struct Shift {
 
 // Small steps, wrapping steps and a no-op step, each repeated a few times.
 const Shift SHIFTS[] = {{1, 1, 3}, {-3, 2, 4}, {10, -10, 2}, {128, 0, 5}, {0, 0, 2}, {-200, 77, 2}};
+
+// Runs of commands: small and wrapping steps, and half the canvas, which only the maximum stops.
+const RepeatShift RUN_SHIFTS[] = {{1, 1, 0, 159, 0, 167},   {-3, 2, 0, 159, 0, 167},    {10, -10, 5, 150, 5, 160},
+                                  {128, 0, 0, 159, 0, 167}, {-200, 77, 0, 159, 0, 167}, {0, 128, 0, 159, 0, 167}};
+constexpr int REQUESTS_PER_PICTURE = 24;
+constexpr std::int32_t LONGEST_RUN = 6;
+
+struct Tally {
+  long nRequests = 0, nCopies = 0, nPlotCopies = 0, nSplatterPlotCopies = 0, nRefusedWhole = 0;
+};
+
+// The copies of the request as the preview keeps them, and how many Repeat makes.
+Bytes PreviewedCopies(CPicCommandList& list, CommandRun run, const RepeatShift& shift, std::int32_t nMax,
+                      std::int32_t& nRepeatCount) {
+  nRepeatCount = -1;
+  const std::optional<RunPlan> plan = PlanRun(list, run);
+  if (!plan) return {};
+  const PreviewCopies preview =
+      PreviewRepetitions(*plan, *list.GetCommandAt(run.nFirst), list.GetByteSize(), shift, nMax, nMax);
+  nRepeatCount = preview.nRepeatCount;
+  return StreamOfCopies(preview);
+}
+
+// The bytes of the nCommands commands from nFirst on.
+Bytes BytesOf(const ReferencePicture& picture, std::size_t nFirst, std::size_t nCommands) {
+  ReferencePicture part;
+  part.commands.assign(picture.commands.begin() + static_cast<std::ptrdiff_t>(nFirst),
+                       picture.commands.begin() + static_cast<std::ptrdiff_t>(nFirst + nCommands));
+  return part.Stream();
+}
+
+void CheckRequest(CPicCommandList& list, const ReferencePicture& opened, CommandRun run, const RepeatShift& shift,
+                  std::int32_t nMax, Tally& tally) {
+  ReferencePicture expected = opened;
+  const auto nFirst = static_cast<std::size_t>(run.nFirst);
+  const auto nLength = static_cast<std::size_t>(run.nLength);
+  const std::int32_t nExpected = ReferenceRepeatRun(expected, nFirst, nLength, shift, nMax);
+  std::int32_t nRepeatCount = 0;
+  const Bytes previewed = PreviewedCopies(list, run, shift, nMax, nRepeatCount);
+  std::int32_t nMade = -1;
+  RepeatInSequence(list, run, shift, nMax, nullptr, nMade);
+  ASSERT_EQ(nMade, nExpected);
+  ASSERT_EQ(nRepeatCount, nExpected);
+  ASSERT_EQ(StreamOf(list), expected.Stream());
+  ASSERT_EQ(previewed, BytesOf(expected, nFirst + nLength, nLength * static_cast<std::size_t>(nMade)));
+  ASSERT_TRUE(list.RemoveCommands(run.nFirst + run.nLength, nMade * run.nLength));
+  ++tally.nRequests;
+  tally.nCopies += nMade;
+  std::uint8_t pen = reference_run_detail::PenBefore(opened, nFirst);
+  for (std::size_t i = nFirst; i < nFirst + nLength; ++i) {
+    const ReferenceCommand& command = opened.commands[i];
+    if (command.opcode == 0xF9 && !command.arguments.empty()) pen = command.arguments[0];
+    if (command.opcode != 0xFA) continue;
+    tally.nPlotCopies += nMade;
+    if (pen & 0x20) tally.nSplatterPlotCopies += nMade;
+  }
+  if (nMade == 0 && !reference_run_detail::IsRepeatable(opened, nFirst, nLength)) ++tally.nRefusedWhole;
+}
 
 class CorpusTest : public ::testing::Test {
 protected:
@@ -137,6 +202,38 @@ TEST_F(CorpusTest, RepeatsKeepEveryPictureWellFramed) {
     ASSERT_EQ(ReadFileBytes(copy), expected.Stream()) << picture;
   }
   EXPECT_GT(nCopies, 1000);
+}
+
+// Runs of every picture, compared with the plain reference of runs: the
+// copies the list gets, the copies and the exact count of the preview, and
+// the picture given back by taking the copies out again.
+TEST_F(CorpusTest, RunsRepeatAsTheReferenceSays) {
+  const std::vector<fs::path>& pictures = s_pictures;
+  ASSERT_FALSE(pictures.empty()) << PICTURES_DIR;
+  CTempFolder folder;
+  CPicCommandList list;
+  Tally tally;
+  for (std::size_t nPicture = 0; nPicture < pictures.size(); ++nPicture) {
+    SCOPED_TRACE(pictures[nPicture].string());
+    const Bytes bytes = ReadFileBytes(pictures[nPicture].string());
+    ASSERT_TRUE(LoadBytes(list, folder, bytes));
+    const ReferencePicture opened = *ReferencePicture::Frame(bytes);
+    const auto nCommands = static_cast<std::int32_t>(opened.commands.size());
+    for (int nRequest = 0; nRequest < REQUESTS_PER_PICTURE && nCommands > 0; ++nRequest) {
+      const std::int32_t nFirst = static_cast<std::int32_t>((nRequest * 37 + nPicture * 11) % nCommands);
+      const std::int32_t nLength = std::min(1 + (nRequest % LONGEST_RUN), nCommands - nFirst);
+      const RepeatShift& shift = RUN_SHIFTS[(nRequest + nPicture) % std::size(RUN_SHIFTS)];
+      SCOPED_TRACE(testing::Message() << "run " << nFirst << "+" << nLength << ", request " << nRequest);
+      CheckRequest(list, opened, {nFirst, nLength}, shift, 1 + nRequest % 5, tally);
+      if (HasFatalFailure()) return;
+    }
+    ASSERT_EQ(StreamOf(list), bytes);
+  }
+  std::printf("%ld requests, %ld copies of runs, %ld of pen plots (%ld splatter), %ld runs refused whole\n",
+              tally.nRequests, tally.nCopies, tally.nPlotCopies, tally.nSplatterPlotCopies, tally.nRefusedWhole);
+  // Most requests make copies, and some copy plots of a splatter pen.
+  EXPECT_GT(tally.nCopies, tally.nRequests / 2);
+  EXPECT_GT(tally.nSplatterPlotCopies, 0);
 }
 
 }  // namespace

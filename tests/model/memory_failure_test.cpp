@@ -148,6 +148,43 @@ TEST(MemoryFailure, RepetitionLoopKeepsAndCountsTheCopiesMadeBeforeMemoryRanOut)
   FAIL() << "the request never finished";
 }
 
+// A run of a colour, a long line and a long fill, each long command of
+// which keeps its copy's bytes on the heap: each copy takes two allocations,
+// so budgets one apart run out between its line and its fill as well as
+// between copies, and either way only whole copies are left.
+TEST(MemoryFailure, ARunIsCopiedWholeOrNotAtAllWhenMemoryRunsOut) {
+  Bytes run = {0xF0, 0x04, 0xF6};
+  for (int i = 0; i < 10; ++i) run.insert(run.end(), {10, 20});
+  run.push_back(0xF8);
+  for (int i = 0; i < 10; ++i) run.insert(run.end(), {10, 30});
+  Bytes picture = run;
+  picture.push_back(0xFF);
+  bool bSawCopyCutShort = false;
+  for (long nAllowed = 0; nAllowed < 10000; ++nAllowed) {
+    CPicCommandList list;
+    ASSERT_TRUE(LoadBytes(list, picture));
+    std::int32_t nCount = -1;
+    bool bRanOut = false;
+    try {
+      const CAllocationLimit limit(nAllowed);
+      RepeatInSequence(list, CommandRun{0, 3}, BACK_AND_FORTH, 50, nullptr, nCount);
+    } catch (const CMemoryException&) {
+      bRanOut = true;
+    }
+    ASSERT_GE(nCount, 0);
+    ASSERT_EQ(list.GetCommandCount(), 4 + 3 * nCount) << "allowed " << nAllowed;
+    ASSERT_EQ(static_cast<std::size_t>(list.GetByteSize()), picture.size() + run.size() * nCount);
+    ASSERT_EQ(DescribeBrokenInvariant(list), "") << "allowed " << nAllowed;
+    if (!bRanOut) {
+      EXPECT_EQ(nCount, 50);
+      EXPECT_TRUE(bSawCopyCutShort) << "memory never ran out once copies were made";
+      return;
+    }
+    bSawCopyCutShort = bSawCopyCutShort || nCount > 0;
+  }
+  FAIL() << "the request never finished";
+}
+
 // A request that memory cut short is one step like any other: undoing it
 // gives back the bytes that were opened, and redoing it the bytes it left.
 TEST(MemoryFailure, HistoryUndoesAndRedoesARequestThatMemoryCutShort) {

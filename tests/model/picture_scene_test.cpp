@@ -9,7 +9,9 @@
 #include "model/pic_command_list.h"
 #include "model/picture_renderer.h"
 #include "model/picture_scene.h"
+#include "model/repetition_loop.h"
 #include "model/repetition_preview.h"
+#include "model/run_plan.h"
 #include "tests/support/picture_lists.h"
 
 namespace {
@@ -163,6 +165,49 @@ TEST_F(PictureSceneTest, AFillThatChangesNothingIsToldWhatItStartedOn) {
   EXPECT_EQ(m_pScene->selectedFillOutcome->result, FillResult::Filled);
   Build({0, false, nullptr});  // a colour change is no fill
   EXPECT_FALSE(m_pScene->selectedFillOutcome.has_value());
+}
+
+// A run's copies draw as the copies made in a list; each pixel of a copy
+// belongs to the run's command it copies, and every command of the run and
+// of its copies is marked.
+TEST_F(PictureSceneTest, ARunsPreviewDrawsAsItsMadeCopiesWithTheRunsCommandsAsOwners) {
+  const CommandRun run = {1, 3};  // the line along y 5, green, the fill
+  const RepeatShift shift = {0, 30, 0, 159, 0, 167};
+  const std::optional<RunPlan> plan = PlanRun(m_list, run);
+  const PreviewCopies copies =
+      PreviewRepetitions(*plan, *m_list.GetCommandAt(run.nFirst), m_list.GetByteSize(), shift, 3, 10000);
+  ASSERT_EQ(copies.nCount, 3);
+  Build({run.nFirst, false, &copies, run.nLength});
+
+  CPicCommandList repeated;
+  ASSERT_TRUE(LoadBytes(repeated, m_folder, PICTURE));
+  std::int32_t nMade = 0;
+  RepeatInSequence(repeated, run, shift, 3, nullptr, nMade);
+  ASSERT_EQ(nMade, 3);
+  RenderPicture(repeated, *m_pScreens, *m_pOwners);
+  EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual);
+  EXPECT_EQ(m_pScene->screens.priority, m_pScreens->priority);
+  const std::int32_t nCopied = nMade * run.nLength;
+  const std::int32_t nRunEnd = run.nFirst + run.nLength;
+  for (std::size_t i = 0; i < m_pOwners->size(); ++i) {
+    std::int32_t nExpected = (*m_pOwners)[i];
+    if (nExpected >= nRunEnd) {
+      nExpected = nExpected < nRunEnd + nCopied ? run.nFirst + (nExpected - nRunEnd) % run.nLength
+                                                : nExpected - nCopied;
+    }
+    ASSERT_EQ(m_pScene->owners[i], nExpected) << "pixel " << i;
+  }
+  RenderPicture(repeated, *m_pScreens, *m_pOwners, nRunEnd + nCopied - 1);
+  int nMarked = 0;
+  for (std::size_t i = 0; i < m_pOwners->size(); ++i) {
+    const bool bPlotted = (*m_pOwners)[i] >= run.nFirst && (*m_pOwners)[i] < nRunEnd + nCopied;
+    ASSERT_EQ(m_pScene->marked[i] != 0, bPlotted) << "pixel " << i;
+    nMarked += bPlotted;
+  }
+  EXPECT_GT(nMarked, 4 * SCREEN_WIDTH) << "four lines across at least";
+  // Drawn up to the run, the last copy is the last thing drawn.
+  Build({run.nFirst, true, &copies, run.nLength});
+  EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual);
 }
 
 }  // namespace

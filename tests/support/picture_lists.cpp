@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "model/opcodes.h"
+#include "model/repetition_preview.h"
 
 bool LoadBytes(CPicCommandList& list, const CTempFolder& folder, const Bytes& bytes) {
   return list.LoadFromFile(folder.Write("picture.000", bytes));
@@ -25,6 +26,18 @@ Bytes StreamOf(CPicCommandList& list) {
     stream.push_back(pCommand->GetOpcode());
     const auto arguments = pCommand->GetArguments();
     stream.insert(stream.end(), arguments.begin(), arguments.end());
+  }
+  return stream;
+}
+
+Bytes StreamOfCopies(const PreviewCopies& copies) {
+  Bytes stream;
+  for (std::int32_t k = 0; k < copies.nCount; ++k) {
+    for (std::int32_t i = 0; i < copies.GetRunLength(); ++i) {
+      stream.push_back(copies.OpcodeOf(i));
+      const auto arguments = copies.ArgumentsOf(k, i);
+      stream.insert(stream.end(), arguments.begin(), arguments.end());
+    }
   }
   return stream;
 }

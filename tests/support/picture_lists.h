@@ -9,6 +9,8 @@
 #include "model/pic_command_list.h"
 #include "tests/support/temp_folder.h"
 
+struct PreviewCopies;
+
 // Loads bytes through a fixture file named "picture.000".
 bool LoadBytes(CPicCommandList& list, const CTempFolder& folder, const Bytes& bytes);
 // The same through a folder of its own.
@@ -19,6 +21,8 @@ bool LoadCopyOf(CPicCommandList& list, const CTempFolder& folder, const std::str
 // The stream the list writes, from a walk with the read cursor.
 Bytes StreamOf(CPicCommandList& list);
 std::vector<std::int32_t> OffsetsOf(CPicCommandList& list);
+// The copies a preview keeps, command by command, as the list would write them.
+Bytes StreamOfCopies(const PreviewCopies& copies);
 // Offsets, count and framing; empty when they all hold, else what is wrong.
 std::string DescribeBrokenInvariant(CPicCommandList& list);
 

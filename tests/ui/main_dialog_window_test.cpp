@@ -308,7 +308,7 @@ TEST_F(CSelectionTest, EachClassOfCommandShowsItsCodeAndGuidance) {
       {0, "F0 0F", "Commands that do not have x and y coordinates cannot be repeated.", false},
       {1, "F6 0A 10 9F 20", REPEATABLE_TEXT, true},
       {2, "F9 05", "Commands that do not have x and y coordinates cannot be repeated.", false},
-      {3, "FA 01 02", "Repeating has not yet been implemented for pen plotting.", false},
+      {3, "FA 01 02", REPEATABLE_TEXT, true},
       {4, "FB 00", REPEATABLE_TEXT, true},
       {5, "F7 01 02 03", REPEATABLE_TEXT, true},
       {6, "FF", "The end picture command may not be repeated.", false},

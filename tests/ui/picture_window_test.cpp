@@ -194,6 +194,37 @@ TEST_F(CPictureWindowTest, ClickingAPixelSelectsTheLastCommandThatPlottedIt) {
   }
 }
 
+// Shift+click extends the run from its anchor to the command that drew the
+// pixel: the dialog shows the run's bytes and guidance, the window marks
+// every command of it, and Repeat copies it and keeps it selected.
+TEST_F(CPictureWindowTest, ShiftClickExtendsTheRunToTheCommandThatDrewThePixel) {
+  Open();
+  const auto clickPixel = [&](int x, int y, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(ViewWidget(), Qt::LeftButton, modifiers, QPoint(x * 4 + 1, y * 2 + 1));
+  };
+  clickPixel(80, 5, Qt::NoModifier);
+  clickPixel(0x20, 0x30, Qt::ShiftModifier);
+  EXPECT_EQ(m_pDlg->GetDocument().GetSelection(), RunSelection(LINE, FILL - LINE + 1));
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "F6 00 05 9F 05 | F4 10 20 40 40 20 10 | F0 02 | F8 20 30");
+  EXPECT_EQ(GetText(IDC_INFORMATION),
+            "To repeat the 4 selected commands as one group, fill out the information to the right of the command "
+            "list box and click Repeat.");
+  EXPECT_TRUE(IsEnabled(IDC_REPEAT));
+  clickPixel(0x10, 0x25, Qt::ShiftModifier);
+  EXPECT_EQ(m_pDlg->GetDocument().GetSelection(), RunSelection(LINE, 2));
+  EXPECT_NE(Frame().GetScene().marked[5 * SCREEN_WIDTH + 80], 0) << "the line";
+  EXPECT_NE(Frame().GetScene().marked[0x25 * SCREEN_WIDTH + 0x10], 0) << "the box";
+  EXPECT_EQ(Frame().GetScene().marked[0x30 * SCREEN_WIDTH + 0x20], 0) << "the fill is no longer in the run";
+
+  SetFields({"0", "1", "0", "159", "0", "167", "5"});
+  EXPECT_EQ(StatusText(STATUS_COPIES), "Repeat makes 5 copies");
+  EXPECT_EQ(StatusText(STATUS_SIZE), "80 of 65,535 bytes after Repeat");
+  ClickButton(IDC_REPEAT);
+  EXPECT_EQ(GetText(IDC_INFORMATION).substr(0, 45), "5 repetitions of the operation were created. ");
+  EXPECT_EQ(m_pDlg->GetDocument().GetSelection(), RunSelection(LINE, 2));
+  EXPECT_EQ(GetListLines().size(), 6u + 10u);
+}
+
 TEST_F(CPictureWindowTest, PointerShowsItsPixelAndTheSizeItsLimit) {
   Open();
   // Sent to the view itself: on the small offscreen screen the dialog may cover the spot.
@@ -215,7 +246,8 @@ TEST_F(CPictureWindowTest, TheSizePartWarnsOfAPictureTooLargeForAGame) {
     bool bWarning;
   } cases[] = {
       {"10", "70 of 65,535 bytes after Repeat", false},
-      {"13101", "at least 50,025 of 65,535 bytes after Repeat", false},  // 10,001 copies known
+      {"13101", "65,525 of 65,535 bytes after Repeat", false},  // counted past the 10,000 drawn
+      {"13104", "65,540 of 65,535 bytes after Repeat", true},
       {"10000", "50,020 of 65,535 bytes after Repeat", false},
   };
   for (const auto& test : cases) {
@@ -229,7 +261,7 @@ TEST_F(CPictureWindowTest, TheSizePartWarnsOfAPictureTooLargeForAGame) {
   Open(bigger);
   SelectLineByKeys(2);  // 17 bytes a copy
   SetFields({"128", "0", "0", "159", "0", "167", "20000"});
-  EXPECT_EQ(StatusText(STATUS_SIZE), "at least 170,042 of 65,535 bytes after Repeat");
+  EXPECT_EQ(StatusText(STATUS_SIZE), "340,025 of 65,535 bytes after Repeat");
   EXPECT_TRUE(Frame().IsStatusWarning(STATUS_SIZE));
 }
 
@@ -251,8 +283,7 @@ TEST_F(CPictureWindowTest, ThePreviewCountIsWhatRepeatThenMakes) {
       {"maximum", BOX, {"1", "1", "0", "159", "0", "167", "3"}, "Repeat makes 3 copies", 3},
       // x 0 and 159 go to 128 and 31 and back again: only the maximum stops them.
       {"exactly 10,000", LINE, {"128", "0", "0", "159", "0", "167", "10000"}, "Repeat makes 10,000 copies", 10000},
-      {"over 10,000", LINE, {"128", "0", "0", "159", "0", "167", "10001"}, "Repeat makes at least 10,000 copies",
-       10001},
+      {"over 10,000", LINE, {"128", "0", "0", "159", "0", "167", "10001"}, "Repeat makes 10,001 copies", 10001},
   };
   for (const PreviewCase& test : cases) {
     const auto path = Open();

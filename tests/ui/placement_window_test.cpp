@@ -124,7 +124,8 @@ TEST_F(CPlacementTest, ALongStatusTextShowsWholeAndKeepsTheWindowOnTheScreen) {
   m_chooserAnswer = chosen.string();
   Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_EXPORT_IMAGE, 0));
   ASSERT_EQ(Note(), "The image was saved as " + chosen.string() + ".");
-  QTest::qWait(50);  // the bars lay themselves out anew
+  // The bars lay themselves out anew once the event loop runs.
+  QTest::qWaitFor([&] { return Frame().GetZoom() != nZoomBefore || PictureRect().height > nHeightBefore; });
   if (Frame().GetZoom() == nZoomBefore) {
     EXPECT_GT(PictureRect().height, nHeightBefore) << "the note did not wrap";
   } else {

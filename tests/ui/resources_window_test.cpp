@@ -69,7 +69,7 @@ TEST(MainDialogTemplate, ControlsStandInTabOrderWithTheirIdsTextsStylesAndRectan
   constexpr ExpectedItem expected[] = {
       {1001, Button, "&Open...", 0x50010000, 0, 241, 23, 50, 14},
       {-1, Static, "Command list:", LABEL, 0, 7, 38, 44, 8},
-      {1000, ListBox, "", 0x50A10101, 0, 7, 51, 142, 178},
+      {1000, ListBox, "", 0x50A10901, 0, 7, 51, 142, 178},  // extended selection (0x0800)
       {-1, Static, "Hex code for current selection:", LABEL, 0, 160, 50, 98, 8},
       {1003, Edit, "", 0x50010880, 0x00020000, 160, 63, 131, 14},
       {1011, Static, "&X offset of each repetition:", LABEL, 0, 159, 85, 84, 8},

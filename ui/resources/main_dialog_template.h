@@ -18,8 +18,9 @@ inline constexpr DialogItemTemplate MAIN_DIALOG_ITEMS[] = {
     {IDC_OPEN, ControlClass::Button, "&Open...", main_dialog_styles::BUTTON, 0, 241, 23, 50, 14},
     {-1, ControlClass::Static, "Command list:", main_dialog_styles::LABEL, 0, 7, 38, 44, 8},
     {IDC_COMMAND_LIST, ControlClass::ListBox, "",
-     main_dialog_styles::CHILD | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0, 7,
-     51, 142, 178},
+     main_dialog_styles::CHILD | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT |
+         LBS_EXTENDEDSEL,
+     0, 7, 51, 142, 178},
     {-1, ControlClass::Static, "Hex code for current selection:", main_dialog_styles::LABEL, 0, 160, 50, 98, 8},
     {IDC_HEX_CODE, ControlClass::Edit, "",
      main_dialog_styles::CHILD | ES_LEFT | ES_READONLY | ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_STATICEDGE, 160, 63,

@@ -229,39 +229,44 @@ TEST_F(ByteFileFaultTest, PngThatCannotBeStoredLeavesTheOldImageAndNoNewFile) {
   }
 }
 
-// Once the first file has taken its place it stays; the reason says so.
-TEST_F(ByteFileFaultTest, ReplacementThatFailsAtTheSecondRenameNamesTheFileAlreadyReplaced) {
-  const std::string first = m_folder.Write("first", {'o', 'l', 'd'});
-  const std::string second = m_folder.Write("second", {'k', 'e', 'e', 'p'});
-  const Bytes bytes = {1, 2, 3};
-  const FileContents files[] = {{first, bytes}, {second, bytes}};
-  std::string error;
-  {
-    CInjectedFault fault(Call::rename, 1, EIO);
-    EXPECT_FALSE(ReplaceFiles(files, &error));
+// A replacement of two small files failing at each step in turn. Each file's
+// bytes reach the disk as it takes its place (write, fsync, rename, fsync of
+// the folder), so a failure before the first rename leaves both files as
+// they were, and a later one leaves the first replaced, whole; a failure of
+// the second file says that the first is already replaced. No new file is
+// left behind either way.
+TEST_F(ByteFileFaultTest, ReplacementFailingAtEachStepKeepsOrNamesEveryFile) {
+  const Bytes oldFirst = {'o', 'l', 'd'}, oldSecond = {'k', 'e', 'e', 'p'}, bytes = {1, 2, 3};
+  const struct {
+    const char* step;
+    Call call;
+    int nPassing;
+    bool bFirstReplaced;
+    bool bSaysFirstReplaced;
+  } cases[] = {
+      {"the first file's write", Call::write, 0, false, false},
+      {"the first file's fsync", Call::fsync, 0, false, false},
+      {"the first rename", Call::rename, 0, false, false},
+      {"the fsync of the folder after the first rename", Call::fsync, 1, true, false},
+      {"the second file's write", Call::write, 1, true, true},
+      {"the second file's fsync", Call::fsync, 2, true, true},
+      {"the second rename", Call::rename, 1, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    const std::string first = m_folder.Write("first", oldFirst);
+    const std::string second = m_folder.Write("second", oldSecond);
+    const FileContents files[] = {{first, bytes}, {second, bytes}};
+    std::string error;
+    {
+      CInjectedFault fault(c.call, c.nPassing, EIO);
+      EXPECT_FALSE(ReplaceFiles(files, &error));
+    }
+    EXPECT_EQ(error.find("; already replaced: " + first) != std::string::npos, c.bSaysFirstReplaced) << error;
+    EXPECT_EQ(ReadFileBytes(first), c.bFirstReplaced ? bytes : oldFirst);
+    EXPECT_EQ(ReadFileBytes(second), oldSecond);
+    EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
   }
-  EXPECT_NE(error.find(second), std::string::npos) << error;
-  EXPECT_NE(error.find("; already replaced: " + first), std::string::npos) << error;
-  EXPECT_EQ(ReadFileBytes(first), bytes);
-  EXPECT_EQ(ReadFileBytes(second), (Bytes{'k', 'e', 'e', 'p'}));
-  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
-}
-
-// An early failure, before any file took its place, leaves every file as it was.
-TEST_F(ByteFileFaultTest, ReplacementThatFailsAtTheFirstFsyncKeepsEveryFile) {
-  const std::string first = m_folder.Write("first", {'o', 'l', 'd'});
-  const std::string second = m_folder.Write("second", {'k', 'e', 'e', 'p'});
-  const Bytes bytes = {1, 2, 3};
-  const FileContents files[] = {{first, bytes}, {second, bytes}};
-  std::string error;
-  {
-    CInjectedFault fault(Call::fsync, 0, EIO);
-    EXPECT_FALSE(ReplaceFiles(files, &error));
-  }
-  EXPECT_EQ(error.find("already replaced"), std::string::npos) << error;
-  EXPECT_EQ(ReadFileBytes(first), (Bytes{'o', 'l', 'd'}));
-  EXPECT_EQ(ReadFileBytes(second), (Bytes{'k', 'e', 'e', 'p'}));
-  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"first", "second"}));
 }
 
 }  // namespace
