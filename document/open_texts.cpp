@@ -12,5 +12,6 @@ std::string FormatLoadRefusal(const LoadRefusal& refusal) {
 }
 
 std::string FormatUnreadablePicture(const std::string& pictureName, const std::string& whyNot) {
-  return pictureName + " could not be read as a picture: " + whyNot + ".";
+  const bool bStopped = !whyNot.empty() && whyNot.back() == '.';
+  return pictureName + " could not be read as a picture: " + whyNot + (bStopped ? "" : ".");
 }

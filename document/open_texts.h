@@ -10,5 +10,5 @@
 // "the file does not exist".
 std::string FormatLoadRefusal(const LoadRefusal& refusal);
 
-// "picture.001 could not be read as a picture: " and the reason, with a full stop.
+// "picture.001 could not be read as a picture: " and the reason, ending in a full stop.
 std::string FormatUnreadablePicture(const std::string& pictureName, const std::string& whyNot);

@@ -204,7 +204,9 @@ DocOutcome CPictureDoc::SayOnly(const char* information) {
 }
 
 DocOutcome CPictureDoc::NoticeAfterChange(const std::string& notice) const {
-  const std::string text = FormatChangeNotice(notice, m_commandList.GetByteSize());
+  // A game says itself, in the save's box, that a picture is too large for it.
+  const std::string text =
+      m_pSource->IsInGame() ? notice : FormatChangeNotice(notice, m_commandList.GetByteSize());
   if (text.empty()) return {};
   return {{text}, std::nullopt};
 }

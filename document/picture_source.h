@@ -1,6 +1,6 @@
 #pragma once
 // Where the open picture lives, and how it is read and written back there.
-// A picture file is one such place.
+// A picture file is one such place, a picture inside an AGI game another.
 
 #include <string>
 
@@ -25,4 +25,7 @@ public:
   virtual std::string GetImageName() const = 0;
   // Where it is, in full: the file's path.
   virtual std::string GetLocation() const = 0;
+  // Whether the place is an AGI game, whose own refusal of a picture too
+  // large for a game stands in for the document's warning.
+  virtual bool IsInGame() const { return false; }
 };

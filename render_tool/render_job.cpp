@@ -17,6 +17,7 @@
 #include "platform/core/file_replacement.h"
 #include "platform/core/indexed_png.h"
 #include "platform/core/message_box.h"
+#include "render_tool/game_render.h"
 #include "render_tool/path_identity.h"
 
 namespace {
@@ -66,13 +67,24 @@ std::string DescribeUnreadablePicture(const std::string& path) {
 // under another spelling or through a link, whether it exists yet or not,
 // which would be lost or overwritten.
 bool CheckOutputsAreDistinct(const RenderOptions& options, std::string& error) {
-  for (const std::string* pOutput : {&options.visualPath, &options.priorityPath}) {
-    if (IsSameFile(*pOutput, options.picturePath)) return Fail(error, *pOutput + " is the picture itself");
+  const std::string* outputs[] = {&options.visualPath, &options.priorityPath};
+  if (options.nPicture >= 0) {
+    if (!CheckOutputsSpareTheGame(options.picturePath, outputs, error)) return false;
+  } else {
+    for (const std::string* pOutput : outputs) {
+      if (IsSameFile(*pOutput, options.picturePath)) return Fail(error, *pOutput + " is the picture itself");
+    }
   }
   if (IsSameFile(options.visualPath, options.priorityPath)) {
     return Fail(error, options.visualPath + " and " + options.priorityPath + " are the same file");
   }
   return true;
+}
+
+// How warnings name the picture: its file, or its number in its game.
+std::string DescribePicture(const RenderOptions& options) {
+  if (options.nPicture < 0) return options.picturePath;
+  return "picture " + std::to_string(options.nPicture) + " of " + options.picturePath;
 }
 
 // A name the system refuses as too long fails every later step with a reason
@@ -138,22 +150,33 @@ bool EncodeOutput(const std::string& path, const std::array<std::uint8_t, SCREEN
 
 }  // namespace
 
-bool RenderPictureFiles(const RenderOptions& options, std::string& error, std::string& warning) {
-  warning.clear();
-  if (!CheckNameLengths(options, error) || !CheckOutputsAreDistinct(options, error)) return false;
-  CPicCommandList list;
-  if (!LoadPicture(options.picturePath, list, error)) return false;
+bool WritePictureImages(const CPicCommandList& list, const ImageRequest& request, std::string& error) {
   const auto pScreens = std::make_unique<PictureScreens>();
-  RenderPicture(list, *pScreens, options.nLastCommand);
+  RenderPicture(list, *pScreens, request.nLastCommand);
   std::vector<EncodedOutput> outputs;
-  if (!EncodeOutput(options.visualPath, pScreens->visual, options.nScale, outputs, error) ||
-      !EncodeOutput(options.priorityPath, pScreens->priority, options.nScale, outputs, error)) {
+  if (!EncodeOutput(request.visualPath, pScreens->visual, request.nScale, outputs, error) ||
+      !EncodeOutput(request.priorityPath, pScreens->priority, request.nScale, outputs, error)) {
     return false;
   }
   std::vector<FileContents> files;
   for (const EncodedOutput& output : outputs) files.push_back({output.path, output.png});
   std::string reason;
-  if (!ReplaceFiles(files, &reason)) return Fail(error, reason);
-  warning = DescribeEnding(options.picturePath, ExaminePictureEnding(list));
+  return ReplaceFiles(files, &reason) || Fail(error, reason);
+}
+
+std::string DescribePictureEnding(const std::string& name, const CPicCommandList& list) {
+  return DescribeEnding(name, ExaminePictureEnding(list));
+}
+
+bool RenderPictureFiles(const RenderOptions& options, std::string& error, std::string& warning) {
+  warning.clear();
+  if (!CheckNameLengths(options, error) || !CheckOutputsAreDistinct(options, error)) return false;
+  CPicCommandList list;
+  const bool bLoaded = options.nPicture >= 0 ? LoadGamePicture(options.picturePath, options.nPicture, list, error)
+                                             : LoadPicture(options.picturePath, list, error);
+  if (!bLoaded) return false;
+  const ImageRequest request{options.visualPath, options.priorityPath, options.nLastCommand, options.nScale};
+  if (!WritePictureImages(list, request, error)) return false;
+  warning = DescribePictureEnding(DescribePicture(options), list);
   return true;
 }

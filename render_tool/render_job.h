@@ -7,9 +7,25 @@
 
 #include "render_tool/render_options.h"
 
+class CPicCommandList;
+
+struct ImageRequest {
+  std::string visualPath;    // empty: not written
+  std::string priorityPath;  // empty: not written
+  int nLastCommand = -1;
+  int nScale = 0;
+};
+
 // False, with a one-line reason in error, when the picture cannot be read or
 // an image cannot be written; no output is then changed (but see
 // ReplaceFiles for a failure in the last step of a second output). True, with
 // a one-line warning or none, when every image was written: a picture that is
 // empty or stops early is drawn as far as it goes, as an interpreter draws it.
+// With --picture, the picture is picture N of the game at picturePath.
 bool RenderPictureFiles(const RenderOptions& options, std::string& error, std::string& warning);
+
+// Draws the list and replaces the images asked for, both or neither; false,
+// with a one-line reason in error, when they cannot be written.
+bool WritePictureImages(const CPicCommandList& list, const ImageRequest& request, std::string& error);
+// The warning for a picture that stops early, naming it so; empty for one that ends well.
+std::string DescribePictureEnding(const std::string& name, const CPicCommandList& list);

@@ -3,8 +3,10 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "command_line/tool_main.h"
+#include "render_tool/game_render.h"
 #include "render_tool/render_job.h"
 #include "render_tool/render_options.h"
 
@@ -16,6 +18,12 @@ int Render(std::span<const char* const> arguments) {
   if (!ParseRenderOptions(arguments, options, error)) return ReportUsageError(RENDER_TOOL_NAME, error);
   if (options.bHelp) return PrintText(GetRenderUsage());
   if (options.bVersion) return PrintText(GetRenderVersion());
+  if (!options.allFolder.empty()) {
+    std::vector<std::string> warnings;
+    if (!RenderAllGamePictures(options, error, warnings)) return ReportFailure(RENDER_TOOL_NAME, error);
+    for (const std::string& warning : warnings) ReportWarning(RENDER_TOOL_NAME, warning);
+    return 0;
+  }
   std::string warning;
   if (!RenderPictureFiles(options, error, warning)) return ReportFailure(RENDER_TOOL_NAME, error);
   if (!warning.empty()) ReportWarning(RENDER_TOOL_NAME, warning);

@@ -1,21 +1,28 @@
 #include "render_tool/render_options.h"
 
-#include <charconv>
 #include <climits>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "command_line/command_line.h"
+#include "command_line/number_option.h"
 
 namespace {
 
-constexpr const char* SYNOPSIS = "PICTURE [--visual OUT.png] [--priority OUT.png] [--upto N] [--scale K]";
+constexpr const char* SYNOPSIS =
+    "PICTURE [--visual OUT.png] [--priority OUT.png] [--upto N] [--scale K]\n"
+    "       quorvel-render GAME_FOLDER --picture N [--visual OUT.png] [--priority OUT.png] [--upto N] [--scale K]\n"
+    "       quorvel-render GAME_FOLDER --all OUT_FOLDER [--scale K]";
 
 constexpr const char* DESCRIPTION =
     "Draws the AGI picture resource PICTURE as a player's interpreter draws it and\n"
     "writes its visual screen, its priority screen or both as PNG images. At least\n"
-    "one of --visual and --priority is needed.";
+    "one of --visual and --priority is needed. With --picture N, PICTURE is an AGI\n"
+    "game's folder (or one of its directory files) and picture N of the game is\n"
+    "drawn. With --all, every picture of the game is written into OUT_FOLDER as\n"
+    "picture.NNN.visual.png and picture.NNN.priority.png, with an index.html that\n"
+    "shows them all with their numbers.";
 
 constexpr const char* UPTO_DESCRIPTION =
     "draw only the commands 0 to N. N counts commands from 0, as\n"
@@ -42,7 +49,7 @@ bool Fail(std::string& error, std::string reason) {
 
 CCommandLine MakeRenderCommandLine() {
   CCommandLine commandLine(RENDER_TOOL_NAME, SYNOPSIS, DESCRIPTION, NOTES);
-  commandLine.AddOperand("PICTURE", "the picture resource file to draw");
+  commandLine.AddOperand("PICTURE", "the picture resource file to draw, or the game's folder");
   commandLine.AddTextOption("--visual", "FILE", "write the visual screen, the picture the player sees", false);
   commandLine.AddTextOption("--priority", "FILE", "write the priority screen, the depth bands and control lines",
                             false);
@@ -51,17 +58,10 @@ CCommandLine MakeRenderCommandLine() {
                             "make each AGI pixel 2K x K image pixels, as on a PC screen;\nK is 1 to " +
                                 std::to_string(MAX_RENDER_SCALE),
                             false);
+  commandLine.AddTextOption("--picture", "N", "draw picture N (0 to 255) of the game PICTURE", false);
+  commandLine.AddTextOption("--all", "FOLDER", "write every picture of the game PICTURE into FOLDER, with index.html",
+                            false);
   return commandLine;
-}
-
-// A whole number from nMin to nMax in plain decimal digits: no sign, no spaces.
-bool ParseWholeNumber(std::string_view text, int nMin, int nMax, int& nValue) {
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return false;
-  int nParsed = 0;
-  const auto [pEnd, status] = std::from_chars(text.data(), text.data() + text.size(), nParsed);
-  if (status != std::errc() || pEnd != text.data() + text.size() || nParsed < nMin || nParsed > nMax) return false;
-  nValue = nParsed;
-  return true;
 }
 
 bool TakePicture(const std::vector<std::string>& operands, RenderOptions& options, std::string& error) {
@@ -83,8 +83,22 @@ bool ConvertNumbers(const std::string& upto, const std::string& scale, RenderOpt
   return true;
 }
 
+bool TakeGameOptions(const CCommandLine& commandLine, RenderOptions& options, std::string& error) {
+  options.allFolder = commandLine.GetText("--all");
+  if (commandLine.IsGiven("--picture") &&
+      !ParsePictureNumber(commandLine.GetText("--picture"), options.nPicture, error)) {
+    return false;
+  }
+  if (options.allFolder.empty()) return true;
+  for (const char* other : {"--picture", "--visual", "--priority", "--upto"}) {
+    if (commandLine.IsGiven(other)) return Fail(error, std::string("--all writes every picture; it takes no ") + other);
+  }
+  return true;
+}
+
 // Equal names only; other spellings of one file are found when the files are at hand.
 bool CheckOutputs(const RenderOptions& options, std::string& error) {
+  if (!options.allFolder.empty()) return true;
   if (options.visualPath.empty() && options.priorityPath.empty()) {
     return Fail(error, "nothing to write: give --visual, --priority or both");
   }
@@ -110,7 +124,7 @@ bool ParseRenderOptions(std::span<const char* const> arguments, RenderOptions& o
   options.priorityPath = commandLine.GetText("--priority");
   return TakePicture(commandLine.GetOperands(), options, error) &&
          ConvertNumbers(commandLine.GetText("--upto"), commandLine.GetText("--scale"), options, error) &&
-         CheckOutputs(options, error);
+         TakeGameOptions(commandLine, options, error) && CheckOutputs(options, error);
 }
 
 std::string GetRenderUsage() {

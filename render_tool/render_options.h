@@ -1,6 +1,7 @@
 #pragma once
-// The command line of quorvel-render: which picture to draw, which screens to
-// write where, up to which command and at what scale. Parsing is a plain
+// The command line of quorvel-render: which picture to draw (a file, or a
+// game's picture by number, or all of a game's), which screens to write
+// where, up to which command and at what scale. Parsing is a plain
 // function of the arguments, so that a table of cases tests it.
 
 #include <span>
@@ -17,6 +18,8 @@ struct RenderOptions {
   std::string priorityPath;  // empty: the priority screen is not written
   int nLastCommand = -1;     // --upto: the index of the last command drawn; -1 draws all
   int nScale = 0;            // --scale: each AGI pixel becomes 2K x K; 0 writes 160 x 168
+  int nPicture = -1;         // --picture: picturePath is a game and this its picture; -1 for a file
+  std::string allFolder;     // --all: every picture of the game at picturePath into this folder
   bool bHelp = false;        // --help: nothing else was looked at
   bool bVersion = false;     // --version: nothing else was looked at
 };

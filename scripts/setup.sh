@@ -10,7 +10,7 @@ QUORVEL_PACKAGES=(
   libgtest-dev libbenchmark-dev libpng-dev libcli11-dev git
   qt6-base-dev qt6-base-dev-tools fonts-dejavu-core
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick openbox
+  xvfb xdotool x11-utils imagemagick openbox scummvm
 )
 
 quorvel_install_missing() {

@@ -10,17 +10,11 @@
 #include "ui/about_dlg.h"
 #include "ui/dialog_rules.h"
 #include "ui/list_selection_rules.h"
+#include "ui/open_rules.h"
 #include "ui/outcome_messages.h"
 #include "ui/repeat_progress.h"
 #include "ui/resources/accelerator_tables.h"
 #include "ui/resources/resource_ids.h"
-
-namespace {
-
-constexpr const char* PICTURE_FILE_FILTER =
-    "AGI Picture Resources (picture*.*)|picture*.*|All Files (*.*)|*.*||";
-
-}  // namespace
 
 CQuorvelDlg::CQuorvelDlg(CWnd* pParent)
     : CDialog(IDD_MAIN_DIALOG, pParent), m_icon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {
@@ -48,6 +42,7 @@ const CMessageMap* CQuorvelDlg::GetMessageMap() const {
           OnCommand<CQuorvelDlg>(ID_VIEW_PICTURE_WINDOW, &CQuorvelDlg::OnShowPictureWindow),
           OnCommand<CQuorvelDlg>(ID_EDIT_UNDO, &CQuorvelDlg::OnUndo),
           OnCommand<CQuorvelDlg>(ID_EDIT_REDO, &CQuorvelDlg::OnRedo),
+          OnCommand<CQuorvelDlg>(ID_FILE_OPEN_AT_START, &CQuorvelDlg::OnOpenAtStart),
       });
   return &map;
 }
@@ -91,6 +86,7 @@ BOOL CQuorvelDlg::OnInitDialog() {
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) GetDlgItem(REPEAT_FIELD_CONTROL_IDS[i])->SetWindowText(texts[i].c_str());
   SetAccelerators(MAIN_DIALOG_ACCELERATORS);
   m_pictureFrame.CreateBeside(*this, [this](bool bBackward) { TakeKeyboardBack(bBackward); });
+  if (m_startPlan.action != StartAction::none || !m_startFailure.empty()) PostMessage(WM_COMMAND, ID_FILE_OPEN_AT_START);
 
   // TRUE leaves the focus to the window system: the first tab stop, Open.
   return TRUE;
@@ -131,9 +127,9 @@ void CQuorvelDlg::OnPaint() {
 
 void CQuorvelDlg::OnOpen() {
   m_openButton.SetFocus();
-  CFileDialog dlgFile(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, PICTURE_FILE_FILTER, this);
+  CFileDialog dlgFile(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, OPEN_FILE_FILTER, this);
   if (dlgFile.DoModal() != IDOK) return;
-  OpenPicture(dlgFile.GetPathName());
+  OpenChosenPath(dlgFile.GetPathName());
 }
 
 void CQuorvelDlg::OpenPicture(const CString& path) { ShowOutcome(m_document.OpenFile(path)); }

@@ -6,6 +6,8 @@
 // actions and shows what the document holds. It owns the picture window
 // beside it too, another view of the same document.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "document/doc_view.h"
@@ -15,6 +17,7 @@
 #include "platform/windows/dialog.h"
 #include "ui/picture_frame.h"
 #include "ui/signed_edit.h"
+#include "ui/start_arguments.h"
 
 class CQuorvelDlg : public CDialog, public CDocView {
 public:
@@ -24,6 +27,14 @@ public:
 
   // Open without the chooser: everything Open does once a path is chosen.
   void OpenPicture(const CString& path);
+  // A game's folder or directory file: its picture chooser, then the picture
+  // chosen. When it cannot, the text for a box that says why; else empty.
+  std::string OpenGame(const std::string& path);
+  // Picture nNumber of a game, as if chosen in its picture chooser.
+  std::string OpenGamePicture(const std::string& path, std::int32_t nNumber);
+  // What the command line asked for, opened once the window is up; a
+  // failure, when not empty, is told in a box then instead.
+  void SetStartPlan(const StartPlan& plan, std::string failure);
 
   CPictureDoc& GetDocument() { return m_document; }
   const CPicCommandList& GetCommandList() const { return m_document.GetCommandList(); }
@@ -45,6 +56,7 @@ protected:
   void OnUndo();
   void OnRedo();
   void OnShowPictureWindow();
+  void OnOpenAtStart();
 
   // Tells the list box how many lines the document lists, keeping the
   // selection; the list box asks for the lines it shows.
@@ -61,6 +73,10 @@ private:
   void TakeKeyboardBack(bool bToList);
   // The message boxes of an outcome, then the focus on its field.
   void ShowOutcome(const DocOutcome& outcome);
+  // A picture file, or a game whose chooser shows, as the path's kind says.
+  void OpenChosenPath(const std::string& path);
+  // Opens the source as Open opens a file; for nullptr, gives the refusal.
+  std::string OpenGameSource(std::unique_ptr<CPictureSource> pSource, const std::string& refusal);
 
   CSignedEdit m_yOffsetEdit;
   CSignedEdit m_xOffsetEdit;
@@ -82,6 +98,8 @@ private:
   CEdit m_hexCodeEdit;
   CListBox m_commandListBox;
   HICON m_icon;
+  StartPlan m_startPlan;
+  std::string m_startFailure;
   CPictureDoc m_document;
   CCommandListLines m_commandLines{m_document};
   CPictureFrame m_pictureFrame{m_document};

@@ -30,11 +30,13 @@ add_library(quorvel_ui STATIC
   about_dlg.cpp
   command_list_lines.cpp
   outcome_messages.cpp
+  picture_chooser_dlg.cpp
   picture_frame.cpp
   picture_frame_placement.cpp
   picture_view.cpp
   quorvel_app.cpp
   quorvel_dlg.cpp
+  quorvel_dlg_game.cpp
   quorvel_dlg_view.cpp
   repeat_progress.cpp
   repeat_progress_dlg.cpp

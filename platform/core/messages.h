@@ -51,6 +51,7 @@ constexpr LRESULT LB_ERRSPACE = -2;  // no room for another line
 // Notification codes, carried by WM_COMMAND with the control's id.
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT LBN_SELCHANGE = 1;
+constexpr UINT LBN_DBLCLK = 2;  // a double click on a line of the list
 constexpr UINT EN_CHANGE = 0x0300;  // the text of an edit control changed, by typing or by program
 
 // System commands; the low four bits are the window system's own.

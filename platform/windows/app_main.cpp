@@ -1,8 +1,9 @@
-// The program's entry: Qt first, then the one application object's
-// InitInstance; the program ends when it returns.
+// The program's entry: the one application object's InitApplication, then
+// Qt, then its InitInstance; the program ends when that returns.
 
 #include <QApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -20,10 +21,6 @@ std::string ProgramName(const char* argv0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication qtApp(argc, argv);
-  // Dialogs run loops of their own; closing one must not end the program.
-  QApplication::setQuitOnLastWindowClosed(false);
-
   CWinApp* app = AfxGetApp();
   if (app == nullptr) {
     std::fprintf(stderr, "%s: the program has no application object\n", argc > 0 ? argv[0] : "");
@@ -31,6 +28,15 @@ int main(int argc, char** argv) {
   }
   static const std::string programName = ProgramName(argc > 0 ? argv[0] : nullptr);
   if (app->m_pszAppName == nullptr) app->m_pszAppName = programName.c_str();
+  if (argc > 1) app->m_arguments.assign(argv + 1, argv + argc);
+  // Before Qt, which needs a display: work without a window, such as printing the help, may end the program here.
+  if (!app->InitApplication()) return 0;
+
+  // Qt takes its own options out of argc and argv.
+  QApplication qtApp(argc, argv);
+  // Dialogs run loops of their own; closing one must not end the program.
+  QApplication::setQuitOnLastWindowClosed(false);
+  app->m_arguments.assign(argv + std::min(argc, 1), argv + argc);
   QApplication::setApplicationName(QString::fromUtf8(app->m_pszAppName));
   AfxInstallWindowMessageBox();
 

@@ -211,9 +211,11 @@ void CFrameWidget::ShowWithoutActivation() {
 
 bool CFrameWidget::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && m_pHandBackTo != nullptr) {
-    QWidget* previous = m_pHandBackTo;
+    // A modal window shown since, such as a chooser opened at start, takes the keyboard instead.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* previous = modal != nullptr && modal != this ? modal : m_pHandBackTo.data();
     m_pHandBackTo = nullptr;
-    if (previous->isVisible()) previous->activateWindow();
+    if (previous != nullptr && previous->isVisible()) previous->activateWindow();
   } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
     m_pHandBackTo = nullptr;
   }

@@ -1,5 +1,6 @@
 #include "platform/windows/image_view.h"
 
+#include "platform/windows/dialog_widget.h"
 #include "platform/windows/frame_widget.h"
 #include "platform/windows/frame_wnd.h"
 #include "platform/windows/image_view_widget.h"
@@ -16,6 +17,19 @@ BOOL CImageView::Create(CFrameWnd& frame) {
   auto* widget = new CImageViewWidget(*this, window);
   widget->Peer().Attach(*this);
   window->SetClientWidget(widget);
+  Repaint();
+  return TRUE;
+}
+
+BOOL CImageView::Create(CWnd& dialog, int nIDC) {
+  CDialogWidget* window = DialogWidgetOf(&dialog);
+  CWndPeer* place = window == nullptr ? nullptr : window->FindControl(nIDC);
+  if (IsAttached() || place == nullptr) return FALSE;
+  auto* widget = new CImageViewWidget(*this, window);
+  widget->Peer().Attach(*this);
+  widget->move(place->m_pWidget->pos());
+  place->m_pWidget->hide();
+  widget->show();
   Repaint();
   return TRUE;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The client view of a frame window that paints an indexed image enlarged by
-// whole factors, with marks that can blink and a rectangle outline, or a
-// notice in its place. Mouse
+// A view that paints an indexed image enlarged by whole factors, as the
+// client of a frame window or inside a dialog, with marks that can blink and
+// a rectangle outline, or a notice in the image's place. Mouse
 // moves and left presses reach the view's message map as WM_MOUSEMOVE and
 // WM_LBUTTONDOWN with client coordinates. The view never takes the focus.
 
@@ -22,6 +22,10 @@ public:
   // Creates the view as the frame's client; FALSE when it exists already or
   // the frame has no window.
   BOOL Create(CFrameWnd& frame);
+  // Creates the view inside a dialog, its top-left corner where the dialog's
+  // control nIDC stands (a static of the template that marks the place and is
+  // hidden); FALSE when the view exists already or there is no such control.
+  BOOL Create(CWnd& dialog, int nIDC);
 
   // The view takes the size of the image at its scale.
   void SetImage(IndexedImage image, std::span<const std::uint32_t> palette);

@@ -201,6 +201,12 @@ void CListBoxWidget::mouseMoveEvent(QMouseEvent* event) {
 
 void CListBoxWidget::mouseReleaseEvent(QMouseEvent*) { m_dragGesture.reset(); }
 
+void CListBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+  if (event->button() != Qt::LeftButton || !(Item().style & LBS_NOTIFY)) return;
+  if (LineAtY(event->position().toPoint().y(), TopLine(), m_nRowHeight, m_nCount) >= 0) NotifyDialog(LBN_DBLCLK);
+}
+
 std::int32_t CListBoxWidget::LineNearY(int y) const {
   if (m_nCount == 0) return -1;
   const std::int64_t nRow = y < 0 ? -1 : y / m_nRowHeight;

@@ -4,7 +4,8 @@
 // scrolled by whole lines, so that its cost does not grow with the number of
 // lines (up to MAX_LIST_LINES). One line is selected at a time, or, with
 // LBS_EXTENDEDSEL, any lines, extended with Shift and toggled with Ctrl. Only
-// a user's change of the selection raises LBN_SELCHANGE.
+// a user's change of the selection raises LBN_SELCHANGE, and a double click
+// on a line LBN_DBLCLK.
 
 #include <QAbstractScrollArea>
 #include <cstdint>
@@ -45,6 +46,8 @@ protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // Selects as a press does, then tells the dialog with LBN_DBLCLK.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;

@@ -25,6 +25,8 @@ const CMessageMap* CWinApp::GetMessageMap() const {
   return &map;
 }
 
+BOOL CWinApp::InitApplication() { return TRUE; }
+
 BOOL CWinApp::InitInstance() { return TRUE; }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const { return LoadIconResource(nIDResource); }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "platform/windows/dialog_widget.h"
 #include "platform/windows/dispatch.h"
@@ -64,6 +65,16 @@ CWnd* CWnd::GetDlgItem(int nID) const {
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return m_pPeer == nullptr ? 0 : DispatchMessage(*m_pPeer, message, wParam, lParam);
+}
+
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_pPeer == nullptr) return FALSE;
+  QWidget* widget = m_pPeer->m_pWidget;
+  // The widget is the call's context, so a window gone by then gets nothing.
+  QTimer::singleShot(0, widget, [widget, message, wParam, lParam] {
+    if (CWndPeer* peer = CWndPeer::OfWidget(widget)) DispatchMessage(*peer, message, wParam, lParam);
+  });
+  return TRUE;
 }
 
 BOOL CWnd::IsIconic() const { return m_pPeer != nullptr && m_pPeer->m_pWidget->isMinimized() ? TRUE : FALSE; }

@@ -32,6 +32,9 @@ public:
   int GetDlgCtrlID() const;
   CWnd* GetDlgItem(int nID) const;
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Sends the message once the event loop has handled what is waiting, as
+  // long as the window still exists then. FALSE while attached to no window.
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL IsIconic() const;
   void GetClientRect(CRect* lpRect) const;
   // The window's outer rectangle in screen pixels; for a top-level window

@@ -21,7 +21,7 @@ fail() {
 [ -x "$prefix/bin/quorvel" ] || fail "no program at bin/quorvel"
 entry="$prefix/share/applications/quorvel.desktop"
 [ -f "$entry" ] || fail "no desktop entry"
-grep -qx 'Exec=quorvel' "$entry" || fail "the desktop entry does not start quorvel"
+grep -qx 'Exec=quorvel %f' "$entry" || fail "the desktop entry does not start quorvel with the file it is given"
 grep -qx 'Icon=quorvel' "$entry" || fail "the desktop entry does not name the icon"
 for size in 16 32; do
   icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quorvel.png"

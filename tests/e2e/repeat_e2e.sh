@@ -6,8 +6,10 @@
 # Quit; then the file must hold every copy. The keyboard focus is never forced: the program must
 # take it at start and get it back whenever the chooser closes. The picture
 # window beside the main window must show what quorvel-render draws after
-# Open and after Repeat, without ever taking the keyboard.
-#   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY SCREENSHOT.png
+# Open and after Repeat, without ever taking the keyboard. Then a copy of a
+# game through Open and its picture chooser, by keys only: Escape leaves the
+# open picture, Down, Down, Up and Enter open the game's second picture.
+#   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY SCREENSHOT.png GAME_FOLDER
 # Besides SCREENSHOT.png (the main window) it saves SCREENSHOT-with-picture.png
 # (both windows, with the preview of the request before Repeat).
 # MODE is "bare" (no window manager, so nobody else hands the focus on, on a
@@ -24,59 +26,21 @@ mode=$1
 quorvel=$2
 render=$3
 screenshot=$4
+game_source=$5
 both_screenshot="${screenshot%.png}-with-picture.png"
 case "$mode" in
   bare | openbox) ;;
-  *) echo "usage: repeat_e2e.sh bare|openbox QUORVEL_BINARY RENDER_BINARY SCREENSHOT.png" >&2; exit 2 ;;
+  *) echo "usage: repeat_e2e.sh bare|openbox QUORVEL_BINARY RENDER_BINARY SCREENSHOT.png GAME_FOLDER" >&2; exit 2 ;;
 esac
 
 work=$(mktemp -d)
-xvfb_pid=
-wm_pid=
-quorvel_pid=
-cleanup() {
-  [ -n "$quorvel_pid" ] && kill "$quorvel_pid" 2>/dev/null
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL ($mode): $*" >&2
-  [ -f "$work/quorvel.log" ] && cat "$work/quorvel.log" >&2
-  exit 1
-}
-
-# wait_for SECONDS DESCRIPTION COMMAND...: retries COMMAND until it succeeds.
-wait_for() {
-  local seconds=$1 what=$2
-  shift 2
-  local deadline=$((SECONDS + seconds))
-  until "$@" >/dev/null 2>&1; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
 if [ "$mode" = openbox ]; then
   screen_width=1366 screen_height=768
 else
   screen_width=1920 screen_height=1080
 fi
-
-start_x_server() {
-  # Xvfb picks a free display itself and writes its number to fd 3.
-  Xvfb -displayfd 3 -screen 0 "${screen_width}x${screen_height}x24" -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  wait_for 15 "Xvfb to start" test -s "$work/display"
-  export DISPLAY=":$(head -n 1 "$work/display")"
-  wait_for 15 "the X server to answer" xdpyinfo
-  unset QT_QPA_PLATFORM
-  echo "X server on $DISPLAY, ${screen_width} x ${screen_height}"
-}
 
 window_manager_runs() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
@@ -85,14 +49,9 @@ window_manager_runs() {
 # Openbox with its system-wide settings: the tester's own ones stay out.
 start_window_manager() {
   XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  wm_pid=$!
+  remember_pid $!
   wait_for 15 "openbox to manage the screen" window_manager_runs
   echo "window manager: openbox"
-}
-
-# prop WINDOW NAME: the value of an X property, as xprop prints it after "=".
-prop() {
-  xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'
 }
 
 focused_window_is_main() {
@@ -110,6 +69,7 @@ picture_size_is() {
 start_quorvel() {
   "$quorvel" >"$work/quorvel.log" 2>&1 &
   quorvel_pid=$!
+  remember_pid $quorvel_pid
   main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Quorvel$' | head -n 1) ||
     fail "the Quorvel window did not appear"
   echo "main window $main"
@@ -252,10 +212,13 @@ view_differs_at() {
   compare -metric AE "$1[640x336+0+$3]" "$2" null: 2>&1 || true
 }
 
-# check_picture_view WHAT: the view shows what quorvel-render draws of the picture now.
+# check_picture_view WHAT [PICTURE...]: the view shows what quorvel-render
+# draws of the picture now (the picture file, or a game and --picture N).
 check_picture_view() {
   local what=$1 y differing
-  "$render" "$picture" --visual "$work/render.png" --scale 2 || fail "quorvel-render cannot draw the picture"
+  shift
+  [ $# -gt 0 ] || set -- "$picture"
+  "$render" "$@" --visual "$work/render.png" --scale 2 || fail "quorvel-render cannot draw the picture"
   sleep 0.5  # the view follows the list at once; the X server may lag a little
   import -window "$picture_window" "$work/picture-window.png" || fail "no screenshot of the picture window"
   # The view stands below the menu bar, whose height the style decides.
@@ -309,7 +272,7 @@ close_chooser_with() {
   echo "file chooser $chooser closed with $what; the main window has the keyboard"
 }
 
-start_x_server
+start_x_server "${screen_width}x${screen_height}"
 if [ "$mode" = openbox ]; then start_window_manager; fi
 
 # Blue line along y 5, then a red fill at (10, 20) below it.
@@ -411,6 +374,31 @@ set_field y 0
 click_at_units 266 222
 wait_for 20 "the picture to hold the copies of the run picked by the mouse" picture_size_is 48
 echo "a run picked with Shift+click repeated (rows of $row_height pixels)"
+
+picture_chooser_has_keyboard() {
+  [ "$(xdotool getwindowname "$(xdotool getwindowfocus)")" = "Open Picture - mygame" ]
+}
+
+# open_game_chooser: Open, the game's directory file typed in lower case as
+# the game has it, Enter; the picture chooser then has the keyboard.
+open_game_chooser() {
+  show_chooser
+  xdotool type --delay 20 "$game/picdir"
+  xdotool key --delay 50 Return
+  wait_for 20 "the picture chooser to take the keyboard" picture_chooser_has_keyboard
+  chooser=$(xdotool getwindowfocus)
+  sleep 0.3
+}
+
+game="$work/mygame"
+cp -r "$game_source" "$game"
+open_game_chooser
+close_chooser_with Escape key Escape
+picture_title_is "Picture - picture.001" || fail "Escape in the picture chooser changed the open picture"
+open_game_chooser
+close_chooser_with "Down, Down, Up and Enter" key --delay 80 Down Down Up Return
+wait_for 10 "the picture window's title for the game's picture" picture_title_is "Picture - mygame picture 2"
+check_picture_view "the picture chooser" "$game" --picture 2
 
 if [ "$mode" = openbox ]; then check_views_stay_on_screen; fi
 

@@ -10,13 +10,15 @@ namespace {
 using Arguments = std::vector<const char*>;
 
 RenderOptions Expect(std::string picture, std::string visual, std::string priority, int nLastCommand = -1,
-                     int nScale = 0) {
+                     int nScale = 0, int nPicture = -1, std::string allFolder = {}) {
   RenderOptions options;
   options.picturePath = std::move(picture);
   options.visualPath = std::move(visual);
   options.priorityPath = std::move(priority);
   options.nLastCommand = nLastCommand;
   options.nScale = nScale;
+  options.nPicture = nPicture;
+  options.allFolder = std::move(allFolder);
   return options;
 }
 
@@ -39,6 +41,11 @@ TEST(RenderOptionsTest, CommandLinesThatSayWhatToDo) {
       {{"--visual", "v.png", "--", "--pic"}, Expect("--pic", "v.png", "")},  // names after -- are never options
       {{"pic", "--visual", "-v.png"}, Expect("pic", "-v.png", "")},          // one dash may start a value
       {{"pic", "--visual=--v.png"}, Expect("pic", "--v.png", "")},           // any value after =
+      {{"game", "--picture", "12", "--visual", "v.png"}, Expect("game", "v.png", "", -1, 0, 12)},
+      {{"game", "--picture=0", "--priority", "p.png", "--upto", "3"}, Expect("game", "", "p.png", 3, 0, 0)},
+      {{"game", "--picture", "255", "--visual", "v.png"}, Expect("game", "v.png", "", -1, 0, 255)},
+      {{"game", "--all", "web"}, Expect("game", "", "", -1, 0, -1, "web")},
+      {{"--all=web", "--scale", "2", "game/PICDIR"}, Expect("game/PICDIR", "", "", -1, 2, -1, "web")},
   };
   for (const auto& c : cases) {
     RenderOptions options;
@@ -50,6 +57,8 @@ TEST(RenderOptionsTest, CommandLinesThatSayWhatToDo) {
     EXPECT_EQ(options.priorityPath, c.expected.priorityPath) << line;
     EXPECT_EQ(options.nLastCommand, c.expected.nLastCommand) << line;
     EXPECT_EQ(options.nScale, c.expected.nScale) << line;
+    EXPECT_EQ(options.nPicture, c.expected.nPicture) << line;
+    EXPECT_EQ(options.allFolder, c.expected.allFolder) << line;
     EXPECT_FALSE(options.bHelp) << line;
     EXPECT_TRUE(error.empty()) << line;
   }
@@ -112,6 +121,14 @@ TEST(RenderOptionsTest, CommandLinesThatDoNotGiveOneLineReasons) {
       {{"pic", "--visual", "v.png", "--scale", "99999999999"},
        "--scale takes a whole number from 1 to 16, not '99999999999'"},
       {{"pic", "--visual", "v.png", "--scale", "2", "--scale", "3"}, "--scale is given twice"},
+      {{"game", "--picture", "256", "--visual", "v.png"}, "--picture takes a picture number from 0 to 255, not '256'"},
+      {{"game", "--picture", "-1", "--visual", "v.png"}, "--picture takes a picture number from 0 to 255, not '-1'"},
+      {{"game", "--picture", "1"}, "nothing to write: give --visual, --priority or both"},
+      {{"game", "--all"}, "--all needs a value"},
+      {{"game", "--all", "web", "--picture", "1"}, "--all writes every picture; it takes no --picture"},
+      {{"game", "--all", "web", "--visual", "v.png"}, "--all writes every picture; it takes no --visual"},
+      {{"game", "--all", "web", "--upto", "4"}, "--all writes every picture; it takes no --upto"},
+      {{"--all", "web"}, "no picture given"},
   };
   for (const auto& c : cases) {
     RenderOptions options;
@@ -124,7 +141,7 @@ TEST(RenderOptionsTest, CommandLinesThatDoNotGiveOneLineReasons) {
 TEST(RenderOptionsTest, UsageNamesEveryOptionAndTheLargestScale) {
   const std::string usage = GetRenderUsage();
   EXPECT_TRUE(usage.starts_with("Usage: quorvel-render PICTURE"));
-  for (const char* option : {"--visual", "--priority", "--upto", "--scale", "--help"}) {
+  for (const char* option : {"--visual", "--priority", "--upto", "--scale", "--picture", "--all", "--help"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_NE(usage.find("1 to " + std::to_string(MAX_RENDER_SCALE)), std::string::npos);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/picture_renderer.h"
+#include "tests/support/game_fixtures.h"
 #include "tests/support/temp_folder.h"
 #include "tests/render_tool/program_run.h"
 #include "tests/support/indexed_png_reader.h"
@@ -129,6 +130,93 @@ TEST_F(RenderToolTest, RealPicturesComeOutAsTheirReferenceRenders) {
   }
   // The sample in tests/data has both games, so a collection without them is set up wrongly.
   EXPECT_GT(nChecked, 0) << "no picture of countryoforigin or buddhies under " << root;
+}
+
+// A game's picture by number comes out as the picture's own file does.
+TEST_F(RenderToolTest, AGamesPictureComesOutAsItsPictureFile) {
+  const fs::path root = QUORVEL_CORPUS_ROOT;
+  for (const char* game : {"countryoforigin", "buddhies"}) {
+    SCOPED_TRACE(game);
+    ASSERT_TRUE(fs::is_directory(root / "games" / game));
+    for (const auto& entry : fs::directory_iterator(root / "pictures" / game)) {
+      const std::string name = entry.path().filename().string();
+      if (!name.starts_with("picture.")) continue;
+      SCOPED_TRACE(name);
+      RunQuietly({(root / "games" / game).string(), "--picture", std::to_string(std::stoi(name.substr(8))), "--visual",
+                  m_folder.PathOf("gv.png"), "--priority", m_folder.PathOf("gp.png"), "--scale", "2"});
+      RunQuietly({entry.path().string(), "--visual", m_folder.PathOf("fv.png"), "--priority", m_folder.PathOf("fp.png"),
+                  "--scale", "2"});
+      EXPECT_EQ(ReadFileBytes(m_folder.PathOf("gv.png")), ReadFileBytes(m_folder.PathOf("fv.png")));
+      EXPECT_EQ(ReadFileBytes(m_folder.PathOf("gp.png")), ReadFileBytes(m_folder.PathOf("fp.png")));
+    }
+  }
+}
+
+// Every picture's two screens and a page of them all; an unreadable picture
+// is a warning and a line of the page, and the game stays as it was.
+TEST_F(RenderToolTest, AllWritesEveryPictureOfAGameWithAPageOfThem) {
+  const std::string game = WriteSmallGame(m_folder, "mygame", 3, true);
+  const ResourceLocation location = EntryOf(game, REFERENCE_PICTURES, 2);
+  PatchFile(SmallGameVolPath(game, 3, location.nVol), static_cast<std::size_t>(location.nOffset), {0x34, 0x12});
+  const auto files = ReadAllFiles(game);
+  const std::string web = m_folder.PathOf("web/pages");  // made, with the folder above it
+  const ProgramResult result = Run({game, "--all", web, "--scale", "1"});
+  EXPECT_EQ(result.nExitStatus, 0) << result.standardError;
+  EXPECT_EQ(result.standardOutput, "");
+  EXPECT_TRUE(result.standardError.starts_with("quorvel-render: warning: picture 2 cannot be read: the record at"))
+      << result.standardError;
+  EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'), 1) << result.standardError;
+  for (const int nNumber : {1, 5}) {
+    SCOPED_TRACE(nNumber);
+    RunQuietly({game, "--picture", std::to_string(nNumber), "--visual", m_folder.PathOf("v.png"), "--priority",
+                m_folder.PathOf("p.png"), "--scale", "1"});
+    const std::string stem = web + "/picture.00" + std::to_string(nNumber);
+    EXPECT_EQ(ReadFileBytes(stem + ".visual.png"), ReadFileBytes(m_folder.PathOf("v.png")));
+    EXPECT_EQ(ReadFileBytes(stem + ".priority.png"), ReadFileBytes(m_folder.PathOf("p.png")));
+  }
+  EXPECT_FALSE(fs::exists(web + "/picture.002.visual.png"));
+  const Bytes page = ReadFileBytes(web + "/index.html");
+  const std::string html(page.begin(), page.end());
+  EXPECT_TRUE(html.starts_with("<!DOCTYPE html>"));
+  EXPECT_TRUE(html.ends_with("</html>\n"));
+  for (const char* part : {"<title>Pictures of mygame</title>", "<figcaption>Picture 1</figcaption>",
+                           "<figcaption>Picture 2 cannot be read: the record at", "<figcaption>Picture 5</figcaption>",
+                           "src=\"picture.005.priority.png\""}) {
+    EXPECT_NE(html.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(ReadAllFiles(game), files);
+}
+
+// A game's picture that cannot be drawn, or an output that would overwrite
+// one of the game's files: one line, and nothing written.
+TEST_F(RenderToolTest, GameFailuresSayWhyInOneLineAndWriteNothing) {
+  const std::string game = WriteSmallGame(m_folder, "mygame", 2);
+  const auto files = ReadAllFiles(game);
+  const std::string visual = m_folder.PathOf("v.png");
+  fs::create_directory(m_folder.PathOf("empty"));
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string messagePart;
+  } cases[] = {
+      {"no such picture", {game, "--picture", "3", "--visual", visual}, "cannot read picture 3 of " + game},
+      {"no game", {m_folder.PathOf("empty"), "--picture", "1", "--visual", visual}, "holds no AGI game"},
+      {"no game for --all", {m_folder.PathOf("missing"), "--all", m_folder.PathOf("web")}, "does not exist"},
+      {"an output over a VOL file", {game, "--picture", "1", "--visual", game + "/VOL.0"}, "is a file of the game"},
+      {"an output over the directory", {game + "/PICDIR", "--picture", "1", "--priority", game + "/./PICDIR"},
+       "is a file of the game"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramResult result = Run(c.arguments);
+    EXPECT_EQ(result.nExitStatus, 1);
+    EXPECT_TRUE(result.standardError.starts_with("quorvel-render: ")) << result.standardError;
+    EXPECT_NE(result.standardError.find(c.messagePart), std::string::npos) << result.standardError;
+    EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'), 1) << result.standardError;
+    EXPECT_FALSE(fs::exists(visual));
+    EXPECT_FALSE(fs::exists(m_folder.PathOf("web")));
+    EXPECT_EQ(ReadAllFiles(game), files);
+  }
 }
 
 TEST_F(RenderToolTest, UptoDrawsTheCommandsThroughTheOneGiven) {

@@ -155,7 +155,7 @@ TEST_F(COpenTest, BeforeTheFirstOpenThePictureWindowSaysThatNoPictureIsOpen) {
   EXPECT_EQ(m_pDlg->GetPictureFrame().GetView().GetNotice(), "");
 }
 
-TEST_F(COpenTest, ChooserAskedForAnExistingPictureFileWithTwoFilters) {
+TEST_F(COpenTest, ChooserAskedForAnExistingFileWithThePictureFiltersAndTheGames) {
   m_chooserAnswer.reset();
   ClickButton(IDC_OPEN);
   ASSERT_EQ(m_chooserRequests.size(), 1u);
@@ -164,6 +164,7 @@ TEST_F(COpenTest, ChooserAskedForAnExistingPictureFileWithTwoFilters) {
   const std::vector<std::pair<std::string, std::string>> filters = {
       {"AGI Picture Resources (picture*.*)", "picture*.*"},
       {"All Files (*.*)", "*.*"},
+      {"AGI Games (*dir)", "*dir"},
   };
   EXPECT_EQ(request.filters, filters);
 }

@@ -54,25 +54,29 @@ bool CMainDialogTest::WaitForPictureWindowBeside() {
   });
 }
 
-INT_PTR CMainDialogTest::RunModal(const std::function<void()>& steps) {
-  CTestQuorvelDlg dlg;
-  m_pDlg = &dlg;
+INT_PTR RunModalWithWatchdog(CDialog& dialog, const std::function<void()>& steps) {
   QTimer start;
   start.setSingleShot(true);
-  QObject::connect(&start, &QTimer::timeout, [&] {
-    m_window = AfxGetWidget(&dlg);
-    if (m_window != nullptr && QTest::qWaitForWindowActive(m_window) && WaitForPictureWindowBeside()) steps();
-    else ADD_FAILURE() << "the modal dialog did not become active";
-  });
+  QObject::connect(&start, &QTimer::timeout, steps);
   start.start(0);
   QTimer watchdog;
   watchdog.setSingleShot(true);
   QObject::connect(&watchdog, &QTimer::timeout, [&] {
     ADD_FAILURE() << "the dialog was still open";
-    dlg.EndDialog(-1);
+    dialog.EndDialog(-1);
   });
   watchdog.start(10000);
-  const INT_PTR nResult = dlg.DoModal();
+  return dialog.DoModal();
+}
+
+INT_PTR CMainDialogTest::RunModal(const std::function<void()>& steps) {
+  CTestQuorvelDlg dlg;
+  m_pDlg = &dlg;
+  const INT_PTR nResult = RunModalWithWatchdog(dlg, [&] {
+    m_window = AfxGetWidget(&dlg);
+    if (m_window != nullptr && QTest::qWaitForWindowActive(m_window) && WaitForPictureWindowBeside()) steps();
+    else ADD_FAILURE() << "the modal dialog did not become active";
+  });
   m_pDlg = m_dlg.get();
   m_window = nullptr;
   return nResult;

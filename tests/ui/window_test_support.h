@@ -36,6 +36,10 @@ QWidget* FindShownWindow(const QString& title);
 // Waits (at most a few seconds) for a window with this title to become active.
 QWidget* WaitForActiveWindow(const QString& title);
 
+// Runs the dialog modally; steps run first thing in its loop, and a watchdog
+// ends it should they not end it in a few seconds. Gives the DoModal result.
+INT_PTR RunModalWithWatchdog(CDialog& dialog, const std::function<void()>& steps);
+
 class CMainDialogTest : public ::testing::Test {
 protected:
   void SetUp() override;

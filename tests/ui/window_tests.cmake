@@ -7,7 +7,7 @@ gtest_discover_tests(quorvel_resources_tests)
 if(TARGET quorvel_ui)
   # The repeat tests replace operator new to make memory run out, so they get
   # a binary of their own (each suite has one).
-  foreach(suite main_dialog keyboard repeat picture undo run_selection marks)
+  foreach(suite main_dialog keyboard repeat picture undo run_selection game marks)
     add_executable(quorvel_${suite}_window_tests
       ${suite}_window_test.cpp
       window_test_support.cpp

@@ -5,6 +5,7 @@ constexpr unsigned IDD_ABOUTBOX = 100;
 constexpr unsigned IDS_ABOUTBOX = 101;
 constexpr unsigned IDD_MAIN_DIALOG = 102;
 constexpr unsigned IDD_REPEAT_PROGRESS = 103;
+constexpr unsigned IDD_PICTURE_CHOOSER = 104;
 constexpr unsigned IDR_MAINFRAME = 128;
 
 constexpr int IDC_COMMAND_LIST = 1000;
@@ -27,6 +28,9 @@ constexpr int IDC_MAX_Y_LABEL = 1016;
 constexpr int IDC_MAX_REPETITIONS_LABEL = 1018;
 constexpr int IDC_MAX_REPETITIONS = 1019;
 constexpr int IDC_PROGRESS_TEXT = 1020;
+constexpr int IDC_PICTURE_LIST = 1021;
+constexpr int IDC_PICTURE_THUMBNAIL = 1022;
+constexpr int IDC_PICTURE_NOTE = 1023;
 
 // A system-menu command: a multiple of 16 below 0xF000.
 constexpr unsigned IDM_ABOUTBOX = 0x0010;
@@ -34,6 +38,8 @@ constexpr unsigned IDM_ABOUTBOX = 0x0010;
 // Commands of the picture window's menus and of the F2 key in either window.
 constexpr int ID_FILE_EXPORT_IMAGE = 0x8001;
 constexpr int ID_FILE_CLOSE_PICTURE = 0x8002;
+// Posted by the main dialog to itself: open what the command line named.
+constexpr int ID_FILE_OPEN_AT_START = 0x8003;
 constexpr int ID_EDIT_UNDO = 0x8010;
 constexpr int ID_EDIT_REDO = 0x8011;
 constexpr int ID_VIEW_VISUAL = 0x8020;

@@ -63,6 +63,19 @@ TEST_F(CDispatchTest, AnErrorWhilePaintingIsReportedOncePaintingIsDone) {
   EXPECT_EQ(m_messages, std::vector<std::string>{"paint failed"});
 }
 
+TEST_F(CDispatchTest, APostedMessageArrivesOnceTheLoopRunsAndNotAfterTheWindowIsGone) {
+  EXPECT_TRUE(m_dlg->PostMessage(WM_COMMAND, MAKEWPARAM(IDC_APPLY, BN_CLICKED)));
+  EXPECT_EQ(m_dlg->m_nApplied, 0) << "posting sends nothing at once";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return m_dlg->m_nApplied == 1; }));
+
+  EXPECT_TRUE(m_dlg->PostMessage(WM_COMMAND, MAKEWPARAM(IDC_APPLY, BN_CLICKED)));
+  m_dlg->DestroyWindow();
+  QTest::qWait(20);
+  EXPECT_EQ(m_dlg->m_nApplied, 1);
+  CWnd unattached;
+  EXPECT_FALSE(unattached.PostMessage(WM_COMMAND));
+}
+
 TEST_F(CDispatchTest, CommandsTheDialogLeavesGoToTheApplication) {
   m_dlg->SendMessage(WM_COMMAND, ID_HELP, 0);
   ASSERT_EQ(m_messages.size(), 1u);

@@ -1,6 +1,6 @@
 // The image view in a frame window: its pixels at a scale, the marks shown
 // and hidden, a notice in the image's place, and mouse messages in client
-// coordinates.
+// coordinates; and in a dialog.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "platform/windows/frame_wnd.h"
 #include "platform/windows/image_view.h"
 #include "platform/windows/test_seams.h"
+#include "test_dialogs.h"
 
 namespace {
 
@@ -98,6 +99,36 @@ TEST_F(CImageViewTest, ANoticeShowsInPlaceOfTheImageAtItsSize) {
   EXPECT_GT(nTextPixels, 0) << "no text was painted";
   m_view.SetNotice("");
   EXPECT_EQ(view->grab().toImage().pixel(1, 1), 0xFFFFFFFFu);
+}
+
+// Inside a dialog the view stands where the control it replaces stood.
+TEST(CImageViewInDialogTest, ViewTakesThePlaceOfADialogControlAndPaintsTheImage) {
+  CFormDlg dlg;
+  ASSERT_TRUE(dlg.Create(IDD_FORM));
+  QWidget* place = ControlWidget(dlg, IDC_ICON);
+  ASSERT_NE(place, nullptr);
+  const QPoint corner = place->pos();
+  CImageView view;
+  ASSERT_TRUE(view.Create(dlg, IDC_ICON));
+  EXPECT_FALSE(view.Create(dlg, IDC_ICON)) << "the view exists already";
+  CImageView other;
+  EXPECT_FALSE(other.Create(dlg, 9999)) << "no such control";
+  const std::uint32_t palette[] = {0x000000, 0x00FF00};
+  view.SetScale({2, 1});
+  view.SetImage({2, 2, {0, 1, 1, 0}}, palette);
+  QWidget* widget = AfxGetWidget(&view);
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->parentWidget(), AfxGetWidget(&dlg));
+  EXPECT_EQ(widget->pos(), corner);
+  EXPECT_EQ(widget->size(), QSize(4, 2));
+  EXPECT_TRUE(place->isHidden());
+  EXPECT_TRUE(widget->isVisible());
+  const QImage image = widget->grab().toImage();
+  EXPECT_EQ(image.pixel(0, 0), 0xFF000000u);
+  EXPECT_EQ(image.pixel(3, 0), 0xFF00FF00u);
+  EXPECT_EQ(image.pixel(1, 1), 0xFF00FF00u);
+  dlg.DestroyWindow();
+  EXPECT_FALSE(view.IsAttached()) << "the view goes with the dialog's window";
 }
 
 }  // namespace

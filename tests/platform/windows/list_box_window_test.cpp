@@ -111,6 +111,22 @@ TEST_F(CListBoxTest, OnlyTheUsersChangesRaiseLbnSelchange) {
   EXPECT_EQ(CWnd::GetFocus(), &list);
 }
 
+TEST_F(CListBoxTest, ADoubleClickOnALineSelectsItAndRaisesLbnDblclk) {
+  CListBox& list = m_dlg->m_linesList;
+  for (const char* line : {"one", "two", "three"}) list.SendMessage(LB_ADDSTRING, 0, Text(line));
+  CListBoxWidget* view = WidgetOf(list);
+  ASSERT_NE(view, nullptr);
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, view->LineRect(2).center());
+  EXPECT_EQ(list.SendMessage(LB_GETCURSEL), 2);
+  EXPECT_EQ(m_dlg->m_nSelChanges, 1);
+  EXPECT_EQ(m_dlg->m_nDoubleClicks, 1);
+  // Below the last line, or with the right button, it is no double click on a line.
+  QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, QPoint(5, view->viewport()->height() - 2));
+  QTest::mouseDClick(view->viewport(), Qt::RightButton, {}, view->LineRect(0).center());
+  EXPECT_EQ(m_dlg->m_nDoubleClicks, 1);
+  EXPECT_EQ(list.SendMessage(LB_GETCURSEL), 2);
+}
+
 TEST_F(CListBoxTest, HomeOrDownWithNoSelectionSelectsTheFirstLine) {
   CListBox& list = m_dlg->m_linesList;
   for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Down}) {

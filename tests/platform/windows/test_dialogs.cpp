@@ -129,6 +129,7 @@ const CMessageMap* CFormDlg::GetMessageMap() const {
                                    OnNotify<CFormDlg>(BN_CLICKED, IDC_APPLY, &CFormDlg::OnApply),
                                    OnNotify<CFormDlg>(BN_CLICKED, IDC_OTHER, &CFormDlg::OnOther),
                                    OnNotify<CFormDlg>(LBN_SELCHANGE, IDC_LINES, &CFormDlg::OnSelchangeLines),
+                                   OnNotify<CFormDlg>(LBN_DBLCLK, IDC_LINES, &CFormDlg::OnDblclkLines),
                                });
   return &map;
 }

@@ -69,6 +69,7 @@ public:
   int m_nApplied = 0;
   int m_nOther = 0;
   int m_nSelChanges = 0;
+  int m_nDoubleClicks = 0;
   std::vector<UINT> m_sysCommands;
   int m_nPaints = 0;
   BOOL m_bInitResult = TRUE;
@@ -85,6 +86,7 @@ protected:
   void OnApply();
   void OnOther();
   void OnSelchangeLines();
+  void OnDblclkLines() { ++m_nDoubleClicks; }
   void OnSysCommand(UINT nID, LPARAM lParam);
   void OnPaint();
 };

@@ -1,0 +1,90 @@
+#include "document/game_picture_source.h"
+
+#include "model/pic_command_list.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/message_box.h"
+
+namespace {
+
+// The game layer's reasons are clauses that may begin with a file's name, so
+// they follow a sentence's start of our own.
+std::string WithFullStop(std::string clause) {
+  if (clause.empty() || clause.back() != '.') clause += '.';
+  return clause;
+}
+
+std::string DescribeUnreadable(const CAgiGame& game, std::int32_t nNumber, const std::string& reason) {
+  return "Picture " + std::to_string(nNumber) + " of " + game.GetFolderName() + " cannot be read: " +
+         WithFullStop(reason);
+}
+
+// Picture nNumber read whole, as Load will read it; the reason when it cannot be.
+bool CheckReadable(const CAgiGame& game, std::int32_t nNumber, std::string& refusal) {
+  if (game.FindPicture(nNumber) == nullptr) {
+    refusal = "There is no picture " + std::to_string(nNumber) + " in " + game.GetFolderName() + ".";
+    return false;
+  }
+  CPicCommandList list;
+  std::string reason;
+  try {
+    if (game.LoadPicture(nNumber, list, &reason)) return true;
+  } catch (const CFileException& exception) {
+    reason = exception.GetErrorMessage();
+  }
+  refusal = DescribeUnreadable(game, nNumber, reason);
+  return false;
+}
+
+}  // namespace
+
+bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot) {
+  std::string reason;
+  if (m_game.LoadPicture(m_nNumber, list, &reason)) return true;
+  AfxMessageBox(DescribeUnreadable(m_game, m_nNumber, reason).c_str(), MB_OK);
+  whyNot = reason;
+  return false;
+}
+
+bool CGamePictureSource::Save(CPicCommandList& list, CWalkProgress* /*pProgress*/) {
+  const GameSaveOutcome outcome = m_game.SavePicture(m_nNumber, list);
+  if (outcome.status != GameSaveStatus::refused) return true;
+  AfxMessageBox(outcome.message.c_str(), MB_OK);
+  return false;
+}
+
+std::string CGamePictureSource::GetDisplayName() const {
+  return m_game.GetFolderName() + " picture " + std::to_string(m_nNumber);
+}
+
+std::string CGamePictureSource::GetImageName() const {
+  return m_game.GetFolderName() + "-picture-" + std::to_string(m_nNumber);
+}
+
+std::string CGamePictureSource::GetLocation() const {
+  return m_game.GetFolder() + ", picture " + std::to_string(m_nNumber);
+}
+
+bool OpenGameOfPictures(CAgiGame& game, const std::string& gamePath, std::string& refusal) {
+  std::string reason;
+  try {
+    if (game.Open(gamePath, &reason)) return true;
+  } catch (const CFileException& exception) {
+    reason = exception.GetErrorMessage();
+  }
+  refusal = "The game cannot be opened: " + WithFullStop(reason);
+  return false;
+}
+
+std::unique_ptr<CGamePictureSource> MakeGamePictureSource(const std::string& gamePath, std::int32_t nNumber,
+                                                          std::string& refusal) {
+  CAgiGame game;
+  if (!OpenGameOfPictures(game, gamePath, refusal)) return nullptr;
+  return MakeGamePictureSource(game, nNumber, refusal);
+}
+
+std::unique_ptr<CGamePictureSource> MakeGamePictureSource(const CAgiGame& game, std::int32_t nNumber,
+                                                          std::string& refusal) {
+  if (!CheckReadable(game, nNumber, refusal)) return nullptr;
+  refusal.clear();
+  return std::make_unique<CGamePictureSource>(game, nNumber);
+}

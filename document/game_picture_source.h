@@ -1,0 +1,54 @@
+#pragma once
+// A picture that lives inside an AGI game: picture nNumber of the game in a
+// folder, read through the game layer and written back into the game after
+// every change with the game layer's safe save. A save the game refuses (a
+// picture too large for a game, no VOL room left, a read-only game) says why
+// in a message box and writes nothing.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "document/picture_source.h"
+#include "model/agi_game.h"
+
+class CGamePictureSource : public CPictureSource {
+public:
+  // game: an opened game that lists picture nNumber.
+  CGamePictureSource(CAgiGame game, std::int32_t nNumber) : m_game(std::move(game)), m_nNumber(nNumber) {}
+
+  // False, after a message box that says why, when the picture cannot be read.
+  bool Load(CPicCommandList& list, std::string& whyNot) override;
+  // A game holds pictures of at most 65,535 bytes, so the save is short and
+  // tells pProgress nothing.
+  bool Save(CPicCommandList& list, CWalkProgress* pProgress) override;
+  // "mygame picture 12"
+  std::string GetDisplayName() const override;
+  // "mygame-picture-12"
+  std::string GetImageName() const override;
+  // "/home/me/mygame, picture 12"
+  std::string GetLocation() const override;
+  bool IsInGame() const override { return true; }
+
+  const CAgiGame& GetGame() const { return m_game; }
+  std::int32_t GetNumber() const { return m_nNumber; }
+
+private:
+  CAgiGame m_game;
+  std::int32_t m_nNumber;
+};
+
+// Opens the game at gamePath (its folder or one of its directory files); false,
+// with a sentence for a message box or a command line in refusal, when there
+// is no game there or it cannot be read.
+bool OpenGameOfPictures(CAgiGame& game, const std::string& gamePath, std::string& refusal);
+
+// The source of picture nNumber of the game at gamePath (its folder or one of
+// its directory files), once the picture has been read whole; nullptr, with
+// a sentence for a message box or a command line in refusal, when there is no
+// game there or no readable picture nNumber in it. Raises CMemoryException.
+std::unique_ptr<CGamePictureSource> MakeGamePictureSource(const std::string& gamePath, std::int32_t nNumber,
+                                                          std::string& refusal);
+// The same for a game already opened, as the picture chooser has it.
+std::unique_ptr<CGamePictureSource> MakeGamePictureSource(const CAgiGame& game, std::int32_t nNumber,
+                                                          std::string& refusal);

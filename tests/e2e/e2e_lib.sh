@@ -1,0 +1,56 @@
+# What the end-to-end tests share, sourced by each: a scratch folder removed at
+# the end with every process started, failing with the program's log, bounded
+# waits, and an Xvfb server of their own.
+#   work=$(mktemp -d); source e2e_lib.sh; remember_pid PID; fail MESSAGE...
+
+pids_to_end=()
+remember_pid() {
+  pids_to_end+=("$1")
+}
+
+e2e_cleanup() {
+  local pid
+  for pid in "${pids_to_end[@]}"; do kill "$pid" 2>/dev/null || true; done
+  # A program that ignores the polite request gets the other one.
+  sleep 0.2
+  for pid in "${pids_to_end[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL (${mode:-e2e}): $*" >&2
+  local log
+  for log in "$work"/*.log; do
+    [ -s "$log" ] && { echo "--- $(basename "$log")" >&2; tail -n 40 "$log" >&2; }
+  done
+  exit 1
+}
+
+# wait_for SECONDS DESCRIPTION COMMAND...: retries COMMAND until it succeeds.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local deadline=$((SECONDS + seconds))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for $what"
+    sleep 0.1
+  done
+}
+
+# start_x_server WIDTHxHEIGHT: Xvfb on a free display of its choosing.
+start_x_server() {
+  Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  remember_pid $!
+  wait_for 15 "Xvfb to start" test -s "$work/display"
+  export DISPLAY=":$(head -n 1 "$work/display")"
+  wait_for 15 "the X server to answer" xdpyinfo
+  unset QT_QPA_PLATFORM
+  echo "X server on $DISPLAY"
+}
+
+# prop WINDOW NAME: the value of an X property, as xprop prints it after "=".
+prop() {
+  xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'
+}
