@@ -2,6 +2,7 @@
 # command, drawing the collection of QUORVEL_CORPUS_DIR, reading and saving
 # pictures inside the collection's games.
 add_executable(quorvel_bench_model
+  model/lookup_benchmarks.cpp
   model/model_benchmarks.cpp
   model/render_benchmarks.cpp
   model/game_benchmarks.cpp
@@ -14,8 +15,9 @@ target_compile_definitions(quorvel_bench_model PRIVATE QUORVEL_CORPUS_ROOT="${QU
 # The picture window's preview update, against one render of the same picture.
 add_executable(quorvel_bench_preview
   model/preview_benchmarks.cpp
+  model/selection_benchmarks.cpp
   model/bench_main.cpp
   model/summary_reporter.cpp
 )
-target_link_libraries(quorvel_bench_preview PRIVATE quorvel_ui_text benchmark::benchmark)
+target_link_libraries(quorvel_bench_preview PRIVATE quorvel_ui_text quorvel_test_kit benchmark::benchmark)
 target_compile_definitions(quorvel_bench_preview PRIVATE QUORVEL_CORPUS_ROOT="${QUORVEL_CORPUS_DIR}")

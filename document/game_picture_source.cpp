@@ -37,14 +37,15 @@ bool CheckReadable(const CAgiGame& game, std::int32_t nNumber, std::string& refu
 
 }  // namespace
 
-bool CGamePictureSource::Load(CPicCommandList& list) {
+bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot) {
   std::string reason;
   if (m_game.LoadPicture(m_nNumber, list, &reason)) return true;
   AfxMessageBox(DescribeUnreadable(m_game, m_nNumber, reason).c_str(), MB_OK);
+  whyNot = reason;
   return false;
 }
 
-bool CGamePictureSource::Save(CPicCommandList& list) {
+bool CGamePictureSource::Save(CPicCommandList& list, CWalkProgress* /*pProgress*/) {
   const GameSaveOutcome outcome = m_game.SavePicture(m_nNumber, list);
   if (outcome.status != GameSaveStatus::refused) return true;
   AfxMessageBox(outcome.message.c_str(), MB_OK);

@@ -18,8 +18,10 @@ public:
   CGamePictureSource(CAgiGame game, std::int32_t nNumber) : m_game(std::move(game)), m_nNumber(nNumber) {}
 
   // False, after a message box that says why, when the picture cannot be read.
-  bool Load(CPicCommandList& list) override;
-  bool Save(CPicCommandList& list) override;
+  bool Load(CPicCommandList& list, std::string& whyNot) override;
+  // A game holds pictures of at most 65,535 bytes, so the save is short and
+  // tells pProgress nothing.
+  bool Save(CPicCommandList& list, CWalkProgress* pProgress) override;
   // "mygame picture 12"
   std::string GetDisplayName() const override;
   // "mygame-picture-12"

@@ -6,20 +6,20 @@
 #include <cstdint>
 #include <string>
 
+#include "document/request_progress.h"
+
 // "12,288 copies made so far. The picture is 36,870 bytes long."
 std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize);
+// How far a phase has got: "Saving the picture: 65,536 of 600,006 bytes
+// written.", "Drawing the picture: 65,536 of 200,003 commands drawn."
+std::string FormatPhaseProgress(RequestPhase phase, std::int64_t nDone, std::int64_t nTotal);
 
 // Empty when the picture fits into a game, else the warning with its size.
 std::string FormatPictureSizeWarning(std::int64_t nByteSize);
 
 // What a request cut short by memory tells the user after the save: how many
-// copies were made and, when the list could not show every command, how many
-// lines it shows. Empty when neither happened. nListedLines < 0: all listed.
-std::string FormatRepeatStopNotice(std::int32_t nCount, bool bOutOfMemory, std::int64_t nListedLines);
-
-// Open's notice when the list could not show every command: memory ran out,
-// or the list box holds no more lines.
-std::string FormatListingNotice(std::int64_t nListedLines);
+// copies were made. Empty when memory did not run out.
+std::string FormatRepeatStopNotice(std::int32_t nCount, bool bOutOfMemory);
 
 // The one box after a change: its notice, then the warning when the picture
 // of nByteSize bytes is too large for a game. Empty when there is neither.

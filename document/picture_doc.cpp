@@ -7,7 +7,9 @@
 
 #include "document/doc_view.h"
 #include "document/notice_texts.h"
+#include "document/open_texts.h"
 #include "document/picture_file_source.h"
+#include "document/request_progress.h"
 #include "document/result_texts.h"
 #include "model/opcodes.h"
 #include "model/repetition_loop.h"
@@ -44,11 +46,13 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   m_selectionPlan.reset();
   m_nEndIndex = -1;
   m_preview.reset();
-  m_nListingShortfall = -1;
-  m_bPictureRead = false;
+  m_nJustMade.reset();
+  m_readFailure.clear();
   m_bSaved = true;
+  std::string whyNot;
+  bool bRead = false;
   try {
-    m_bPictureRead = m_pSource->Load(m_commandList);
+    bRead = m_pSource->Load(m_commandList, whyNot);
   } catch (...) {
     // Nothing may act on a picture read only in part.
     m_commandList.Clear();
@@ -56,11 +60,10 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
     throw;
   }
   LocateEndOfPicture();
-  m_information = NO_SELECTION_GUIDANCE.text;
+  if (!bRead) m_readFailure = FormatUnreadablePicture(m_pSource->GetDisplayName(), whyNot);
+  m_information = bRead ? NO_SELECTION_GUIDANCE.text : m_readFailure;
   NotifyViews(CHANGED_BY_OPEN | DOC_CHANGED_INFORMATION);
-  DocOutcome outcome;
-  if (m_nListingShortfall >= 0) outcome.messages.push_back(FormatListingNotice(std::exchange(m_nListingShortfall, -1)));
-  return outcome;
+  return {};
 }
 
 DocOutcome CPictureDoc::OpenFile(const std::string& path) { return Open(std::make_unique<CPictureFileSource>(path)); }
@@ -94,36 +97,40 @@ const CPicCommand* CPictureDoc::GetListedCommand(std::int32_t nLine) {
 
 void CPictureDoc::SetFieldText(RepeatField field, std::string text) {
   m_fieldTexts[IndexOf(field)] = std::move(text);
+  m_nJustMade.reset();
   m_request = CheckRepeatFieldsSilently(m_fieldTexts);
   RefreshPreview();
   NotifyViews(DOC_CHANGED_REQUEST);
 }
 
-DocOutcome CPictureDoc::Repeat(CRepetitionProgress* pProgress) {
+DocOutcome CPictureDoc::Repeat(CRequestProgress* pProgress) {
   const RepeatValidation validation = ValidateRepeatFields(m_fieldTexts);
   if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
     return {{pFailure->message}, pFailure->field};
   }
   if (!CanRepeatSelection()) return {};
+  const CProgressScope scope(*this, pProgress);
   const RepeatParameters& params = std::get<RepeatParameters>(validation);
-  const CopiesMade made = MakeCopies(params, pProgress);
+  const CopiesMade made = MakeCopies(params);
   // The copies are in the list, saved or not, so the step is recorded first.
   if (made.nCount > 0) {
     const CommandRun run = m_selection.GetRun();
     m_history.Record({run.nFirst, params, made.nCount, run.nLength});
     if (m_nEndIndex >= 0) m_nEndIndex += static_cast<std::int32_t>(m_history.GetUndoStep()->GetCopiedCommands());
   }
+  m_nJustMade = made.nCount;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_HISTORY, made.bStopped ? REPEAT_CANCELLED_TEXT : "",
              FormatRepeatResult, made.nCount);
   // Saved or not, the Information field gives the count; the box says why
-  // the request stopped short and what the list could not show.
-  return NoticeAfterChange(
-      FormatRepeatStopNotice(made.nCount, made.bOutOfMemory, std::exchange(m_nListingShortfall, -1)));
+  // the request stopped short.
+  return NoticeAfterChange(FormatRepeatStopNotice(made.nCount, made.bOutOfMemory));
 }
 
-CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params, CRepetitionProgress* pProgress) {
+CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params) {
   // Held again if an earlier request gave it up and memory has come back since.
   HoldMemoryReserve();
+  CRequestProgress* pProgress = m_pProgress;
+  if (pProgress) pProgress->BeginPhase(RequestPhase::Copies, 0);
   CopiesMade made;
   try {
     const RepetitionEnd end =
@@ -140,22 +147,26 @@ CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params, 
   return made;
 }
 
-DocOutcome CPictureDoc::Undo() {
+DocOutcome CPictureDoc::Undo(CRequestProgress* pProgress) {
   const RepetitionStep* pStep = m_history.GetUndoStep();
   if (pStep == nullptr) return SayOnly(NOTHING_TO_UNDO_TEXT);
+  const CProgressScope scope(*this, pProgress);
   const RepetitionStep step = *pStep;
+  m_nJustMade.reset();
   if (!m_history.Undo(m_commandList)) return {};  // the list always holds a done step's copies
   if (m_nEndIndex >= 0) m_nEndIndex -= static_cast<std::int32_t>(step.GetCopiedCommands());
   m_selection = RunSelection(step.nSourceIndex, step.nLength);
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatUndoResult, step.nCount);
-  return NoticeAfterChange(TakeListingNotice());
+  return NoticeAfterChange({});
 }
 
-DocOutcome CPictureDoc::Redo(CRepetitionProgress* pProgress) {
+DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   const RepetitionStep* pStep = m_history.GetRedoStep();
   if (pStep == nullptr) return SayOnly(NOTHING_TO_REDO_TEXT);
+  const CProgressScope scope(*this, pProgress);
   const RepetitionStep step = *pStep;
   HoldMemoryReserve();
+  if (pProgress) pProgress->BeginPhase(RequestPhase::Copies, 0);
   const RedoResult result = m_history.Redo(m_commandList, pProgress);
   if (pProgress) pProgress->OnLoopEnded();
   if (result == RedoResult::OutOfMemory) ReleaseMemoryReserve();
@@ -164,17 +175,19 @@ DocOutcome CPictureDoc::Redo(CRepetitionProgress* pProgress) {
   if (result == RedoResult::OutOfMemory) return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
   if (m_nEndIndex >= 0) m_nEndIndex += static_cast<std::int32_t>(step.GetCopiedCommands());
   m_selection = RunSelection(step.nSourceIndex, step.nLength);
+  m_nJustMade = step.nCount;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
-  return NoticeAfterChange(TakeListingNotice());
+  return NoticeAfterChange({});
 }
 
-void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
+bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
                              std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
   PlanSelection();
   RefreshPreview();
+  if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetByteSize());
   m_bSaved = false;
   try {
-    m_bSaved = m_pSource->Save(m_commandList);
+    m_bSaved = m_pSource->Save(m_commandList, m_pProgress);
   } catch (...) {
     // The views show the picture as the list now holds it, saved or not.
     NotifyViews(nHint);
@@ -182,16 +195,13 @@ void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
   }
   m_information = resultPrefix + formatResult(nCount, m_bSaved);
   NotifyViews(nHint | DOC_CHANGED_INFORMATION);
+  return m_bSaved;
 }
 
 DocOutcome CPictureDoc::SayOnly(const char* information) {
   m_information = information;
   NotifyViews(DOC_CHANGED_INFORMATION);
   return {};
-}
-
-std::string CPictureDoc::TakeListingNotice() {
-  return m_nListingShortfall < 0 ? std::string() : FormatListingNotice(std::exchange(m_nListingShortfall, -1));
 }
 
 DocOutcome CPictureDoc::NoticeAfterChange(const std::string& notice) const {

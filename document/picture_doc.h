@@ -24,7 +24,7 @@
 #include "model/repetition_preview.h"
 
 class CDocView;
-class CRepetitionProgress;
+class CRequestProgress;
 
 // The preview keeps at most this many copies.
 constexpr std::int32_t PREVIEW_COPY_CAP = 10000;
@@ -40,8 +40,9 @@ public:
   void RemoveView(CDocView& view);
 
   // Opens the picture at the source: its commands, no line selected, no
-  // history. A source that holds no picture opens as an empty list. Raises
-  // what reading raises, once the views have heard of the failed open.
+  // history. A source that holds no picture opens as an empty list, and the
+  // Information text says why. Raises what reading raises, once the views
+  // have heard of the failed open.
   DocOutcome Open(std::unique_ptr<CPictureSource> pSource);
   DocOutcome OpenFile(const std::string& path);
   // Selects a line of the list, and its guidance; false, changing nothing,
@@ -63,17 +64,19 @@ public:
   void SetFieldText(RepeatField field, std::string text);
   // Checks the fields in their order, stopping at the first fault; then makes
   // the copies behind the selected run and saves the picture.
-  // pProgress, which may be nullptr, follows the copies and may stop them.
-  DocOutcome Repeat(CRepetitionProgress* pProgress);
-  DocOutcome Undo();
-  DocOutcome Redo(CRepetitionProgress* pProgress);
-  // A view of the list that could show only its first nListedLines lines
-  // says so while it hears of a change; the change's outcome then tells the user.
-  void NoteListingShortfall(std::int64_t nListedLines) { m_nListingShortfall = nListedLines; }
+  // pProgress, which may be nullptr, follows the request's phases and may
+  // stop the copies.
+  DocOutcome Repeat(CRequestProgress* pProgress);
+  DocOutcome Undo(CRequestProgress* pProgress = nullptr);
+  DocOutcome Redo(CRequestProgress* pProgress);
+  // The progress of the Repeat, Undo or Redo being carried out, for a view
+  // that draws while it hears of the change; nullptr at any other time.
+  CRequestProgress* GetChangeProgress() const { return m_pProgress; }
 
   bool IsOpen() const { return m_pSource != nullptr; }
-  // Whether the open source held a picture; one that did not opens as an empty list.
-  bool IsPictureRead() const { return m_bPictureRead; }
+  // Why the picture last opened could not be read, as the Information field
+  // first said it; empty when it was read or none was opened.
+  const std::string& GetReadFailure() const { return m_readFailure; }
   // Whether the source holds the picture as the list does: false after a
   // change whose save failed, until a later save succeeds.
   bool IsSaved() const { return m_bSaved; }
@@ -99,12 +102,27 @@ public:
   const std::optional<RepeatParameters>& GetRequest() const { return m_request; }
   // The copies Repeat would make now, at most PREVIEW_COPY_CAP of them drawn,
   // with their exact number; none when the selection cannot be repeated or a
-  // field fails its check.
-  const PreviewCopies* GetPreview() const { return m_preview ? &*m_preview : nullptr; }
+  // field fails its check, and none while the copies just made are shown.
+  const PreviewCopies* GetPreview() const { return m_preview && !m_nJustMade ? &*m_preview : nullptr; }
+  // How many copies of the run the latest Repeat or Redo made behind it,
+  // until a field or the selection changes; none otherwise.
+  std::optional<std::int32_t> GetJustMadeCount() const { return m_nJustMade; }
   const RepetitionStep* GetUndoStep() const { return m_history.GetUndoStep(); }
   const RepetitionStep* GetRedoStep() const { return m_history.GetRedoStep(); }
 
 private:
+  // Holds the request's progress for the views while the request lasts.
+  class CProgressScope {
+  public:
+    CProgressScope(CPictureDoc& document, CRequestProgress* pProgress) : m_document(document) {
+      m_document.m_pProgress = pProgress;
+    }
+    ~CProgressScope() { m_document.m_pProgress = nullptr; }
+
+  private:
+    CPictureDoc& m_document;
+  };
+
   struct CopiesMade {
     std::int32_t nCount = 0;
     bool bOutOfMemory = false;
@@ -121,17 +139,16 @@ private:
   void PlanSelection();
   RunGuidance GetSelectionGuidance() const;
   void RefreshPreview();
-  CopiesMade MakeCopies(const RepeatParameters& params, CRepetitionProgress* pProgress);
+  CopiesMade MakeCopies(const RepeatParameters& params);
   // The end of every change of the commands: the preview follows it, the
   // picture is saved and the views hear of the change and of the result
   // text that formatResult makes of the save.
-  void SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
+  bool SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
                   std::int32_t nCount);
   // An action that changed nothing but the Information text.
   DocOutcome SayOnly(const char* information);
   // The box after a change, if there is anything to say.
   DocOutcome NoticeAfterChange(const std::string& notice) const;
-  std::string TakeListingNotice();
 
   CPicCommandList m_commandList;
   std::unique_ptr<CPictureSource> m_pSource;
@@ -145,8 +162,9 @@ private:
   std::optional<RepeatParameters> m_request;
   std::optional<PreviewCopies> m_preview;
   std::string m_information;
-  std::int64_t m_nListingShortfall = -1;
-  bool m_bPictureRead = false;
+  std::string m_readFailure;
   bool m_bSaved = true;
+  std::optional<std::int32_t> m_nJustMade;
+  CRequestProgress* m_pProgress = nullptr;
   std::vector<CDocView*> m_views;
 };

@@ -54,6 +54,7 @@ bool CPictureDoc::ExtendSelectionTo(std::int32_t nLine) {
 
 void CPictureDoc::ApplySelection(const LineSelection& selection) {
   m_selection = selection;
+  m_nJustMade.reset();
   PlanSelection();
   m_information = GetSelectionGuidance().text;
   RefreshPreview();

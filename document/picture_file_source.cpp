@@ -2,11 +2,19 @@
 
 #include <filesystem>
 
+#include "document/open_texts.h"
 #include "model/pic_command_list.h"
 
-bool CPictureFileSource::Load(CPicCommandList& list) { return list.LoadFromFile(m_path); }
+bool CPictureFileSource::Load(CPicCommandList& list, std::string& whyNot) {
+  LoadRefusal refusal;
+  if (list.LoadFromFile(m_path, &refusal)) return true;
+  whyNot = FormatLoadRefusal(refusal);
+  return false;
+}
 
-bool CPictureFileSource::Save(CPicCommandList& list) { return list.SaveToFile(m_path); }
+bool CPictureFileSource::Save(CPicCommandList& list, CWalkProgress* pProgress) {
+  return list.SaveToFile(m_path, pProgress);
+}
 
 std::string CPictureFileSource::GetDisplayName() const {
   return std::filesystem::path(m_path).filename().string();

@@ -5,18 +5,20 @@
 #include <string>
 
 class CPicCommandList;
+class CWalkProgress;
 
 class CPictureSource {
 public:
   virtual ~CPictureSource() = default;
 
   // Fills the list. False when the place holds nothing that reads as a
-  // picture; the list is then empty. Raises CFileException or CMemoryException.
-  virtual bool Load(CPicCommandList& list) = 0;
-  // Writes every command of the list back. False, after a message box that
-  // says why, when it cannot; the old picture then stays as it was. Raises
-  // CFileException.
-  virtual bool Save(CPicCommandList& list) = 0;
+  // picture, with whyNot saying why ("it begins with ..."); the list is then
+  // empty. Raises CFileException or CMemoryException.
+  virtual bool Load(CPicCommandList& list, std::string& whyNot) = 0;
+  // Writes every command of the list back, telling pProgress (which may be
+  // nullptr) how far it has got. False, after a message box that says why,
+  // when it cannot; the old picture then stays as it was. Raises CFileException.
+  virtual bool Save(CPicCommandList& list, CWalkProgress* pProgress) = 0;
   // How the windows name the picture: "picture.012".
   virtual std::string GetDisplayName() const = 0;
   // A file name for an image of the picture, without folder or extension.

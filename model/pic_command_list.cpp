@@ -1,5 +1,6 @@
 #include "model/pic_command_list.h"
 
+#include <algorithm>
 #include <new>
 
 CPicCommandList::CPicCommandList() = default;
@@ -21,6 +22,7 @@ void CPicCommandList::Clear() {
   m_nByteSize = 0;
   m_pFinger = nullptr;
   m_nFingerIndex = 0;
+  m_lookup.clear();
   m_pStaleFrom = nullptr;
 }
 
@@ -39,8 +41,9 @@ const CPicCommand* CPicCommandList::NextCommand() {
 
 const CPicCommand* CPicCommandList::GetCommandAt(std::int32_t nIndex) {
   if (m_nCount == 0 || nIndex >= m_nCount) return nullptr;
-  SettleOffsets();
-  return LocateCommand(nIndex < 0 ? 0 : nIndex);
+  if (nIndex < 0) nIndex = 0;
+  SettleOffsetsThrough(nIndex);
+  return LocateCommand(nIndex);
 }
 
 std::int32_t CPicCommandList::GetCommandCount() const {
@@ -55,14 +58,30 @@ CPicCommand* CPicCommandList::WalkToCommand(std::int32_t nIndex) {
   if (nIndex == m_nCount - 1) return m_pLast;
   CPicCommand* pCommand = m_pFirst;
   std::int32_t nAt = 0;
-  if (m_pFinger && m_nFingerIndex <= nIndex) {
+  const std::size_t nEntries = std::min(m_lookup.size(), static_cast<std::size_t>(nIndex / LOOKUP_STRIDE));
+  if (nEntries > 0) {
+    pCommand = m_lookup[nEntries - 1];
+    nAt = static_cast<std::int32_t>(nEntries) * LOOKUP_STRIDE;
+  }
+  if (m_pFinger && m_nFingerIndex <= nIndex && m_nFingerIndex > nAt) {
     pCommand = m_pFinger;
     nAt = m_nFingerIndex;
   }
-  for (; nAt < nIndex; ++nAt) pCommand = pCommand->m_pNext;
+  while (nAt < nIndex) {
+    pCommand = pCommand->m_pNext;
+    NoteWalkedTo(pCommand, ++nAt);
+  }
   m_pFinger = pCommand;
   m_nFingerIndex = nIndex;
   return pCommand;
+}
+
+void CPicCommandList::ExtendLookupIndex(CPicCommand* pCommand) {
+  try {
+    m_lookup.push_back(pCommand);
+  } catch (const std::bad_alloc&) {
+    // The index only shortens walks: without room it stays as long as it is.
+  }
 }
 
 void CPicCommandList::SettleOffsets() {
@@ -72,6 +91,7 @@ void CPicCommandList::SettleOffsets() {
 void CPicCommandList::SettleStaleOffsetsThrough(std::int32_t nIndex) {
   while (m_pStaleFrom && m_nStaleIndex <= nIndex) {
     m_pStaleFrom->m_nOffset = m_nStaleOffset;
+    NoteWalkedTo(m_pStaleFrom, m_nStaleIndex);
     m_nStaleOffset += 1 + m_pStaleFrom->m_nArgumentCount;
     m_pStaleFrom = m_pStaleFrom->m_pNext;
     ++m_nStaleIndex;
@@ -86,6 +106,7 @@ bool CPicCommandList::RemoveCommands(std::int32_t nIndex, std::int32_t nCount) {
   // otherwise the predecessor's offset is true and the rest follow from it.
   const bool bStaleInFront = m_pStaleFrom && m_nStaleIndex < nIndex;
   const std::int32_t nOffsetBehind = pBefore ? pBefore->m_nOffset + 1 + pBefore->m_nArgumentCount : 0;
+  TruncateLookupIndex(nIndex);
   m_nByteSize -= DestroyCommandsAfter(pBefore, nCount);
   m_nCount -= nCount;
   CPicCommand* pBehind = pBefore ? pBefore->m_pNext : m_pFirst;

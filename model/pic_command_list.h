@@ -3,9 +3,16 @@
 // picture file and inserts shifted copies of drawing commands.
 //
 // Insertions renumber the offsets behind a copy only when they are next
-// needed: RewindCursor, NextCommand and GetCommandAt bring every offset up to
-// date first, so a request of many copies costs time linear in their number.
-// Read offsets from commands obtained after the last insertion.
+// needed: RewindCursor and NextCommand bring every offset up to date first,
+// GetCommandAt those up to the command it gives, so a request of many copies
+// costs time linear in their number. Read offsets from commands obtained
+// after the last insertion.
+//
+// A lookup by index walks from the nearest of the first command, the last
+// one looked up and a sparse index of every LOOKUP_STRIDE-th command, so that
+// showing any line of a list of millions costs a short walk once the index
+// reaches it. A change keeps the index in front of it; lookups extend it
+// again as they pass.
 
 #include <cstdint>
 #include <new>
@@ -14,8 +21,10 @@
 #include <vector>
 
 #include "model/command_arena.h"
+#include "model/load_refusal.h"
 #include "model/pic_command.h"
 
+class CWalkProgress;
 struct RepeatShift;
 struct RunPlan;
 
@@ -29,13 +38,15 @@ public:
   void Clear();
 
   // True when the file was opened and framed to its end (an empty file too);
-  // false when it cannot be opened or begins with an argument byte. The old
-  // contents are gone either way. Raises CFileException or CMemoryException.
-  bool LoadFromFile(std::string path);
+  // false when it cannot be opened or begins with an argument byte, with
+  // *pRefusal (if given) saying which. The old contents are gone either way.
+  // Raises CFileException or CMemoryException.
+  bool LoadFromFile(std::string path, LoadRefusal* pRefusal = nullptr);
   // Replaces the file with every command of the list. False, after the message
   // box "Unable to open file for writing", when it cannot be written. The old
   // file stays whole until the new one is complete. Raises CFileException.
-  bool SaveToFile(std::string path);
+  // pProgress, which may be nullptr, hears how many bytes are written.
+  bool SaveToFile(std::string path, CWalkProgress* pProgress = nullptr);
   // The same framing for bytes held in memory, as a game's VOL record gives
   // them: false when they begin with an argument byte or pass the largest
   // picture the offsets can address. Raises CMemoryException.
@@ -124,6 +135,21 @@ private:
     return WalkToCommand(nIndex);
   }
   CPicCommand* WalkToCommand(std::int32_t nIndex);
+  // The index keeps the commands at LOOKUP_STRIDE, 2 * LOOKUP_STRIDE, ...
+  // up to wherever it is still true.
+  static constexpr std::int32_t LOOKUP_STRIDE = 256;
+  // A walk that reached nIndex, at pCommand, notes it when it extends the index.
+  void NoteWalkedTo(CPicCommand* pCommand, std::int32_t nIndex) {
+    if (nIndex % LOOKUP_STRIDE == 0 && nIndex / LOOKUP_STRIDE == static_cast<std::int32_t>(m_lookup.size()) + 1) {
+      ExtendLookupIndex(pCommand);
+    }
+  }
+  void ExtendLookupIndex(CPicCommand* pCommand);
+  // A change at nIndex leaves the entries in front of it true.
+  void TruncateLookupIndex(std::int32_t nIndex) {
+    const std::size_t nKept = nIndex <= 0 ? 0 : static_cast<std::size_t>((nIndex - 1) / LOOKUP_STRIDE);
+    if (nKept < m_lookup.size()) m_lookup.resize(nKept);
+  }
   // Unlinks and destroys the nCount commands behind pBefore (from the first
   // command when it is nullptr); gives the number of bytes they held.
   std::int64_t DestroyCommandsAfter(CPicCommand* pBefore, std::int32_t nCount);
@@ -144,6 +170,8 @@ private:
 
   CPicCommand* m_pFinger = nullptr;
   std::int32_t m_nFingerIndex = 0;
+  // m_lookup[j] is the command at (j + 1) * LOOKUP_STRIDE.
+  std::vector<CPicCommand*> m_lookup;
 
   // From m_pStaleFrom (at index m_nStaleIndex, whose true offset is
   // m_nStaleOffset) to the end, the stored offsets are out of date.

@@ -8,6 +8,7 @@
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
+#include "model/walk_progress.h"
 #include "platform/core/byte_file.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/message_box.h"
@@ -55,11 +56,15 @@ bool CPicCommandList::FrameChunk(const BYTE* pPadded, UINT nCount, CPicCommand*&
   return true;
 }
 
-bool CPicCommandList::LoadFromFile(std::string path) {
+bool CPicCommandList::LoadFromFile(std::string path, LoadRefusal* pRefusal) {
   // Emptied before the open, so that every failed load leaves an empty list.
   Clear();
   CFile file;
-  if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive)) return false;
+  CFileException error;
+  if (!file.Open(path.c_str(), CFile::modeRead | CFile::shareExclusive, &error)) {
+    if (pRefusal) *pRefusal = {true, error.GetReason(), 0};
+    return false;
+  }
   // The padding lets the search read ahead and short runs be copied with a fixed length.
   BYTE chunk[CHUNK_SIZE + CPicCommand::INLINE_CAPACITY] = {};
   CPicCommand* pCurrent = nullptr;
@@ -67,6 +72,8 @@ bool CPicCommandList::LoadFromFile(std::string path) {
     // The file may have grown since it was opened.
     if (!FitsInPicture(m_nByteSize, nRead)) AfxThrowFileException(CFileException::genericException, EFBIG, path);
     if (!FrameChunk(chunk, nRead, pCurrent)) {
+      // Framing fails only on the file's first byte.
+      if (pRefusal) *pRefusal = {false, {}, chunk[0]};
       file.Close();
       return false;
     }
@@ -113,13 +120,19 @@ void CPicCommandList::WriteChunks(Sink&& sink) const {
   if (nUsed > 0) sink(chunk, nUsed);
 }
 
-bool CPicCommandList::SaveToFile(std::string path) {
+bool CPicCommandList::SaveToFile(std::string path, CWalkProgress* pProgress) {
   CFile file;
   if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
     AfxMessageBox("Unable to open file for writing", MB_OK);
     return false;
   }
-  WriteChunks([&file](const BYTE* pBytes, UINT nCount) { file.Write(pBytes, nCount); });
+  std::int64_t nWritten = 0;
+  WriteChunks([&](const BYTE* pBytes, UINT nCount) {
+    file.Write(pBytes, nCount);
+    const bool bReport = nWritten / CWalkProgress::REPORT_INTERVAL != (nWritten + nCount) / CWalkProgress::REPORT_INTERVAL;
+    nWritten += nCount;
+    if (pProgress && bReport) pProgress->OnWalked(nWritten);
+  });
   file.Close();
   return true;
 }

@@ -6,6 +6,7 @@
 #include "model/pic_command_list.h"
 #include "model/picture_fill.h"
 #include "model/screen_plotter.h"
+#include "model/walk_progress.h"
 
 namespace {
 
@@ -134,8 +135,8 @@ void RenderPicture(const CPicCommandList& list, PictureScreens& screens, PlotOwn
   CPictureRenderer(screens, &owners).DrawChain(list.GetFirstCommand(), CommandsThrough(nLastCommand));
 }
 
-CPictureRenderer::CPictureRenderer(PictureScreens& screens, PlotOwners* pOwners)
-    : m_screens(screens), m_pOwners(pOwners) {
+CPictureRenderer::CPictureRenderer(PictureScreens& screens, PlotOwners* pOwners, CWalkProgress* pProgress)
+    : m_screens(screens), m_pOwners(pOwners), m_pProgress(pProgress) {
   ClearScreens(m_screens, m_pOwners);
 }
 
@@ -143,6 +144,7 @@ const CPicCommand* CPictureRenderer::DrawChain(const CPicCommand* pFirst, std::i
   const CPicCommand* pCommand = pFirst;
   for (; pCommand != nullptr && nCount != 0 && !m_bEnded; pCommand = pCommand->GetNext(), --nCount) {
     DrawCommand(pCommand->GetOpcode(), pCommand->GetArguments());
+    if (m_pProgress && m_nCommandIndex % CWalkProgress::REPORT_INTERVAL == 0) m_pProgress->OnWalked(m_nCommandIndex);
   }
   return pCommand;
 }

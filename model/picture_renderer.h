@@ -16,6 +16,7 @@
 
 class CPicCommand;
 class CPicCommandList;
+class CWalkProgress;
 
 constexpr int SCREEN_WIDTH = 160;
 constexpr int SCREEN_HEIGHT = 168;
@@ -57,7 +58,10 @@ class CPictureRenderer {
 public:
   // pOwners, when given, is filled as RenderPicture fills it; the index noted
   // is the count of commands drawn before (the position in the stream).
-  explicit CPictureRenderer(PictureScreens& screens, PlotOwners* pOwners = nullptr);
+  // pProgress, when given, hears every CWalkProgress::REPORT_INTERVAL
+  // commands how many DrawChain has drawn.
+  explicit CPictureRenderer(PictureScreens& screens, PlotOwners* pOwners = nullptr,
+                            CWalkProgress* pProgress = nullptr);
 
   // Draws one command; false, drawing nothing, once an end-of-picture command
   // was drawn. arguments are the bytes below 0xF0 that follow the opcode.
@@ -88,6 +92,7 @@ public:
 private:
   PictureScreens& m_screens;
   PlotOwners* m_pOwners;
+  CWalkProgress* m_pProgress;
   DrawState m_state;
   std::int32_t m_nCommandIndex = 0;
   bool m_bEnded = false;

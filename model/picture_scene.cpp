@@ -26,7 +26,8 @@ void MarkPlottedSince(const PlotOwners& owners, std::int32_t nFirst, std::int32_
   }
 }
 
-// Draws the selected run and its copies, noting what they changed; gives the command behind the run.
+// Draws the selected run, its previewed copies and the commands marked with
+// it, noting what they changed; gives the command behind the last one drawn.
 const CPicCommand* DrawSelected(CPictureRenderer& renderer, const CPicCommand& first, const SceneRequest& request,
                                 PictureScene& scene) {
   const PictureScreens before = scene.screens;
@@ -41,6 +42,7 @@ const CPicCommand* DrawSelected(CPictureRenderer& renderer, const CPicCommand& f
       renderer.DrawCommand(pCopies->OpcodeOf(i), pCopies->ArgumentsOf(k, i));
     }
   }
+  if (!request.bDrawUpToSelected && request.nMarkedBehind > 0) pBehind = renderer.DrawChain(pBehind, request.nMarkedBehind);
   MarkPlottedSince(scene.owners, nFirst, renderer.GetCommandIndex() - 1, scene);
   return pBehind;
 }
@@ -51,7 +53,7 @@ void BuildPictureScene(const CPicCommandList& list, const SceneRequest& request,
   scene.marked.fill(0);
   scene.bSelectedChangedNothing = false;
   scene.selectedFillOutcome.reset();
-  CPictureRenderer renderer(scene.screens, &scene.owners);
+  CPictureRenderer renderer(scene.screens, &scene.owners, request.pProgress);
   const bool bSelects = request.nSelected >= 0 && request.nSelectedLength >= 1 &&
                         request.nSelectedLength <= list.GetCommandCount() - request.nSelected;
   if (!bSelects) {

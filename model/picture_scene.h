@@ -12,6 +12,7 @@
 #include "model/picture_renderer.h"
 
 class CPicCommandList;
+class CWalkProgress;
 struct PreviewCopies;
 
 struct SceneRequest {
@@ -19,13 +20,17 @@ struct SceneRequest {
   bool bDrawUpToSelected = false;  // up to the run's last command and its copies
   const PreviewCopies* pCopies = nullptr;  // drawn right behind the run
   std::int32_t nSelectedLength = 1;
+  // Commands of the list right behind the run that are marked with it, such
+  // as the copies a request has just made; drawn only with the rest.
+  std::int32_t nMarkedBehind = 0;
+  CWalkProgress* pProgress = nullptr;  // hears how far the drawing has got
 };
 
 struct PictureScene {
   PictureScreens screens;
-  // List indices; each command of a copy counts as the command of the run it copies.
+  // List indices; each command of a previewed copy counts as the command of the run it copies.
   PlotOwners owners;
-  // Nonzero where a selected command or a copy plotted.
+  // Nonzero where a selected command, a previewed copy or a command marked with them plotted.
   std::array<std::uint8_t, SCREEN_PIXELS> marked;
   // The selected commands were drawn and left both screens as they were.
   bool bSelectedChangedNothing = false;

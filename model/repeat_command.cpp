@@ -48,6 +48,7 @@ inline void CPicCommandList::InsertChain(CPicCommand* pFirst, CPicCommand* pLast
   m_nStaleIndex = nInsertIndex;
   m_nStaleOffset = nOffset;
   if (m_pFinger && m_nFingerIndex >= nInsertIndex) m_nFingerIndex += nCommands;
+  TruncateLookupIndex(nInsertIndex);
   m_nCount += nCommands;
   m_nByteSize += nBytes;
 }

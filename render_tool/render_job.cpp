@@ -1,7 +1,11 @@
 #include "render_tool/render_job.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -47,6 +51,13 @@ private:
   std::string m_text;
   MessageBoxPresenter m_previous;
 };
+
+std::string DescribeUnreadablePicture(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return errno == ENOENT ? "no such file" : std::strerror(errno);
+  if (!S_ISREG(status.st_mode)) return "not a regular file";
+  return "it cannot be opened, or it is no picture (a picture begins with a command byte F0-FF)";
+}
 
 // The command line already refuses equal names; this catches the same file
 // under another spelling or through a link, whether it exists yet or not,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <variant>
@@ -31,8 +32,7 @@ int FailOnField(const std::string& message, RepeatField field) {
   return Fail(message + " (" + GetFieldOptionName(field) + ")");
 }
 
-// Open's outcome, and why the document found no picture; a source that says
-// why in a message box has already said so.
+// Open's outcome, and why the document found no picture, as its Information text says it.
 bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, const RepeatOptions& options) {
   DocOutcome outcome;
   try {
@@ -42,10 +42,9 @@ bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, 
     return false;
   }
   for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
-  if (document.IsPictureRead()) return true;
-  if (options.nPicture < 0) {
-    Fail(FormatReadFailure(options.picturePath, DescribeUnreadablePicture(options.picturePath)));
-  }
+  if (document.GetReadFailure().empty()) return true;
+  const bool bGameFolder = options.nPicture < 0 && std::filesystem::is_directory(options.picturePath);
+  Fail(document.GetReadFailure() + (bGameFolder ? " A game's picture is taken with --picture N." : ""));
   return false;
 }
 
@@ -103,6 +102,7 @@ int RepeatAndSave(CPictureDoc& document) {
   CInterruptWatch interrupt;
   CToolProgress progress(interrupt, isatty(STDERR_FILENO) == 1);
   const DocOutcome outcome = document.Repeat(&progress);
+  progress.Finish();
   if (outcome.focusField) return FailOnField(outcome.messages.front(), *outcome.focusField);
   const int nPrinted = PrintText(document.GetInformation() + "\n");
   // After the save: the picture grew past what a game holds, or memory cut the request short.

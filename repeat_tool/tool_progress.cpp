@@ -1,7 +1,6 @@
 #include "repeat_tool/tool_progress.h"
 
 #include <cstdio>
-#include <string>
 
 #include "document/notice_texts.h"
 #include "repeat_tool/interrupt_watch.h"
@@ -20,22 +19,40 @@ constexpr const char* CLEAR_TO_END = "\x1b[K";
 CToolProgress::CToolProgress(const CInterruptWatch& interrupt, bool bShow)
     : m_interrupt(interrupt), m_bShow(bShow), m_start(std::chrono::steady_clock::now()) {}
 
+void CToolProgress::BeginPhase(RequestPhase phase, std::int64_t nTotal) {
+  m_phase = phase;
+  m_nPhaseTotal = nTotal;
+  // A new phase shows at its first report.
+  m_lastShown = {};
+}
+
 bool CToolProgress::Continue(std::int32_t nCount, std::int64_t nByteSize) {
   if (m_interrupt.WasInterrupted()) return false;
-  if (!m_bShow) return true;
-  const auto now = std::chrono::steady_clock::now();
-  if (now - m_start < SHOW_AFTER || (m_bShown && now - m_lastShown < REWRITE_EVERY)) return true;
-  const std::string text = FormatRepeatProgress(nCount, nByteSize);
-  std::fprintf(stderr, "%s%s: %s%s", LINE_START, REPEAT_TOOL_NAME, text.c_str(), CLEAR_TO_END);
-  std::fflush(stderr);
-  m_bShown = true;
-  m_lastShown = now;
+  if (IsDue()) Show(FormatRepeatProgress(nCount, nByteSize));
   return true;
 }
 
-void CToolProgress::OnLoopEnded() {
+void CToolProgress::OnWalked(std::int64_t nDone) {
+  if (IsDue()) Show(FormatPhaseProgress(m_phase, nDone, m_nPhaseTotal));
+}
+
+void CToolProgress::Finish() {
   if (!m_bShown) return;
   std::fprintf(stderr, "%s%s", LINE_START, CLEAR_TO_END);
   std::fflush(stderr);
   m_bShown = false;
+}
+
+bool CToolProgress::IsDue() {
+  if (!m_bShow) return false;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - m_start < SHOW_AFTER || now - m_lastShown < REWRITE_EVERY) return false;
+  m_lastShown = now;
+  return true;
+}
+
+void CToolProgress::Show(const std::string& text) {
+  std::fprintf(stderr, "%s%s: %s%s", LINE_START, REPEAT_TOOL_NAME, text.c_str(), CLEAR_TO_END);
+  std::fflush(stderr);
+  m_bShown = true;
 }

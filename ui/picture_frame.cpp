@@ -38,6 +38,7 @@ CPictureFrame::CPictureFrame(CPictureDoc& document)
 CPictureFrame::~CPictureFrame() {
   m_document.RemoveView(*this);
   KillTimer(BLINK_TIMER_ID);
+  KillTimer(PLACEMENT_TIMER_ID);
 }
 
 const CMessageMap* CPictureFrame::GetMessageMap() const {
@@ -58,6 +59,10 @@ const CMessageMap* CPictureFrame::GetMessageMap() const {
           OnCommand<CPictureFrame>(ID_VIEW_ZOOM_1 + 2, &CPictureFrame::OnZoom3),
           OnCommand<CPictureFrame>(ID_VIEW_ZOOM_1 + 3, &CPictureFrame::OnZoom4),
           OnCommand<CPictureFrame>(ID_VIEW_DRAW_UP_TO_SELECTED, &CPictureFrame::OnDrawUpToSelected),
+          OnCommand<CPictureFrame>(ID_SELECT_PREVIOUS_LINE, &CPictureFrame::OnSelectPreviousLine),
+          OnCommand<CPictureFrame>(ID_SELECT_NEXT_LINE, &CPictureFrame::OnSelectNextLine),
+          OnCommand<CPictureFrame>(ID_NEXT_PANE, &CPictureFrame::OnNextPane),
+          OnCommand<CPictureFrame>(ID_PREV_PANE, &CPictureFrame::OnPrevPane),
           OnCommand<CPictureFrame>(ID_VIEW_PICTURE_WINDOW, &CPictureFrame::OnShowPictureWindow),
           OnCommand<CPictureFrame>(ID_HELP, &CPictureFrame::OnHelp),
           OnMessage<CPictureFrame>(WM_TIMER, &CPictureFrame::OnTimer),
@@ -89,12 +94,15 @@ void CPictureFrame::BuildMenu() {
   UpdateMenuChecks();
 }
 
-BOOL CPictureFrame::CreateBeside(CWnd& owner) {
+BOOL CPictureFrame::CreateBeside(CWnd& owner, std::function<void(bool bBackward)> handBack) {
   if (!Create(PICTURE_WINDOW_TITLE, &owner)) return FALSE;
+  m_pOwner = &owner;
+  m_handBack = std::move(handBack);
   SetMenu(&m_menu);
   m_view.Create(*this);
   CreateStatusBar(STATUS_PART_WEIGHTS);
   Refresh();
+  StartPairPlacement();
   ShowBeside(owner);
   return TRUE;
 }
@@ -103,6 +111,7 @@ void CPictureFrame::UpdateTitle() { SetWindowText(FormatPictureWindowTitle(m_doc
 
 void CPictureFrame::OnDocumentChanged(unsigned nHint) {
   if (nHint & DOC_CHANGED_PICTURE) UpdateTitle();
+  m_windowNote.clear();
   // The guidance and result texts are the main dialog's alone.
   if (nHint & ~DOC_CHANGED_INFORMATION) Refresh();
 }
@@ -112,6 +121,11 @@ void CPictureFrame::ShowWithoutFocus() {
 }
 
 void CPictureFrame::Refresh() {
+  // A drawing of millions of commands shows its progress: the request's, when
+  // the picture changed by one, else a progress of the drawing's own.
+  CRequestProgress* pProgress = m_document.GetChangeProgress();
+  std::optional<CRepeatProgress> ownProgress;
+  if (pProgress == nullptr) pProgress = &ownProgress.emplace(this);
   SceneRequest request;
   // Lines picked apart are marked nowhere: they are no run.
   const LineSelection& selection = m_document.GetSelection();
@@ -119,7 +133,13 @@ void CPictureFrame::Refresh() {
   request.nSelectedLength = selection.nCount;
   request.bDrawUpToSelected = m_bDrawUpToSelected;
   request.pCopies = m_document.GetPreview();
+  const std::int64_t nPreviewed = request.pCopies ? std::int64_t{request.pCopies->nCount} * selection.nCount : 0;
+  pProgress->BeginPhase(RequestPhase::Drawing, m_document.GetCommandList().GetCommandCount() + nPreviewed);
+  // The copies just made of the run follow it.
+  request.nMarkedBehind = m_document.GetJustMadeCount().value_or(0) * selection.nCount;
+  request.pProgress = pProgress;
   BuildPictureScene(m_document.GetCommandList(), request, *m_pScene);
+  if (ownProgress) ownProgress->Close();
   ShowScene();
   UpdateStatus();
   UpdateEditMenu();
@@ -139,11 +159,12 @@ void CPictureFrame::ShowScene() {
   if (!IsAttached()) return;
   m_view.SetScale(PictureScaleOf(m_nZoom));
   m_view.SetImage(PictureImageOf(m_pScene->screens, m_screens), AGI_PALETTE);
+  m_view.SetNotice(PictureNoticeOf(m_document.IsOpen(), m_document.GetReadFailure()));
   const std::optional<RepeatParameters> outline = m_document.GetPreview() ? m_document.GetRequest() : std::nullopt;
-  ImageMarks marks = PictureMarksOf(*m_pScene, m_screens, outline);
-  const bool bAnyMarked = !marks.mask.empty();
+  ImageMarks marks = PictureMarksOf(*m_pScene, m_screens, outline, PictureScaleOf(m_nZoom));
+  const bool bAnyBlinking = std::find(marks.mask.begin(), marks.mask.end(), MARK_BLINKING) != marks.mask.end();
   m_view.SetMarks(std::move(marks));
-  if (bAnyMarked) {
+  if (bAnyBlinking) {
     SetTimer(BLINK_TIMER_ID, BLINK_INTERVAL_MS);
   } else {
     KillTimer(BLINK_TIMER_ID);
@@ -157,7 +178,8 @@ void CPictureFrame::UpdateStatus() {
   if (!IsAttached()) return;
   const bool bOpen = m_document.IsOpen();
   const PreviewTexts preview = DescribePreview(m_document.GetPreview(), m_document.GetCommandList().GetByteSize());
-  SetStatusText(STATUS_COPIES, preview.copies.c_str());
+  const std::optional<std::int32_t> nJustMade = m_document.GetJustMadeCount();
+  SetStatusText(STATUS_COPIES, (nJustMade ? FormatMadeCopiesText(*nJustMade) : preview.copies).c_str());
   if (m_pointer) {
     const std::size_t nPixel = static_cast<std::size_t>(m_pointer->y * SCREEN_WIDTH + m_pointer->x);
     SetStatusText(STATUS_POINTER, FormatPointerText(m_pointer->x, m_pointer->y, m_pScene->screens.visual[nPixel],
@@ -168,7 +190,8 @@ void CPictureFrame::UpdateStatus() {
   }
   SetStatusText(STATUS_SIZE, bOpen ? preview.size.c_str() : "");
   SetStatusWarning(STATUS_SIZE, bOpen && preview.bSizeWarning);
-  SetStatusText(STATUS_NOTE, FormatSelectionNote(*m_pScene).c_str());
+  SetStatusText(STATUS_NOTE, (m_windowNote.empty() ? FormatSelectionNote(*m_pScene) : m_windowNote).c_str());
+  KeepOnScreen();
 }
 
 void CPictureFrame::UpdateMenuChecks() {
@@ -182,18 +205,6 @@ void CPictureFrame::UpdateMenuChecks() {
   m_menu.EnableMenuItem(ID_VIEW_ZOOM_OUT, m_nZoom > 1 ? MF_ENABLED : MF_GRAYED);
   m_menu.CheckMenuItem(ID_VIEW_DRAW_UP_TO_SELECTED, m_bDrawUpToSelected ? MF_CHECKED : MF_UNCHECKED);
   DrawMenuBar();
-}
-
-void CPictureFrame::SetScreens(PictureScreenChoice choice) {
-  m_screens = choice;
-  UpdateMenuChecks();
-  ShowScene();
-}
-
-void CPictureFrame::SetZoom(int nZoom) {
-  m_nZoom = std::clamp(nZoom, 1, MAX_PICTURE_ZOOM);
-  UpdateMenuChecks();
-  ShowScene();
 }
 
 void CPictureFrame::OnDrawUpToSelected() {
@@ -219,6 +230,17 @@ void CPictureFrame::OnViewClick(CPoint point, bool bExtend) {
   bExtend ? m_document.ExtendSelectionTo(nOwner) : m_document.Select(nOwner);
 }
 
+void CPictureFrame::OnSelectPreviousLine() {
+  const std::int32_t nSelected = m_document.GetSelectedLine();
+  if (nSelected != 0) m_document.Select(std::max(nSelected - 1, 0));
+}
+
+// The line after the selected run, or the first line when there is none.
+void CPictureFrame::OnSelectNextLine() {
+  const LineSelection& selection = m_document.GetSelection();
+  m_document.Select(selection.IsEmpty() ? 0 : selection.nFirst + selection.nCount);
+}
+
 void CPictureFrame::OnShowPictureWindow() { ShowWithoutFocus(); }
 
 void CPictureFrame::OnClosePicture() { ShowWindow(SW_HIDE); }
@@ -229,13 +251,26 @@ void CPictureFrame::OnExportImage() {
   if (dlgFile.DoModal() != IDOK) return;
   const ImageScale scale = PictureScaleOf(m_nZoom);
   const IndexedImage image = ScaleIndexedImage(PictureImageOf(m_pScene->screens, m_screens), scale.x, scale.y);
+  const std::string path = dlgFile.GetPathName();
   std::string error;
-  if (!WriteIndexedPng(dlgFile.GetPathName(), image, AGI_PALETTE, &error)) {
+  if (!WriteIndexedPng(path, image, AGI_PALETTE, &error)) {
     AfxMessageBox(("Unable to export the image: " + error).c_str(), MB_OK);
+    return;
   }
+  SayInStatus(FormatExportedText(path));
 }
 
-void CPictureFrame::OnEditUndo() { ShowOutcomeMessages(m_document.Undo()); }
+void CPictureFrame::SayInStatus(std::string note) {
+  m_windowNote = std::move(note);
+  UpdateStatus();
+}
+
+void CPictureFrame::OnEditUndo() {
+  CRepeatProgress progress(this);
+  const DocOutcome outcome = m_document.Undo(&progress);
+  progress.Close();
+  ShowOutcomeMessages(outcome);
+}
 
 void CPictureFrame::OnEditRedo() {
   CRepeatProgress progress(this);
@@ -249,6 +284,7 @@ void CPictureFrame::OnHelp() {
 }
 
 void CPictureFrame::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == PLACEMENT_TIMER_ID) OnPlacementTimer();
   if (nIDEvent != BLINK_TIMER_ID) return;
   m_bMarksShown = !m_bMarksShown;
   m_view.ShowMarks(m_bMarksShown);

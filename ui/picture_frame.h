@@ -1,14 +1,17 @@
 #pragma once
 // The picture window beside the main dialog: the open picture's visual or
-// priority screen or both, the selected command's pixels blinking, the
-// copies the repeat fields would make drawn where they would land with the
-// rectangle they may not leave, and a status bar with the copies, the pixel
-// under the pointer, the picture's size and why a selected fill does nothing.
+// priority screen or both, the selected command's pixels hatched with their
+// edge blinking, the copies the repeat fields would make drawn where they
+// would land with the rectangle they may not leave, and a status bar with the
+// copies, the pixel under the pointer, the picture's size and why a selected
+// fill does nothing.
 // It is a view of the picture document: it draws from it, and a click on a
 // pixel selects the pixel's command in it as a click on the list line would.
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "document/doc_view.h"
 #include "model/picture_scene.h"
@@ -16,12 +19,16 @@
 #include "platform/windows/frame_wnd.h"
 #include "ui/picture_image.h"
 #include "ui/picture_view.h"
+#include "ui/window_pair_placement.h"
 
 class CPictureDoc;
 
 constexpr int DEFAULT_PICTURE_ZOOM = 2;
 constexpr int MAX_PICTURE_ZOOM = 4;
 constexpr UINT_PTR BLINK_TIMER_ID = 1;
+constexpr UINT_PTR PLACEMENT_TIMER_ID = 2;
+// A blink shows and hides the marks' edges once in two intervals: 1.25
+// flashes a second, well within the three that the usual guidance allows.
 constexpr UINT BLINK_INTERVAL_MS = 400;
 
 // The status bar's parts, left to right.
@@ -33,8 +40,12 @@ public:
   ~CPictureFrame() override;
   const CMessageMap* GetMessageMap() const override;
 
-  // Creates the window owned by the dialog and shows it beside it without taking the focus.
-  BOOL CreateBeside(CWnd& owner);
+  // Creates the window owned by the dialog, places the two side by side on
+  // the screen at the largest zoom that fits, and shows it beside the dialog
+  // without taking the focus.
+  // Tab and Shift+Tab hand the keyboard back to the owner through
+  // handBack(bBackward).
+  BOOL CreateBeside(CWnd& owner, std::function<void(bool bBackward)> handBack);
 
   void OnDocumentChanged(unsigned nHint) override;
   // F2: shows the window again, leaving the focus where it is.
@@ -57,11 +68,29 @@ private:
   void Refresh();
   void ShowScene();
   void UpdateStatus();
+  // A word of the window's own in the note part, such as where an export
+  // went, until the document or the view changes.
+  void SayInStatus(std::string note);
   void UpdateMenuChecks();
   // Undo and Redo say what they would undo or redo, and are grey when there is nothing.
   void UpdateEditMenu();
+  // The zoom and the screens, with the window moved where they keep it
+  // wholly on the screen; a zoom that cannot fit is refused, and screens that
+  // cannot fit at the zoom take the largest that does, with a word in the
+  // status bar (picture_frame_placement.cpp).
   void SetScreens(PictureScreenChoice choice);
   void SetZoom(int nZoom);
+  void ShowView(int nZoom, PictureScreenChoice screens);
+  std::optional<PlacementRect> PlaceForView(int nZoom, PictureScreenChoice screens) const;
+  PictureFrameSizeOf FrameSizeOf() const;
+  PlacementRect GetWorkAreaRect() const;
+  // Moves the window back onto the screen when a longer status text would
+  // make it reach past the screen's edge, and takes the next smaller zoom
+  // when the window would then be higher than the screen.
+  void KeepOnScreen();
+  void StartPairPlacement();
+  void PlacePair();
+  void OnPlacementTimer();
   // The picture pixel under a view point, or none.
   std::optional<ImagePoint> PicturePointAt(CPoint point) const;
 
@@ -75,6 +104,10 @@ private:
   void OnZoom3() { SetZoom(3); }
   void OnZoom4() { SetZoom(4); }
   void OnDrawUpToSelected();
+  void OnSelectPreviousLine();
+  void OnSelectNextLine();
+  void OnNextPane() { m_handBack(false); }
+  void OnPrevPane() { m_handBack(true); }
   void OnShowPictureWindow();
   void OnClosePicture();
   void OnExportImage();
@@ -84,6 +117,8 @@ private:
   void OnTimer(UINT_PTR nIDEvent);
 
   CPictureDoc& m_document;
+  CWnd* m_pOwner = nullptr;
+  std::function<void(bool)> m_handBack = [](bool) {};
   CPictureView m_view;
   CMenu m_menu;
   PictureScreenChoice m_screens = PictureScreenChoice::Visual;
@@ -92,4 +127,9 @@ private:
   bool m_bMarksShown = true;
   std::unique_ptr<PictureScene> m_pScene;
   std::optional<ImagePoint> m_pointer;
+  std::string m_windowNote;
+  // Where the pair was last placed, and how many more checks follow.
+  PlacementRect m_placedDialog{};
+  PlacementRect m_placedPicture{};
+  int m_nPlacementChecks = 0;
 };

@@ -10,6 +10,11 @@ namespace {
 
 int ScreenCount(PictureScreenChoice choice) { return choice == PictureScreenChoice::Both ? 2 : 1; }
 
+// Outside the canvas nothing is marked.
+bool IsMarkedAt(const std::array<std::uint8_t, SCREEN_PIXELS>& marked, int x, int y) {
+  return x >= 0 && x < SCREEN_WIDTH && y >= 0 && y < SCREEN_HEIGHT && marked[static_cast<std::size_t>(y * SCREEN_WIDTH + x)] != 0;
+}
+
 }  // namespace
 
 std::string FormatPictureWindowTitle(const std::string& pictureName) {
@@ -42,15 +47,16 @@ IndexedImage PictureImageOf(const PictureScreens& screens, PictureScreenChoice c
 }
 
 ImageMarks PictureMarksOf(const PictureScene& scene, PictureScreenChoice choice,
-                          const std::optional<RepeatParameters>& request) {
+                          const std::optional<RepeatParameters>& request, ImageScale scale) {
   ImageMarks marks;
   const int nScreens = ScreenCount(choice);
   const int nWidth = SCREEN_WIDTH * nScreens;
-  if (std::any_of(scene.marked.begin(), scene.marked.end(), [](std::uint8_t m) { return m != 0; })) {
+  const std::vector<std::uint8_t> screenMarks = CalmMarksOf(scene.marked, scale, nScreens);
+  if (!screenMarks.empty()) {
     marks.mask.resize(static_cast<std::size_t>(nWidth) * SCREEN_HEIGHT);
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
       for (int nScreen = 0; nScreen < nScreens; ++nScreen) {
-        std::copy_n(scene.marked.data() + y * SCREEN_WIDTH, SCREEN_WIDTH,
+        std::copy_n(screenMarks.data() + y * SCREEN_WIDTH, SCREEN_WIDTH,
                     marks.mask.data() + y * nWidth + nScreen * SCREEN_WIDTH);
       }
     }
@@ -67,10 +73,36 @@ ImageMarks PictureMarksOf(const PictureScene& scene, PictureScreenChoice choice,
   return marks;
 }
 
+std::vector<std::uint8_t> CalmMarksOf(const std::array<std::uint8_t, SCREEN_PIXELS>& marked, ImageScale scale,
+                                      int nScreens) {
+  if (std::none_of(marked.begin(), marked.end(), [](std::uint8_t m) { return m != 0; })) return {};
+  std::vector<std::uint8_t> marks(SCREEN_PIXELS, MARK_NONE);
+  std::int64_t nBlinking = 0;
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) {
+      const std::size_t nPixel = static_cast<std::size_t>(y * SCREEN_WIDTH + x);
+      if (marked[nPixel] == 0) continue;
+      const bool bEdge = !IsMarkedAt(marked, x - 1, y) || !IsMarkedAt(marked, x + 1, y) ||
+                         !IsMarkedAt(marked, x, y - 1) || !IsMarkedAt(marked, x, y + 1);
+      marks[nPixel] = bEdge ? MARK_BLINKING : MARK_HATCHED;
+      nBlinking += bEdge ? 1 : 0;
+    }
+  }
+  const std::int64_t nFlashingArea = nBlinking * scale.x * scale.y * nScreens;
+  if (nFlashingArea > SAFE_FLASH_AREA) std::replace(marks.begin(), marks.end(), MARK_BLINKING, MARK_HATCHED);
+  return marks;
+}
+
 std::optional<ImagePoint> PicturePointOf(const IndexedImage& image, ImageScale scale, int x, int y) {
   std::optional<ImagePoint> point = ImagePointAt(image, scale, x, y);
   if (point) point->x %= SCREEN_WIDTH;
   return point;
+}
+
+std::string PictureNoticeOf(bool bOpen, const std::string& readFailure) {
+  if (!bOpen) return "No picture is open. Click Open in the Quorvel window to open one.";
+  if (!readFailure.empty()) return "No picture is shown. " + readFailure;
+  return {};
 }
 
 std::string FormatSelectionNote(const PictureScene& scene) {

@@ -77,6 +77,7 @@ BOOL CQuorvelDlg::OnInitDialog() {
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_icon));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_icon));
 
+  m_commandListBox.SetLineSource(&m_commandLines);
   m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
   m_informationEdit.SetWindowText(m_document.GetInformation().c_str());
   EnableRepeatControls(FALSE);
@@ -84,7 +85,7 @@ BOOL CQuorvelDlg::OnInitDialog() {
   const RepeatFieldTexts texts = m_document.GetFieldTexts();
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) GetDlgItem(REPEAT_FIELD_CONTROL_IDS[i])->SetWindowText(texts[i].c_str());
   SetAccelerators(MAIN_DIALOG_ACCELERATORS);
-  m_pictureFrame.CreateBeside(*this);
+  m_pictureFrame.CreateBeside(*this, [this](bool bBackward) { TakeKeyboardBack(bBackward); });
   if (m_startPlan.action != StartAction::none || !m_startFailure.empty()) PostMessage(WM_COMMAND, ID_FILE_OPEN_AT_START);
 
   // TRUE leaves the focus to the window system: the first tab stop, Open.
@@ -154,7 +155,12 @@ void CQuorvelDlg::OnRepeat() {
   ShowOutcome(outcome);
 }
 
-void CQuorvelDlg::OnUndo() { ShowOutcome(m_document.Undo()); }
+void CQuorvelDlg::OnUndo() {
+  CRepeatProgress progress(this);
+  const DocOutcome outcome = m_document.Undo(&progress);
+  progress.Close();
+  ShowOutcome(outcome);
+}
 
 void CQuorvelDlg::OnRedo() {
   CRepeatProgress progress(this);
@@ -164,6 +170,12 @@ void CQuorvelDlg::OnRedo() {
 }
 
 void CQuorvelDlg::OnShowPictureWindow() { m_pictureFrame.ShowWithoutFocus(); }
+
+void CQuorvelDlg::TakeKeyboardBack(bool bToList) {
+  SetActiveWindow();
+  CWnd* pTarget = !bToList && m_xOffsetEdit.IsWindowEnabled() ? static_cast<CWnd*>(&m_xOffsetEdit) : &m_commandListBox;
+  pTarget->SetFocus();
+}
 
 void CQuorvelDlg::ShowOutcome(const DocOutcome& outcome) {
   ShowOutcomeMessages(outcome);

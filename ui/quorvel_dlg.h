@@ -12,6 +12,7 @@
 
 #include "document/doc_view.h"
 #include "document/picture_doc.h"
+#include "ui/command_list_lines.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/dialog.h"
 #include "ui/picture_frame.h"
@@ -57,8 +58,8 @@ protected:
   void OnShowPictureWindow();
   void OnOpenAtStart();
 
-  // Lists the document's lines, keeping the selection; tells the document
-  // when the list box could not take them all.
+  // Tells the list box how many lines the document lists, keeping the
+  // selection; the list box asks for the lines it shows.
   void RefreshCommandList();
   void EnableRepeatControls(BOOL bEnable);
 
@@ -67,6 +68,9 @@ private:
   void ShowSelection();
   // Selects the document's run in the command list, unless the list shows it already.
   void ShowSelectionInList();
+  // Tab in the picture window: the keyboard comes back to the first repeat
+  // field while Repeat is offered, else (and for Shift+Tab) to the list.
+  void TakeKeyboardBack(bool bToList);
   // The message boxes of an outcome, then the focus on its field.
   void ShowOutcome(const DocOutcome& outcome);
   // A picture file, or a game whose chooser shows, as the path's kind says.
@@ -97,5 +101,6 @@ private:
   StartPlan m_startPlan;
   std::string m_startFailure;
   CPictureDoc m_document;
+  CCommandListLines m_commandLines{m_document};
   CPictureFrame m_pictureFrame{m_document};
 };

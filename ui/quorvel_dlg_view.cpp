@@ -16,21 +16,14 @@ void CQuorvelDlg::OnDocumentChanged(unsigned nHint) {
   if (!IsAttached()) return;
   if (nHint & DOC_CHANGED_PICTURE) m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
   if (nHint & (DOC_CHANGED_PICTURE | DOC_CHANGED_COMMANDS)) RefreshCommandList();
+  // Another picture is shown from its first line.
+  if (nHint & DOC_CHANGED_PICTURE) m_commandListBox.SendMessage(LB_SETTOPINDEX, 0);
   if (nHint & DOC_CHANGED_SELECTION) ShowSelection();
   if (nHint & DOC_CHANGED_INFORMATION) m_informationEdit.SetWindowText(m_document.GetInformation().c_str());
 }
 
 void CQuorvelDlg::RefreshCommandList() {
-  m_commandListBox.SendMessage(LB_RESETCONTENT);
-  const std::int32_t nLines = m_document.GetListedLineCount();
-  for (std::int32_t nLine = 0; nLine < nLines; ++nLine) {
-    const std::string line = FormatCommandLine(*m_document.GetListedCommand(nLine));
-    if (m_commandListBox.SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str())) < 0) {
-      // Out of room: the lines so far still stand for the first commands.
-      m_document.NoteListingShortfall(m_commandListBox.SendMessage(LB_GETCOUNT));
-      break;
-    }
-  }
+  m_commandListBox.SendMessage(LB_SETCOUNT, static_cast<WPARAM>(m_document.GetListedLineCount()));
   // Raises no selection-change notification, so the hex code, the guidance
   // and the repeat controls still describe the commands that stay selected.
   ShowSelectionInList();

@@ -27,29 +27,44 @@ CRepeatProgress::CRepeatProgress(CWnd* pOwner) : m_pOwner(pOwner), m_start(std::
 
 CRepeatProgress::~CRepeatProgress() { Close(); }
 
+void CRepeatProgress::BeginPhase(RequestPhase phase, std::int64_t nTotal) {
+  m_phase = phase;
+  m_nPhaseTotal = nTotal;
+  // The window names a new phase at its first report.
+  m_lastUpdate = {};
+  if (m_pDlg) m_pDlg->SetPhase(phase);
+}
+
 bool CRepeatProgress::Continue(std::int32_t nCount, std::int64_t nByteSize) {
+  if (IsDue()) Update(FormatRepeatProgress(nCount, nByteSize));
+  return !(m_pDlg && m_pDlg->IsCancelRequested());
+}
+
+void CRepeatProgress::OnWalked(std::int64_t nDone) {
+  if (IsDue()) Update(FormatPhaseProgress(m_phase, nDone, m_nPhaseTotal));
+}
+
+bool CRepeatProgress::IsDue() {
   const auto now = std::chrono::steady_clock::now();
   if (!m_pDlg) {
-    if (now - m_start < ProgressDelay()) return true;
+    if (now - m_start < ProgressDelay()) return false;
     Show();
   } else if (now - m_lastUpdate < UPDATE_INTERVAL) {
-    return !m_pDlg->IsCancelRequested();
+    return false;
   }
   m_lastUpdate = now;
-  Update(nCount, nByteSize);
-  return !m_pDlg->IsCancelRequested();
+  return true;
 }
 
 void CRepeatProgress::Show() {
   m_pDlg = std::make_unique<CRepeatProgressDlg>();
   m_pDlg->CreateBlockingOthers(IDD_REPEAT_PROGRESS, m_pOwner);
+  m_pDlg->SetPhase(m_phase);
   m_bShown = true;
 }
 
-void CRepeatProgress::Update(std::int32_t nCount, std::int64_t nByteSize) {
-  if (CWnd* pText = m_pDlg->GetDlgItem(IDC_PROGRESS_TEXT)) {
-    pText->SetWindowText(FormatRepeatProgress(nCount, nByteSize).c_str());
-  }
+void CRepeatProgress::Update(const std::string& text) {
+  if (CWnd* pText = m_pDlg->GetDlgItem(IDC_PROGRESS_TEXT)) pText->SetWindowText(text.c_str());
   AfxPumpWaitingMessages();
   // Copied, so that an observer that replaces itself stays alive while it runs.
   if (const RepeatProgressObserver observer = ProgressObserver()) observer(*m_pDlg);

@@ -1,46 +1,55 @@
 #pragma once
-// Progress of a long repeat request or redo: once the loop has run longer
-// than about half a second, a window over the main dialog shows how many
-// copies exist and how large the picture is, with Cancel. While it shows, the
-// loop pumps the waiting messages now and then so that every window paints;
-// the progress window takes all input meanwhile, so no other command can
-// start in the middle of the loop.
+// Progress of a long request, an undo or a redo, through its phases: once
+// the request has run longer than about half a second, a window over its
+// owner shows how many copies exist and how large the picture is, then how
+// far the save and the drawing of the picture have got, with Cancel while
+// the copies are made (the save and the drawing always complete). While it
+// shows, the request pumps the waiting messages now and then so that every
+// window paints; the progress window takes all input meanwhile, so no other
+// command can start in the middle of the request.
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
-#include "model/repetition_loop.h"
+#include "document/request_progress.h"
 #include "ui/repeat_progress_dlg.h"
 
 class CWnd;
 
-class CRepeatProgress : public CRepetitionProgress {
+class CRepeatProgress : public CRequestProgress {
 public:
   explicit CRepeatProgress(CWnd* pOwner);
   ~CRepeatProgress() override;
   CRepeatProgress(const CRepeatProgress&) = delete;
   CRepeatProgress& operator=(const CRepeatProgress&) = delete;
 
+  void BeginPhase(RequestPhase phase, std::int64_t nTotal) override;
   bool Continue(std::int32_t nCount, std::int64_t nByteSize) override;
-  void OnLoopEnded() override { Close(); }
+  void OnWalked(std::int64_t nDone) override;
   // Closes the window, if it was shown.
   void Close();
   bool WasShown() const { return m_bShown; }
 
 private:
+  // Whether the window is to be brought up to date now, showing it first
+  // once the request has run longer than the delay.
+  bool IsDue();
   void Show();
-  void Update(std::int32_t nCount, std::int64_t nByteSize);
+  void Update(const std::string& text);
 
   CWnd* m_pOwner;
   std::chrono::steady_clock::time_point m_start;
   std::chrono::steady_clock::time_point m_lastUpdate;
   std::unique_ptr<CRepeatProgressDlg> m_pDlg;
+  RequestPhase m_phase = RequestPhase::Copies;
+  std::int64_t m_nPhaseTotal = 0;
   bool m_bShown = false;
 };
 
-// How long a loop runs before its progress shows; gives the delay it replaces.
+// How long a request runs before its progress shows; gives the delay it replaces.
 std::chrono::steady_clock::duration SetRepeatProgressDelay(std::chrono::steady_clock::duration delay);
 
 // Tests watch the window through this: called with the progress window each

@@ -28,9 +28,11 @@ add_custom_target(quorvel_icons ALL DEPENDS ${QUORVEL_ICON_PNGS})
 # The dialogs, in a library of their own so that the window tests link them.
 add_library(quorvel_ui STATIC
   about_dlg.cpp
+  command_list_lines.cpp
   outcome_messages.cpp
   picture_chooser_dlg.cpp
   picture_frame.cpp
+  picture_frame_placement.cpp
   picture_view.cpp
   quorvel_app.cpp
   quorvel_dlg.cpp

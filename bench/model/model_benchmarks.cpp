@@ -175,7 +175,7 @@ bool MadeEveryCopy(CPicCommandList& list, std::int32_t nBefore, CommandRun run, 
 
 // The dialog's loop on the first fill of a 64 KiB picture: an x offset of 128
 // keeps the fill inside the canvas forever, so only the maximum stops it.
-// Looking up the first command afterwards brings every offset up to date.
+// Looking up the last command afterwards brings every offset up to date.
 void RepeatFill(benchmark::State& state, CRepetitionProgress* pProgress) {
   const auto nCopies = static_cast<std::int32_t>(state.range(0));
   const std::string path = GetBenchFolder().Write("fill-picture", MakeFillPicture(64 * 1024));
@@ -192,7 +192,7 @@ void RepeatFill(benchmark::State& state, CRepetitionProgress* pProgress) {
     const std::int32_t nBefore = list.GetCommandCount();
     state.ResumeTiming();
     RepeatInSequence(list, 1, params, nCopies, pProgress, nMade);
-    benchmark::DoNotOptimize(list.GetCommandAt(0));
+    benchmark::DoNotOptimize(list.GetCommandAt(list.GetCommandCount() - 1));
     state.PauseTiming();
     if (!MadeEveryCopy(list, nBefore, {1, 1}, nCopies, nMade)) state.SkipWithError("wrong number of copies or offsets");
     state.ResumeTiming();

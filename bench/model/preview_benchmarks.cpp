@@ -108,7 +108,7 @@ void BM_PreviewUpdateLargestPicture(benchmark::State& state) {
                            params->nMaxRepetitions, PREVIEW_COPY_CAP);
     BuildPictureScene(pPicture->list, {pPicture->nSource, false, &copies}, *pScene);
     const IndexedImage image = PictureImageOf(pScene->screens, PictureScreenChoice::Visual);
-    ComposeScaledImage(image, AGI_PALETTE, PictureMarksOf(*pScene, PictureScreenChoice::Visual, params), true, scale,
+    ComposeScaledImage(image, AGI_PALETTE, PictureMarksOf(*pScene, PictureScreenChoice::Visual, params, scale), true, scale,
                        composed);
     benchmark::DoNotOptimize(composed.data());
     benchmark::ClobberMemory();

@@ -21,12 +21,21 @@ const Target RATIO_TARGETS[] = {
     {"repeat 10^6 fills with progress reports / without", "BM_RepeatFillWithProgress/1000000",
      "BM_RepeatFill/1000000", 1.05},
     {"repeat 10^6 runs of 4 commands / 10^6 fills", "BM_RepeatRunOfFour/1000000", "BM_RepeatFill/1000000", 5.0},
+    // A walk from the first command would make the long list's lookups a hundred times dearer.
+    {"scattered lookups in 4*10^6 commands / in 4*10^4", "BM_ScatteredLookups/4000000", "BM_ScatteredLookups/40000",
+     10.0},
+    {"first lookup of the middle after a copy / load", "BM_FirstLookupOfTheMiddleAfterACopy/4000000",
+     "BM_LoadLookupFills/4000000", 0.25},
     // Drawing a picture costs a few times reading it into a list.
     {"draw the collection / load it into lists", "BM_RenderCollection", "BM_LoadCollection", 6.0},
     // A keystroke's preview: its copies, a render with owners and marks, the
     // scaled image; well within a frame while a render takes a small part of one.
     {"preview update, 1,000 copies / one render of the picture", "BM_PreviewUpdateLargestPicture",
      "BM_RenderLargestPicture", 30.0},
+    // All a selection change costs beyond the render is a few lookups and a
+    // screen's marks, whatever the picture's length.
+    {"selection change in 2*10^6 commands / one render of them", "BM_SelectionChangeInALargePicture",
+     "BM_RenderTheLargePicture", 1.5},
     // A picture inside its game: the directory and the VOL record besides the bytes.
     {"every picture read out of its game / from files", "BM_ReadGamePictures", "BM_ReadPictureFiles", 2.0},
     {"a picture saved into its game / to a file", "BM_SaveIntoGame", "BM_SavePictureFile", 2.0},

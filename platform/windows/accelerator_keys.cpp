@@ -10,6 +10,13 @@ WORD KeyCodeOf(int qtKey) {
       return VK_F1;
     case Qt::Key_F2:
       return VK_F2;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:  // Tab with Shift, which the modifiers carry
+      return VK_TAB;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Down:
+      return VK_DOWN;
     case Qt::Key_Plus:
     case Qt::Key_Equal:  // the unshifted key that carries + on most layouts
       return VK_OEM_PLUS;

@@ -219,13 +219,27 @@ bool CFrameWidget::event(QEvent* event) {
   } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
     m_pHandBackTo = nullptr;
   }
+  // Tab moves the focus within a window before any key handler sees it; a
+  // Tab that the accelerators name is theirs instead.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool bTab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (const WORD command = bTab ? AcceleratorCommandOf(*key) : 0) {
+      SendCommand(command);
+      return true;
+    }
+  }
   return QWidget::event(event);
 }
 
-void CFrameWidget::keyPressEvent(QKeyEvent* event) {
+WORD CFrameWidget::AcceleratorCommandOf(const QKeyEvent& event) {
   const std::span<const ACCEL> table = Peer().Target()->GetAccelerators();
-  const AcceleratorKey pressed = AcceleratorKeyOf(*event);
-  const WORD command = pressed.key == 0 ? 0 : FindAcceleratorCommand(table, pressed.key, pressed.modifiers, false);
+  const AcceleratorKey pressed = AcceleratorKeyOf(event);
+  return pressed.key == 0 ? 0 : FindAcceleratorCommand(table, pressed.key, pressed.modifiers, false);
+}
+
+void CFrameWidget::keyPressEvent(QKeyEvent* event) {
+  const WORD command = AcceleratorCommandOf(*event);
   if (command == 0) {
     QWidget::keyPressEvent(event);
     return;

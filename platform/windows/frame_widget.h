@@ -58,6 +58,8 @@ private:
   void AddMenuItems(const CMenu& menu, QMenu* target);
   int StatusBarHeightFor(int nWidth) const;
   void SendCommand(UINT nID);
+  // The command the accelerator table gives the key, or 0.
+  WORD AcceleratorCommandOf(const QKeyEvent& event);
 
   QVBoxLayout* m_pLayout;
   QMenuBar* m_pMenuBar = nullptr;

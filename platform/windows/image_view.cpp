@@ -56,6 +56,12 @@ void CImageView::ShowMarks(bool bShow) {
   Repaint();
 }
 
+void CImageView::SetNotice(std::string notice) {
+  if (m_notice == notice) return;
+  m_notice = std::move(notice);
+  Repaint();
+}
+
 void CImageView::Repaint() {
   if (CImageViewWidget* widget = ImageViewWidgetOf(this)) widget->Invalidate();
 }

@@ -39,11 +39,23 @@ void CImageViewWidget::paintEvent(QPaintEvent*) {
   CPaintScope scope;
   if (m_bStale) Compose();
   QPainter painter(this);
+  if (!m_view.GetNotice().empty()) {
+    PaintNotice(painter);
+    return;
+  }
   if (m_composed.isNull()) {
     painter.fillRect(rect(), Qt::black);
     return;
   }
   painter.drawImage(0, 0, m_composed);
+}
+
+void CImageViewWidget::PaintNotice(QPainter& painter) {
+  painter.fillRect(rect(), palette().window());
+  painter.setPen(palette().windowText().color());
+  const int nMargin = fontMetrics().averageCharWidth() * 2;
+  painter.drawText(rect().adjusted(nMargin, nMargin, -nMargin, -nMargin), Qt::AlignCenter | Qt::TextWordWrap,
+                   QString::fromStdString(m_view.GetNotice()));
 }
 
 void CImageViewWidget::mouseMoveEvent(QMouseEvent* event) {

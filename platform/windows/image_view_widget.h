@@ -1,6 +1,6 @@
 #pragma once
 // The Qt widget of a CImageView: it paints the view's image at its scale with
-// the marks as they now show, composing it once before the next paint however
+// the marks as they now show, or the view's notice, composing it once before the next paint however
 // many changes come first, and sends mouse moves and left presses to the
 // view's message map in client coordinates.
 
@@ -10,6 +10,7 @@
 #include "platform/windows/peer_widget.h"
 
 class CImageView;
+class QPainter;
 
 class CImageViewWidget : public QWidget, public CPeerWidget {
 public:
@@ -29,6 +30,7 @@ protected:
 
 private:
   void Compose();
+  void PaintNotice(QPainter& painter);
 
   CImageView& m_view;
   QImage m_composed;

@@ -40,6 +40,13 @@ CWnd* CWnd::SetFocus() {
   return pPrevious;
 }
 
+void CWnd::SetActiveWindow() {
+  if (m_pPeer == nullptr) return;
+  QWidget* window = m_pPeer->m_pWidget->window();
+  window->raise();
+  window->activateWindow();
+}
+
 CWnd* CWnd::GetFocus() {
   for (QWidget* widget = QApplication::focusWidget(); widget != nullptr; widget = widget->parentWidget()) {
     if (CWndPeer* peer = CWndPeer::OfWidget(widget)) return peer->Target();

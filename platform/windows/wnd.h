@@ -26,6 +26,9 @@ public:
   BOOL IsWindowEnabled() const;
   CWnd* SetFocus();
   static CWnd* GetFocus();
+  // Brings the window's top-level window to the front and asks for the
+  // keyboard for it, as a click on its title bar does.
+  void SetActiveWindow();
   int GetDlgCtrlID() const;
   CWnd* GetDlgItem(int nID) const;
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -195,29 +195,32 @@ TEST_F(CPictureDocTest, APictureTooLargeForAGameIsToldAfterTheSave) {
   EXPECT_TRUE(m_document.Undo().messages.empty());
 }
 
-TEST_F(CPictureDocTest, OpeningAFileThatIsNoPictureGivesAnEmptyList) {
+// An empty file is a picture that draws nothing; the others are no pictures,
+// and the Information text says why.
+TEST_F(CPictureDocTest, OpeningAFileThatIsNoPictureGivesAnEmptyListAndSaysWhy) {
   const struct {
     const char* name;
-    Bytes bytes;
-    bool bRead;  // an empty file is an empty picture
+    std::optional<Bytes> bytes;  // none: no such file
+    std::string expected;
   } cases[] = {
-      {"begins with an argument byte", {0x10, 0xF0, 0x02}, false},
-      {"empty", {}, true},
+      {"begins with an argument byte", Bytes{0x10, 0xF0, 0x02},
+       "picture.002 could not be read as a picture: it begins with the byte 0x10, an argument, where a picture "
+       "begins with a command (0xF0 to 0xFF)."},
+      {"empty", Bytes{}, NO_SELECTION},
+      {"missing", std::nullopt, "picture.002 could not be read as a picture: the file does not exist."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    m_document.OpenFile(m_folder.Write("picture.002", c.bytes));
+    const std::string path = c.bytes ? m_folder.Write("picture.002", *c.bytes) : m_folder.PathOf("missing/picture.002");
+    m_document.OpenFile(path);
     EXPECT_EQ(m_document.GetListedLineCount(), 0);
     EXPECT_FALSE(m_document.Select(0));
-    EXPECT_EQ(m_document.GetInformation(), NO_SELECTION);
-    EXPECT_EQ(m_document.IsPictureRead(), c.bRead);
+    EXPECT_EQ(m_document.GetInformation(), c.expected);
+    EXPECT_EQ(m_document.GetReadFailure(), c.expected == NO_SELECTION ? "" : c.expected);
+    EXPECT_TRUE(m_document.IsOpen());
   }
-  m_document.OpenFile(m_folder.PathOf("missing"));
-  EXPECT_EQ(m_document.GetListedLineCount(), 0);
-  EXPECT_TRUE(m_document.IsOpen());
-  EXPECT_FALSE(m_document.IsPictureRead());
   m_document.OpenFile(m_folder.Write("picture.003", PICTURE));
-  EXPECT_TRUE(m_document.IsPictureRead());
+  EXPECT_EQ(m_document.GetReadFailure(), "");
   EXPECT_TRUE(m_document.IsSaved());
 }
 

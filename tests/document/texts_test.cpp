@@ -84,26 +84,17 @@ TEST(FormatRepeatProgress, GivesCopiesAndSize) {
   EXPECT_EQ(FormatRepeatProgress(1, 9), "1 copy made so far. The picture is 9 bytes long.");
 }
 
-TEST(FormatRepeatStopNotice, SaysHowManyCopiesAndWhetherAllAreListed) {
+TEST(FormatRepeatStopNotice, SaysHowManyCopiesMemoryLeftRoomFor) {
   const struct {
     std::int32_t nCount;
     bool bOutOfMemory;
-    std::int64_t nListed;
     const char* text;
   } cases[] = {
-      {0, false, -1, ""},  // an ordinary request needs no box
-      {1000, false, -1, ""},
-      {5000, true, -1, "Quorvel ran out of memory after 5000 repetitions. The repetitions made so far are kept."},
-      {5000, true, 4000,
-       "Quorvel ran out of memory after 5000 repetitions. The repetitions made so far are kept, but only the first "
-       "4000 commands are listed."},
-      {200000, false, 65536,
-       "200000 repetitions of the operation were created, but Quorvel could not list all the commands. Only the "
-       "first 65536 are listed."},
+      {0, false, ""},  // an ordinary request needs no box
+      {1000, false, ""},
+      {5000, true, "Quorvel ran out of memory after 5000 repetitions. The repetitions made so far are kept."},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(FormatRepeatStopNotice(c.nCount, c.bOutOfMemory, c.nListed), c.text) << c.nCount << " " << c.nListed;
-  }
+  for (const auto& c : cases) EXPECT_EQ(FormatRepeatStopNotice(c.nCount, c.bOutOfMemory), c.text) << c.nCount;
 }
 
 TEST(FormatChangeNotice, PutsTheSizeWarningBehindTheNotice) {
@@ -149,8 +140,11 @@ TEST(DescribePreview, GivesTheCopiesAndTheSizeAfterRepeat) {
   }
 }
 
-TEST(FormatListingNotice, GivesTheLinesListed) {
-  EXPECT_EQ(FormatListingNotice(12), "Quorvel could not list all the commands. Only the first 12 are listed.");
+TEST(FormatPhaseProgress, SaysHowFarTheSaveOrTheDrawingHasGot) {
+  EXPECT_EQ(FormatPhaseProgress(RequestPhase::Saving, 65536, 600006),
+            "Saving the picture: 65,536 of 600,006 bytes written.");
+  EXPECT_EQ(FormatPhaseProgress(RequestPhase::Drawing, 1, 200003),
+            "Drawing the picture: 1 of 200,003 commands drawn.");
 }
 
 }  // namespace

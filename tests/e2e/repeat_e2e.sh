@@ -14,9 +14,12 @@
 #   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY REPEAT_BINARY SCREENSHOT.png GAME_FOLDER
 # Besides SCREENSHOT.png (the main window) it saves SCREENSHOT-with-picture.png
 # (both windows, with the preview of the request before Repeat).
-# MODE is "bare" (no window manager, so nobody else hands the focus on) or
-# "openbox" (under a real window manager, which also shows the title bar and
-# must find the window neither resizable nor maximizable).
+# MODE is "bare" (no window manager, so nobody else hands the focus on, on a
+# 1920 x 1080 screen) or "openbox" (under a real window manager, which also
+# shows the title bar and must find the window neither resizable nor
+# maximizable, on a laptop's 1366 x 768 screen). In both the two windows must
+# start side by side, wholly on the screen; under openbox the picture window
+# must stay on it through every zoom and both screens.
 # Uses Xvfb (xvfb), xdotool, xdpyinfo and xprop (x11-utils), import
 # (imagemagick) and openbox.
 set -euo pipefail
@@ -38,6 +41,12 @@ esac
 
 work=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
+
+if [ "$mode" = openbox ]; then
+  screen_width=1366 screen_height=768
+else
+  screen_width=1920 screen_height=1080
+fi
 
 window_manager_runs() {
   xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
@@ -71,6 +80,10 @@ start_quorvel() {
     fail "the Quorvel window did not appear"
   echo "main window $main"
   wait_for 10 "the focus on the main window at start" focused_window_is_main
+}
+
+# Where the main window stands once the pair is placed.
+read_main_geometry() {
   eval "$(xdotool getwindowgeometry --shell "$main")"
   win_x=$X
   win_y=$Y
@@ -121,11 +134,78 @@ check_window_frame() {
 find_picture_window() {
   picture_window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Picture$' | head -n 1) ||
     fail "the picture window did not appear"
-  eval "$(xdotool getwindowgeometry --shell "$picture_window")"
-  [ "$X" -gt $((win_x + win_width)) ] || fail "the picture window at x $X is not right of the main window"
   sleep 0.5
   focused_window_is_main || fail "the picture window took the keyboard at start"
-  echo "picture window $picture_window right of the main window"
+  echo "picture window $picture_window"
+  check_placement
+}
+
+# frame_of WINDOW: "LEFT TOP WIDTH HEIGHT" of the window with the frame the
+# window manager draws round it, from the X server itself.
+frame_of() {
+  local info left top width height extents l=0 r=0 t=0 b=0
+  info=$(xwininfo -id "$1")
+  left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  extents=$(prop "$1" _NET_FRAME_EXTENTS 2>/dev/null || true)
+  [ -n "$extents" ] && IFS=', ' read -r l r t b <<<"$extents"
+  echo "$((left - l)) $((top - t)) $((width + l + r)) $((height + t + b))"
+}
+
+# lies_on_screen WHAT LEFT TOP WIDTH HEIGHT
+lies_on_screen() {
+  local what=$1 left=$2 top=$3 width=$4 height=$5
+  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le "$screen_width" ] &&
+    [ $((top + height)) -le "$screen_height" ] ||
+    fail "$what (${width}x$height+$left+$top) does not lie wholly on the ${screen_width}x$screen_height screen"
+}
+
+# Both windows wholly on the screen, and neither covers the other.
+check_placement() {
+  local ml mt mw mh pl pt pw ph
+  read -r ml mt mw mh <<<"$(frame_of "$main")"
+  read -r pl pt pw ph <<<"$(frame_of "$picture_window")"
+  lies_on_screen "the main window" "$ml" "$mt" "$mw" "$mh"
+  lies_on_screen "the picture window" "$pl" "$pt" "$pw" "$ph"
+  [ $((ml + mw)) -le "$pl" ] || [ $((pl + pw)) -le "$ml" ] || [ $((mt + mh)) -le "$pt" ] ||
+    [ $((pt + ph)) -le "$mt" ] ||
+    fail "the windows overlap: main ${mw}x$mh+$ml+$mt, picture ${pw}x$ph+$pl+$pt"
+  echo "main window ${mw}x$mh+$ml+$mt and picture window ${pw}x$ph+$pl+$pt lie side by side on the screen"
+}
+
+picture_width_is() {
+  [ "$(xwininfo -id "$picture_window" | sed -n 's/^ *Width: *//p')" -eq "$1" ]
+}
+
+# view_key KEY WIDTH: a View key in the picture window, whose view is then
+# WIDTH pixels wide; the window must still lie wholly on the screen.
+view_key() {
+  local left top width height
+  xdotool key "$1"
+  wait_for 10 "the picture window $2 pixels wide after $1" picture_width_is "$2"
+  sleep 0.3  # a move may follow the new size
+  read -r left top width height <<<"$(frame_of "$picture_window")"
+  lies_on_screen "after $1 the picture window" "$left" "$top" "$width" "$height"
+  echo "after $1 the picture window is ${width}x$height+$left+$top"
+}
+
+# In the picture window, as a user would: zoom 3 and 4, both screens, then
+# back to the visual screen at zoom 2. Both screens at zoom 4 are 2,560
+# pixels wide, more than the screen: the zoom that fits is taken instead.
+check_views_stay_on_screen() {
+  local x y
+  eval "$(xdotool getwindowgeometry --shell "$picture_window")"
+  x=$((WIDTH / 2)) y=$((HEIGHT / 2))
+  xdotool mousemove --window "$picture_window" "$x" "$y" click 1
+  wait_for 10 "the picture window to take the keyboard after a click" bash -c \
+    "[ \"\$(xdotool getwindowfocus)\" = $picture_window ]"
+  view_key ctrl+plus 960
+  view_key ctrl+plus 1280
+  view_key b 1280
+  view_key v 640
+  check_placement
 }
 
 picture_title_is() {
@@ -198,7 +278,7 @@ close_chooser_with() {
   echo "file chooser $chooser closed with $what; the main window has the keyboard"
 }
 
-start_x_server 1920x1080
+start_x_server "${screen_width}x${screen_height}"
 if [ "$mode" = openbox ]; then start_window_manager; fi
 
 # Blue line along y 5, then a red fill at (10, 20) below it.
@@ -208,8 +288,9 @@ mkdir "$work/tool"
 cp "$picture" "$work/tool/picture.001"
 
 start_quorvel
-if [ "$mode" = openbox ]; then check_window_frame; fi
 find_picture_window
+read_main_geometry
+if [ "$mode" = openbox ]; then check_window_frame; fi
 
 show_chooser
 close_chooser_with Cancel key Escape
@@ -326,6 +407,8 @@ open_game_chooser
 close_chooser_with "Down, Down, Up and Enter" key --delay 80 Down Down Up Return
 wait_for 10 "the picture window's title for the game's picture" picture_title_is "Picture - mygame picture 2"
 check_picture_view "the picture chooser" "$game" --picture 2
+
+if [ "$mode" = openbox ]; then check_views_stay_on_screen; fi
 
 # The centre of Quit (241, 7, 50, 14).
 click_at_units 266 14

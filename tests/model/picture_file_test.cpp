@@ -76,6 +76,27 @@ TEST_F(PictureFileTest, LoadRefusesAStreamThatBeginsWithAnArgument) {
   }
 }
 
+// The refusal says which: not opened, and the file layer's reason, or the
+// argument byte the file begins with.
+TEST_F(PictureFileTest, ARefusedLoadSaysWhy) {
+  m_folder.Write("argument", {0x12, 0xF0});
+  const struct {
+    std::string path;
+    LoadRefusal expected;
+  } cases[] = {
+      {m_folder.PathOf("argument"), {false, "", 0x12}},
+      {m_folder.PathOf("missing"), {true, "the file does not exist", 0}},
+      {m_folder.GetPath().string(), {true, "it is a folder", 0}},
+  };
+  for (const auto& c : cases) {
+    LoadRefusal refusal;
+    EXPECT_FALSE(m_list.LoadFromFile(c.path, &refusal)) << c.path;
+    EXPECT_EQ(refusal.bNotOpened, c.expected.bNotOpened) << c.path;
+    EXPECT_EQ(refusal.openFailure, c.expected.openFailure) << c.path;
+    EXPECT_EQ(refusal.firstByte, c.expected.firstByte) << c.path;
+  }
+}
+
 TEST_F(PictureFileTest, SaveReproducesTheFile) {
   const Bytes cases[] = {
       {0xF0, 0x02, 0xF4, 0x10, 0x20, 0x30, 0xFF},

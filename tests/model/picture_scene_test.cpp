@@ -108,6 +108,49 @@ TEST_F(PictureSceneTest, PreviewCopiesDrawAsTheMadeCopiesWithOwnersOfTheSelected
   }
 }
 
+// The copies a request has just made are commands of the list: they keep
+// their own owners and are marked with the command they were made from.
+TEST_F(PictureSceneTest, CommandsMarkedBehindTheSelectedOneShareItsMarksAndKeepTheirOwners) {
+  const struct {
+    std::int32_t nSource;
+    std::int32_t nXOffset, nYOffset;
+    std::int32_t nCopies;
+  } cases[] = {
+      {DOWN_LINE, 10, 0, 5},
+      {LINE, 0, 20, 7},
+      {FILL, 128, 0, 2},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.nSource);
+    CPicCommandList repeated;
+    ASSERT_TRUE(LoadBytes(repeated, m_folder, PICTURE));
+    for (std::int32_t k = 0; k < test.nCopies; ++k) {
+      ASSERT_TRUE(repeated.RepeatCommand(test.nSource + k, test.nSource + k + 1, test.nXOffset, test.nYOffset, 0,
+                                         159, 0, 167));
+    }
+    SceneRequest request;
+    request.nSelected = test.nSource;
+    request.nMarkedBehind = test.nCopies;
+    BuildPictureScene(repeated, request, *m_pScene);
+    RenderPicture(repeated, *m_pScreens, *m_pOwners);
+    EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual);
+    EXPECT_EQ(m_pScene->owners, *m_pOwners);
+    RenderPicture(repeated, *m_pScreens, *m_pOwners, test.nSource + test.nCopies);
+    for (std::size_t i = 0; i < m_pOwners->size(); ++i) {
+      const bool bPlotted = (*m_pOwners)[i] >= test.nSource && (*m_pOwners)[i] <= test.nSource + test.nCopies;
+      ASSERT_EQ(m_pScene->marked[i] != 0, bPlotted) << "pixel " << i;
+    }
+    // Drawn up to the selected command, the copies behind it are neither drawn nor marked.
+    request.bDrawUpToSelected = true;
+    BuildPictureScene(repeated, request, *m_pScene);
+    RenderPicture(repeated, *m_pScreens, *m_pOwners, test.nSource);
+    EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual);
+    for (std::size_t i = 0; i < m_pOwners->size(); ++i) {
+      ASSERT_EQ(m_pScene->marked[i] != 0, (*m_pOwners)[i] == test.nSource) << "pixel " << i;
+    }
+  }
+}
+
 TEST_F(PictureSceneTest, AFillThatChangesNothingIsToldWhatItStartedOn) {
   // A second fill on the same spot finds it green already.
   const Bytes twice = {0xF0, 0x02, 0xF8, 0x0A, 0x14, 0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF};

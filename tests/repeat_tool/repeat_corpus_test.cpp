@@ -212,7 +212,7 @@ protected:
   // then the nTurn-th of the other requests.
   void CheckCopies(std::size_t nTurn) {
     COpenDocument document(m_documentCopy);
-    if (!document->IsPictureRead()) {
+    if (!document->IsOpen() || !document->GetReadFailure().empty()) {
       EXPECT_EQ(RunTool(ArgumentsOf(m_toolCopy, {"--list"})).nExitStatus, 1);
       return;
     }

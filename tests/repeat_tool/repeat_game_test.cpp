@@ -88,8 +88,7 @@ TEST_F(RepeatGameTest, GamesAndPicturesThatAreNotThereAreRefusedAndNothingIsWrit
        Failure("The game cannot be opened: picture.001 is no directory file of an AGI game (LOGDIR, PICDIR, "
                "VIEWDIR, SNDDIR or <ID>DIR).")},
       {"a game without --picture", {game, "--list"}, 1,
-       Failure("cannot read " + game +
-               ": not a regular file but a folder; a game's picture is taken with --picture N")},
+       Failure("mygame could not be read as a picture: it is a folder. A game's picture is taken with --picture N.")},
       {"a number past the directory's", {game, "--picture", "256", "--list"}, 2,
        Failure("--picture takes a picture number from 0 to 255, not '256' (quorvel-repeat --help explains the "
                "options)")},

@@ -111,9 +111,12 @@ TEST_F(RepeatInterruptTest, OnATerminalALongRequestShowsItsProgressUntilCtrlC) {
       RunProgramOnTerminal(QUORVEL_REPEAT_PROGRAM, LongRequest(), m_capture.GetPath(), " made so far.", SIGINT);
   const std::string warning = ExpectCancelledAndSaved(result);
   // One line rewritten in place: back to its start, the text, the rest
-  // cleared; cleared again at the end, before the warning.
+  // cleared; the copies, then perhaps the save; cleared again at the end,
+  // before the warning.
   const std::regex shown("(\rquorvel-repeat: [0-9,]+ copies made so far\\. The picture is [0-9,]+ "
-                         "bytes long\\.\x1b\\[K)+\r\x1b\\[K");
+                         "bytes long\\.\x1b\\[K)+"
+                         "(\rquorvel-repeat: Saving the picture: [0-9,]+ of [0-9,]+ bytes written\\.\x1b\\[K)*"
+                         "\r\x1b\\[K");
   const std::size_t nCleared = result.standardError.rfind("\x1b[K") + 3;
   EXPECT_TRUE(std::regex_match(result.standardError.substr(0, nCleared), shown))
       << testing::PrintToString(result.standardError);

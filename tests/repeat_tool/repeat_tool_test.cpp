@@ -301,14 +301,14 @@ TEST_F(RepeatToolTest, AWriteThatFailsMidwayLeavesThePictureAlone) {
 
 TEST_F(RepeatToolTest, PicturesThatCannotBeReadAreNamed) {
   Check({"no picture in the file", {PICTURE_ARGUMENT, "--list"}, 1, "",
-         Failure("cannot read @: it cannot be opened, or it is no picture (a picture begins with a command byte "
-                 "F0-FF)"),
+         Failure("picture.001 could not be read as a picture: it begins with the byte 0x01, an argument, where a "
+                 "picture begins with a command (0xF0 to 0xFF)."),
          std::nullopt},
         Bytes{0x01, 0x02, 0xFF});
   const std::string missing = m_folder.PathOf("missing");
   const ProgramResult result = Run({missing, "--command", "1", "--x-offset", "1"});
   EXPECT_EQ(result.nExitStatus, 1);
-  EXPECT_EQ(result.standardError, Failure("cannot read " + missing + ": no such file"));
+  EXPECT_EQ(result.standardError, Failure("missing could not be read as a picture: the file does not exist."));
   EXPECT_FALSE(std::filesystem::exists(missing));
 }
 

@@ -4,9 +4,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
 #include <QTest>
 
 #include "platform/core/messages.h"
+#include "ui/dialog_rules.h"
 #include "ui/resources/help_text.h"
 #include "ui/resources/resource_ids.h"
 #include "window_test_support.h"
@@ -194,6 +196,83 @@ TEST_F(CSignedFieldTest, ProgramTextIsNotFilteredAndOtherFieldsKeepTheirOwnRules
   SetText(IDC_MIN_X, "");
   QTest::keyClicks(FocusControl(IDC_MIN_X), "a-1");
   EXPECT_EQ(GetText(IDC_MIN_X), "1");
+}
+
+// As the help text promises: the usual keys of an entry field, the offset
+// fields' own filter included.
+TEST_F(CSignedFieldTest, CtrlASelectsAllAndCtrlZUndoesTheLastTypingInEveryEntryField) {
+  m_pDlg->OpenPicture(WritePicture("picture.007", COLOUR_FILL_END).string());
+  SelectLineByKeys(1);
+  for (const int nFieldId : REPEAT_FIELD_CONTROL_IDS) {
+    SCOPED_TRACE(nFieldId);
+    SetText(nFieldId, "12");
+    QWidget* field = FocusControl(nFieldId);
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, "3");
+    ASSERT_EQ(GetText(nFieldId), "123");
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(GetText(nFieldId), "12");
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, "7");
+    EXPECT_EQ(GetText(nFieldId), "7");
+  }
+}
+
+class CPictureKeysTest : public CMainDialogTest {
+protected:
+  // A click in the picture, after which the window manager gives the picture window the keyboard.
+  QWidget* ClickInThePicture() {
+    QWidget* frame = AfxGetWidget(&m_pDlg->GetPictureFrame());
+    QTest::mouseClick(AfxGetWidget(&m_pDlg->GetPictureFrame().GetView()), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(10 * 4 + 1, 20 * 2 + 1));
+    frame->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame)) << "the picture window did not take the keyboard";
+    return frame;
+  }
+};
+
+TEST_F(CPictureKeysTest, AfterAClickInThePictureUpAndDownMoveTheSelectionAndTabGoesBackToTheFields) {
+  m_pDlg->OpenPicture(WritePicture("picture.008", COLOUR_FILL_END).string());
+  QWidget* frame = ClickInThePicture();
+  EXPECT_EQ(GetSelectedLine(), 1);  // the fill drew the pixel
+  QTest::keyClick(frame, Qt::Key_Up);
+  EXPECT_EQ(GetSelectedLine(), 0);
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "F0 04");
+  QTest::keyClick(frame, Qt::Key_Up);  // the first line stays
+  EXPECT_EQ(GetSelectedLine(), 0);
+  QTest::keyClick(frame, Qt::Key_Down);
+  EXPECT_EQ(GetSelectedLine(), 1);
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "F8 0A 14");
+
+  const struct {
+    int nLine;
+    Qt::KeyboardModifiers modifiers;
+    int nFocusId;
+  } cases[] = {
+      {1, Qt::NoModifier, IDC_X_OFFSET},        // Tab: the first repeat field
+      {1, Qt::ShiftModifier, IDC_COMMAND_LIST},  // Shift+Tab: the list
+      {0, Qt::NoModifier, IDC_COMMAND_LIST},    // no fields to type in: the list
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.nFocusId);
+    SelectLineByKeys(test.nLine);
+    frame = ClickInThePicture();
+    if (test.nLine == 0) QTest::keyClick(frame, Qt::Key_Up);
+    QTest::keyClick(frame, Qt::Key_Tab, test.modifiers);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_window)) << "the keyboard did not come back to the main window";
+    EXPECT_EQ(GetFocusId(), test.nFocusId);
+  }
+}
+
+// A push button with the keyboard shows a focus frame that the same button
+// without it does not.
+TEST_F(CMnemonicTest, APushButtonWithTheKeyboardShowsAFocusFrame) {
+  for (const int nButtonId : {IDC_OPEN, IDOK}) {
+    QWidget* button = FocusControl(nButtonId);
+    const QImage focused = button->grab().toImage();
+    FocusControl(IDC_COMMAND_LIST);
+    EXPECT_NE(button->grab().toImage(), focused) << nButtonId;
+  }
 }
 
 }  // namespace

@@ -148,6 +148,13 @@ TEST_F(CSystemMenuTest, AboutCommandShowsTheAboutBoxWhichClosesBackToTheDialog) 
 
 using COpenTest = CMainDialogTest;
 
+TEST_F(COpenTest, BeforeTheFirstOpenThePictureWindowSaysThatNoPictureIsOpen) {
+  EXPECT_EQ(m_pDlg->GetPictureFrame().GetView().GetNotice(),
+            "No picture is open. Click Open in the Quorvel window to open one.");
+  m_pDlg->OpenPicture(WritePicture("picture.001", {0xF0, 0x04, 0xFF}).string());
+  EXPECT_EQ(m_pDlg->GetPictureFrame().GetView().GetNotice(), "");
+}
+
 TEST_F(COpenTest, ChooserAskedForAnExistingFileWithThePictureFiltersAndTheGames) {
   m_chooserAnswer.reset();
   ClickButton(IDC_OPEN);
@@ -218,21 +225,43 @@ TEST_F(COpenTest, SecondOpenReplacesThePictureAndKeepsTheTypedFields) {
   EXPECT_EQ(GetText(IDC_MAX_X), "45");
 }
 
+TEST_F(COpenTest, ANewOpenShowsTheListFromItsTopLine) {
+  PictureBytes bytes = {0xF0, 0x04};
+  for (int i = 0; i < 500; ++i) bytes.insert(bytes.end(), {0xF8, 0x0A, 0x14});
+  bytes.push_back(0xFF);
+  const auto path = WritePicture("picture.009", bytes);
+  m_pDlg->OpenPicture(path.string());
+  QWidget* list = FocusControl(IDC_COMMAND_LIST);
+  QTest::keyClick(list, Qt::Key_End);
+  ASSERT_GT(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETTOPINDEX), 400);
+  OpenThroughChooser(path);
+  EXPECT_EQ(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETTOPINDEX), 0);
+  EXPECT_EQ(GetSelectedLine(), -1);
+}
+
 TEST_F(COpenTest, UnreadableOrMalformedOrEmptyFileGivesAnEmptyListWithoutAMessage) {
   const auto good = WritePicture("picture.005", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF});
-  const std::filesystem::path cases[] = {
-      m_folder / "picture.missing",
-      WritePicture("picture.006", {0x04, 0xF0, 0xFF}),  // begins with an argument byte
-      WritePicture("picture.007", {}),
+  const struct {
+    std::filesystem::path path;
+    std::string information;
+  } cases[] = {
+      {m_folder / "picture.missing", "picture.missing could not be read as a picture: the file does not exist."},
+      {WritePicture("picture.006", {0x04, 0xF0, 0xFF}),
+       "picture.006 could not be read as a picture: it begins with the byte 0x04, an argument, where a picture begins "
+       "with a command (0xF0 to 0xFF)."},
+      {WritePicture("picture.007", {}), NO_SELECTION_TEXT},  // an empty picture draws nothing, but is one
   };
-  for (const auto& path : cases) {
-    SCOPED_TRACE(path.string());
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.path.string());
     m_pDlg->OpenPicture(good.string());
     SelectLineByKeys(1);
-    m_pDlg->OpenPicture(path.string());
+    m_pDlg->OpenPicture(test.path.string());
     EXPECT_TRUE(GetListLines().empty());
-    EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), path.string());
-    EXPECT_EQ(GetText(IDC_INFORMATION), NO_SELECTION_TEXT);
+    EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), test.path.string());
+    EXPECT_EQ(GetText(IDC_INFORMATION), test.information);
+    // The picture window says why it shows no picture, in the Information field's words.
+    const std::string notice = m_pDlg->GetPictureFrame().GetView().GetNotice();
+    EXPECT_EQ(notice, test.information == NO_SELECTION_TEXT ? "" : "No picture is shown. " + test.information);
     EXPECT_EQ(GetText(IDC_HEX_CODE), "No command selected");
     for (int nId : REPEAT_CONTROL_IDS) EXPECT_FALSE(IsEnabled(nId)) << nId;
   }

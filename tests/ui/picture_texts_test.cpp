@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "ui/picture_image.h"
@@ -84,11 +85,11 @@ TEST_F(PictureImageTest, ScreensSideBySideVisualLeft) {
 
 TEST_F(PictureImageTest, MarksOnEveryScreenAndTheRectangleOnEach) {
   const RepeatParameters request = {1, 0, -5, 20, 10, 200, 5};
-  const ImageMarks marks = PictureMarksOf(*m_pScene, PictureScreenChoice::Both, request);
+  const ImageMarks marks = PictureMarksOf(*m_pScene, PictureScreenChoice::Both, request, PictureScaleOf(2));
   ASSERT_EQ(marks.mask.size(), static_cast<std::size_t>(320 * SCREEN_HEIGHT));
-  EXPECT_EQ(marks.mask[3 * 320 + 4], 1);
-  EXPECT_EQ(marks.mask[3 * 320 + 164], 1);
-  EXPECT_EQ(marks.mask[3 * 320 + 5], 0);
+  EXPECT_EQ(marks.mask[3 * 320 + 4], MARK_BLINKING);
+  EXPECT_EQ(marks.mask[3 * 320 + 164], MARK_BLINKING);
+  EXPECT_EQ(marks.mask[3 * 320 + 5], MARK_NONE);
   ASSERT_EQ(marks.outlines.size(), 2u);
   EXPECT_EQ(marks.outlines[0].left, 0);  // kept on the canvas
   EXPECT_EQ(marks.outlines[0].right, 20);
@@ -97,10 +98,83 @@ TEST_F(PictureImageTest, MarksOnEveryScreenAndTheRectangleOnEach) {
   EXPECT_EQ(marks.outlines[1].left, 160);
   EXPECT_EQ(marks.outlines[1].right, 180);
 
-  const ImageMarks noRequest = PictureMarksOf(*m_pScene, PictureScreenChoice::Visual, std::nullopt);
+  const ImageMarks noRequest = PictureMarksOf(*m_pScene, PictureScreenChoice::Visual, std::nullopt, PictureScaleOf(2));
   EXPECT_TRUE(noRequest.outlines.empty());
   m_pScene->marked.fill(0);
-  EXPECT_TRUE(PictureMarksOf(*m_pScene, PictureScreenChoice::Visual, request).mask.empty());
+  EXPECT_TRUE(PictureMarksOf(*m_pScene, PictureScreenChoice::Visual, request, PictureScaleOf(2)).mask.empty());
+}
+
+// Regions drawn as rows of text, '#' marked; the expected marks as B for
+// blinking, h for hatched and . for none, in the top left corner of the canvas.
+struct CalmMarksCase {
+  const char* what;
+  int nAt;  // the region's top left pixel is (nAt, nAt)
+  std::vector<std::string> region;
+  std::vector<std::string> expected;
+};
+
+TEST(CalmMarks, TheEdgeOfAMarkedRegionBlinksAndItsInsideIsHatched) {
+  const CalmMarksCase cases[] = {
+      {"a line: all edge", 1, {"####"}, {"BBBB"}},
+      {"a block: its border blinks", 1, {"####", "####", "####"}, {"BBBB", "BhhB", "BBBB"}},
+      {"a ring", 1, {"###", "#.#", "###"}, {"BBB", "B.B", "BBB"}},
+      {"a block in the canvas's corner: the canvas's border is an edge", 0, {"###", "###", "###"},
+       {"BBB", "BhB", "BBB"}},
+  };
+  for (const CalmMarksCase& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::array<std::uint8_t, SCREEN_PIXELS> marked{};
+    const auto nAt = static_cast<std::size_t>(test.nAt);
+    for (std::size_t y = 0; y < test.region.size(); ++y) {
+      for (std::size_t x = 0; x < test.region[y].size(); ++x) {
+        marked[(y + nAt) * SCREEN_WIDTH + x + nAt] = test.region[y][x] == '#' ? 1 : 0;
+      }
+    }
+    const std::vector<std::uint8_t> marks = CalmMarksOf(marked, PictureScaleOf(2), 1);
+    ASSERT_EQ(marks.size(), static_cast<std::size_t>(SCREEN_PIXELS));
+    for (std::size_t y = 0; y < test.expected.size(); ++y) {
+      std::string row;
+      for (std::size_t x = 0; x < test.expected[y].size(); ++x) {
+        const std::uint8_t mark = marks[(y + nAt) * SCREEN_WIDTH + x + nAt];
+        row += mark == MARK_BLINKING ? 'B' : mark == MARK_HATCHED ? 'h' : '.';
+      }
+      EXPECT_EQ(row, test.expected[y]) << "row " << y;
+    }
+  }
+}
+
+// A fill of the whole canvas has 2 * (160 + 168) - 4 = 652 border pixels; a
+// dotted screen of 80 * 84 = 6,720 lone pixels is all edge. An AGI pixel is
+// 2 * zoom * zoom screen pixels; the limit is 21,824.
+TEST(CalmMarks, EdgesThatWouldFlashOverALargeAreaAreHatchedInstead) {
+  std::array<std::uint8_t, SCREEN_PIXELS> whole;
+  whole.fill(1);
+  std::array<std::uint8_t, SCREEN_PIXELS> dotted{};
+  for (int y = 0; y < SCREEN_HEIGHT; y += 2) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) dotted[static_cast<std::size_t>(y * SCREEN_WIDTH + x)] = (x % 2) == 0;
+  }
+  const struct {
+    const char* what;
+    const std::array<std::uint8_t, SCREEN_PIXELS>& marked;
+    int nZoom;
+    int nScreens;
+    bool bBlinks;
+  } cases[] = {
+      {"whole canvas, zoom 1", whole, 1, 1, true},                // 1,304
+      {"whole canvas, zoom 4", whole, 4, 1, true},                // 20,864
+      {"whole canvas, zoom 2, both screens", whole, 2, 2, true},  // 10,432
+      {"whole canvas, zoom 3, both screens", whole, 3, 2, false},  // 23,472
+      {"dotted, zoom 1", dotted, 1, 1, true},                     // 13,440
+      {"dotted, zoom 2", dotted, 2, 1, false},                    // 53,760
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    const std::vector<std::uint8_t> marks = CalmMarksOf(test.marked, PictureScaleOf(test.nZoom), test.nScreens);
+    const bool bAnyBlinking = std::count(marks.begin(), marks.end(), MARK_BLINKING) > 0;
+    EXPECT_EQ(bAnyBlinking, test.bBlinks);
+    EXPECT_EQ(std::count(marks.begin(), marks.end(), MARK_NONE),
+              std::count(test.marked.begin(), test.marked.end(), 0));
+  }
 }
 
 TEST_F(PictureImageTest, PointUnderTheViewOnEitherScreen) {

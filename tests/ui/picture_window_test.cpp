@@ -371,6 +371,7 @@ TEST_F(CPictureWindowTest, ExportWritesTheVisibleScreensAtTheZoomThroughTheChoos
     const auto chosen = m_folder / ("export-" + std::to_string(test.nWidth));
     m_chooserAnswer = chosen.string();
     Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_EXPORT_IMAGE, 0));
+    EXPECT_EQ(StatusText(STATUS_NOTE), "The image was saved as " + chosen.string() + ".png.");
     IndexedPng png;
     std::string error;
     ASSERT_TRUE(ReadIndexedPng(chosen.string() + ".png", png, error)) << error;

@@ -3,11 +3,14 @@
 // memory running out part-way.
 
 #include <QTest>
+#include <QTimer>
+#include <chrono>
 
 #include "document/count_text.h"
 #include "platform/core/messages.h"
 #include "tests/support/allocation_limit.h"
 #include "ui/dialog_rules.h"
+#include "ui/repeat_progress.h"
 #include "ui/resources/resource_ids.h"
 #include "window_test_support.h"
 
@@ -188,9 +191,58 @@ TEST_F(CRepeatTest, HugeRequestRunsToItsMaximumAndListsEveryCopy) {
   EXPECT_EQ(bytes.back(), 0xFF);
 }
 
-// The copies fit but their lines do not: the list shows the first commands,
-// the picture is still saved whole, and one box after the save says both.
-TEST_F(CRepeatTest, MemoryRunningOutWhileListingShowsTheFirstLinesAndStillSaves) {
+// Five million copies: the progress window shows, the phases follow one
+// another with Cancel offered only while the copies are made, the windows
+// answer between the window's updates in every phase, and the dialog answers
+// a key right after the request.
+TEST_F(CRepeatTest, AFiveMillionCopyRequestShowsItsProgressThroughEveryPhaseAndTheWindowAnswersAfterIt) {
+  constexpr int COPIES = 5000000;
+  const auto path = OpenAndSelectFill();
+  const auto previousDelay = SetRepeatProgressDelay(std::chrono::milliseconds(0));
+  struct Update {
+    RequestPhase phase;
+    bool bCancelOffered;
+    int nTicks;  // turns of the event loop so far
+  };
+  std::vector<Update> updates;
+  int nTicks = 0;
+  QTimer ticker;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ++nTicks; });
+  ticker.start(0);
+  SetRepeatProgressObserver([&](CRepeatProgressDlg& dlg) {
+    updates.push_back({dlg.GetPhase(), dlg.GetDlgItem(IDCANCEL)->IsWindowEnabled() != FALSE, nTicks});
+  });
+  SetFields({"128", "0", "0", "159", "0", "167", std::to_string(COPIES)});
+  ClickButton(IDC_REPEAT);
+  SetRepeatProgressObserver(nullptr);
+  SetRepeatProgressDelay(previousDelay);
+
+  EXPECT_EQ(GetText(IDC_INFORMATION), std::to_string(COPIES) + " repetitions of the operation were created." + SAVED);
+  ASSERT_FALSE(updates.empty()) << "the progress window never showed";
+  std::vector<RequestPhase> phases;
+  for (std::size_t i = 0; i < updates.size(); ++i) {
+    if (phases.empty() || phases.back() != updates[i].phase) phases.push_back(updates[i].phase);
+    EXPECT_EQ(updates[i].bCancelOffered, updates[i].phase == RequestPhase::Copies) << "update " << i;
+    if (i > 0) EXPECT_GT(updates[i].nTicks, updates[i - 1].nTicks) << "no event between updates " << i - 1 << " and " << i;
+  }
+  EXPECT_EQ(phases, (std::vector<RequestPhase>{RequestPhase::Copies, RequestPhase::Saving, RequestPhase::Drawing}));
+  EXPECT_EQ(FindShownWindow("Repeating"), nullptr) << "the progress window is still open";
+  EXPECT_EQ(ReadPicture(path).size(), 6u + 3u * COPIES);
+
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+  QWidget* list = FocusControl(IDC_COMMAND_LIST);
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(GetSelectedLine(), 2);
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "F8 8A 14");
+  QTest::keyClick(list, Qt::Key_End);
+  EXPECT_EQ(GetSelectedLine(), COPIES + 2);
+  EXPECT_EQ(GetText(IDC_HEX_CODE), "FF");
+}
+
+// The list box makes its lines when it shows them, so memory too short for
+// a line of text each still lists every command: the one box after the save
+// is only the size warning.
+TEST_F(CRepeatTest, MemoryTooShortForEveryLinesTextStillListsEveryCommandAndSaves) {
   const auto path = OpenAndSelectFill();
   std::vector<std::size_t> fileSizesAtBoxes;
   const MessageBoxPresenter previous = AfxSetMessageBoxPresenter([&](const std::string& text, UINT) {
@@ -201,22 +253,16 @@ TEST_F(CRepeatTest, MemoryRunningOutWhileListingShowsTheFirstLinesAndStillSaves)
   SetFields({"128", "0", "0", "159", "0", "167", "200000"});
   QWidget* repeat = FocusControl(IDC_REPEAT);
   {
-    // Larger than any block of commands, smaller than the list's lines.
+    // Larger than any block of commands, smaller than the text of 200,003 lines.
     const CLargeAllocationFailure failure(2 * 1024 * 1024);
     QTest::mouseClick(repeat, Qt::LeftButton);
     AfxSetMessageBoxPresenter(previous);
-    ASSERT_TRUE(failure.HasFailed()) << "memory never ran out";
   }
 
-  const LRESULT nLines = m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT);
-  EXPECT_GT(nLines, 0);
-  EXPECT_LT(nLines, 200003);
+  EXPECT_EQ(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT), 200003);
   ASSERT_EQ(m_messages.size(), 1u);
-  EXPECT_EQ(m_messages[0], "200000 repetitions of the operation were created, but Quorvel could not list all the "
-                           "commands. Only the first " +
-                               std::to_string(nLines) +
-                               " are listed. The picture is now 600,006 bytes long. An AGI game can hold a picture "
-                               "of at most 65,535 bytes, so this one cannot be put into a game as it is.");
+  EXPECT_EQ(m_messages[0], "The picture is now 600,006 bytes long. An AGI game can hold a picture of at most 65,535 "
+                           "bytes, so this one cannot be put into a game as it is.");
   EXPECT_EQ(fileSizesAtBoxes, std::vector<std::size_t>{6u + 3u * 200000u}) << "the box came before the save";
   EXPECT_EQ(GetText(IDC_INFORMATION), std::string("200000 repetitions of the operation were created.") + SAVED);
   EXPECT_EQ(ReadPicture(path).size(), 6u + 3u * 200000u);

@@ -8,6 +8,7 @@ add_executable(quorvel_ui_text_tests
   picture_texts_test.cpp
   signed_char_rule_test.cpp
   start_arguments_test.cpp
+  window_placement_rule_test.cpp
 )
 target_link_libraries(quorvel_ui_text_tests PRIVATE quorvel_ui_text quorvel_test_kit GTest::gtest_main)
 gtest_discover_tests(quorvel_ui_text_tests)

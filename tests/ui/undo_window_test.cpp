@@ -318,6 +318,8 @@ TEST_F(CProgressTest, CancelStopsALongRequestKeepsItsCopiesAsOneStepAndSaves) {
     std::string progressText;
     bool bMainDialogBlocked = false;
     SetRepeatProgressObserver([&](CRepeatProgressDlg& dlg) {
+      // The save and the drawing that follow the copies always complete.
+      if (dlg.GetPhase() != RequestPhase::Copies) return;
       QWidget* window = AfxGetWidget(&dlg);
       progressText = GetTextOf(dlg, IDC_PROGRESS_TEXT);
       bMainDialogBlocked = QApplication::activeModalWidget() == window && window->isVisible();
@@ -329,6 +331,7 @@ TEST_F(CProgressTest, CancelStopsALongRequestKeepsItsCopiesAsOneStepAndSaves) {
     SetFields({"128", "0", "0", "159", "0", "167", "2147483647"});
     ClickButton(IDC_REPEAT);
     SetRepeatProgressObserver(nullptr);
+    SetRepeatProgressDelay(std::chrono::milliseconds(500));
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_window)) << "the main dialog did not take the keyboard back";
 
     EXPECT_EQ(nUpdates, 1) << "the loop went on after Cancel";

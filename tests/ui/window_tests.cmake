@@ -7,7 +7,7 @@ gtest_discover_tests(quorvel_resources_tests)
 if(TARGET quorvel_ui)
   # The repeat tests replace operator new to make memory run out, so they get
   # a binary of their own (each suite has one).
-  foreach(suite main_dialog keyboard repeat picture undo run_selection game)
+  foreach(suite main_dialog keyboard repeat picture undo run_selection game marks)
     add_executable(quorvel_${suite}_window_tests
       ${suite}_window_test.cpp
       window_test_support.cpp
@@ -18,8 +18,19 @@ if(TARGET quorvel_ui)
     if(suite STREQUAL "repeat")
       target_link_libraries(quorvel_repeat_window_tests PRIVATE quorvel_allocation_limit)
     endif()
+    # On a screen of a common size, so that the windows start side by side at zoom 2.
     gtest_discover_tests(quorvel_${suite}_window_tests
-      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screens/1920x1080.json"
+      DISCOVERY_TIMEOUT 30)
+  endforeach()
+
+  # The placement tests run once on each screen, the sizes of laptops and desktops.
+  add_executable(quorvel_placement_window_tests placement_window_test.cpp window_test_support.cpp window_test_main.cpp)
+  target_link_libraries(quorvel_placement_window_tests PRIVATE quorvel_ui quorvel_test_kit Qt6::Widgets Qt6::Test
+                        GTest::gtest)
+  foreach(screen 1024x768 1280x1024 1366x768 1920x1080)
+    gtest_discover_tests(quorvel_placement_window_tests TEST_SUFFIX ".${screen}"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screens/${screen}.json"
       DISCOVERY_TIMEOUT 30)
   endforeach()
 endif()

@@ -19,7 +19,10 @@ inline constexpr std::array<ACCEL, 4> MAIN_DIALOG_ACCELERATORS{{
     {FCONTROL | FSHIFT | FNOTINEDIT, 'Z', ID_EDIT_REDO},
 }};
 
-inline constexpr std::array<ACCEL, 14> PICTURE_WINDOW_ACCELERATORS{{
+// The picture window passes on the keys of the main dialog's list and fields:
+// Up and Down select the line before or after, Tab and Shift+Tab go back to
+// the repeat fields and the list.
+inline constexpr std::array<ACCEL, 18> PICTURE_WINDOW_ACCELERATORS{{
     {0, 'V', ID_VIEW_VISUAL},
     {0, 'P', ID_VIEW_PRIORITY},
     {0, 'B', ID_VIEW_BOTH},
@@ -34,4 +37,8 @@ inline constexpr std::array<ACCEL, 14> PICTURE_WINDOW_ACCELERATORS{{
     {FCONTROL, 'Z', ID_EDIT_UNDO},
     {FCONTROL, 'Y', ID_EDIT_REDO},
     {FCONTROL | FSHIFT, 'Z', ID_EDIT_REDO},
+    {0, VK_UP, ID_SELECT_PREVIOUS_LINE},
+    {0, VK_DOWN, ID_SELECT_NEXT_LINE},
+    {0, VK_TAB, ID_NEXT_PANE},
+    {FSHIFT, VK_TAB, ID_PREV_PANE},
 }};

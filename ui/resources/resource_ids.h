@@ -50,3 +50,8 @@ constexpr int ID_VIEW_ZOOM_OUT = 0x8024;
 constexpr int ID_VIEW_ZOOM_1 = 0x8025;  // ID_VIEW_ZOOM_1 + n - 1 for zoom n, up to 4
 constexpr int ID_VIEW_DRAW_UP_TO_SELECTED = 0x8029;
 constexpr int ID_VIEW_PICTURE_WINDOW = 0x802A;
+// Keys the picture window passes on to the main dialog's list and fields.
+constexpr int ID_SELECT_PREVIOUS_LINE = 0x8030;
+constexpr int ID_SELECT_NEXT_LINE = 0x8031;
+constexpr int ID_NEXT_PANE = 0x8032;
+constexpr int ID_PREV_PANE = 0x8033;

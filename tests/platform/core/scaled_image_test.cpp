@@ -1,5 +1,5 @@
-// Showing an indexed image enlarged: blocks of the palette colour, inverted
-// marks, the outline, and the image pixel under a point.
+// Showing an indexed image enlarged: blocks of the palette colour, blinking
+// and hatched marks, the outline, and the image pixel under a point.
 
 #include <gtest/gtest.h>
 
@@ -38,12 +38,35 @@ TEST(ComposeScaledImage, EachPixelBecomesABlockOfItsColourAtEveryScale) {
   }
 }
 
-TEST(ComposeScaledImage, MarkedPixelsAreInvertedOnlyWhileTheMarksShow) {
+// At scale 2 x 2, the hatching is the screen pixels whose x + y is 0, 4 or 8:
+// (0, 0) of the top left block, (2, 2) of the bottom right one.
+TEST(ComposeScaledImage, BlinkingMarksAreInvertedWhileShownAndHatchedMarksAreHatchedAlways) {
+  constexpr std::uint32_t A = 0x10, B = 0x20, C = 0x30, D = 0x40;
+  constexpr std::uint32_t NOT_A = 0xFFFFEF, NOT_D = 0xFFFFBF;
   ImageMarks marks;
-  marks.mask = {0, 1, 0, 0};
-  EXPECT_EQ(Compose(SmallImage(), marks, true, {1, 1}),
-            (std::vector<std::uint32_t>{0x10, 0xFFFFDF, 0x30, 0x40}));
-  EXPECT_EQ(Compose(SmallImage(), marks, false, {1, 1}), (std::vector<std::uint32_t>{0x10, 0x20, 0x30, 0x40}));
+  marks.mask = {MARK_BLINKING, MARK_NONE, MARK_NONE, MARK_HATCHED};
+  const struct {
+    bool bShow;
+    std::vector<std::uint32_t> expected;
+  } cases[] = {
+      {true, {NOT_A, NOT_A, B, B, NOT_A, NOT_A, B, B, C, C, NOT_D, D, C, C, D, D}},
+      {false, {NOT_A, A, B, B, A, A, B, B, C, C, NOT_D, D, C, C, D, D}},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(Compose(SmallImage(), marks, test.bShow, {2, 2}), test.expected) << test.bShow;
+  }
+}
+
+TEST(ComposeScaledImage, HatchingRunsAlongEveryFourthDiagonal) {
+  const IndexedImage image = {1, 1, {0}};
+  ImageMarks marks;
+  marks.mask = {MARK_HATCHED};
+  const std::vector<std::uint32_t> out = Compose(image, marks, true, {8, 4});
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 8; ++x) {
+      EXPECT_EQ(out[static_cast<std::size_t>(y * 8 + x)], (x + y) % 4 == 0 ? 0xFFFFEFu : 0x10u) << x << "," << y;
+    }
+  }
 }
 
 TEST(ComposeScaledImage, OutlineRunsAlongTheRectanglesOuterScreenPixels) {

@@ -1,5 +1,6 @@
 // The image view in a frame window: its pixels at a scale, the marks shown
-// and hidden, and mouse messages in client coordinates; and in a dialog.
+// and hidden, a notice in the image's place, and mouse messages in client
+// coordinates; and in a dialog.
 
 #include <gtest/gtest.h>
 
@@ -76,6 +77,28 @@ TEST_F(CImageViewTest, ViewPaintsTheImageEnlargedAndSendsMouseMessagesInClientCo
   EXPECT_EQ(std::count_if(m_view.m_mouse.begin(), m_view.m_mouse.end(),
                           [](const CTestView::Mouse& m) { return m.message == WM_LBUTTONDOWN; }),
             1);
+}
+
+// The notice takes the image's place and size, on the window's background;
+// without it the image shows again.
+TEST_F(CImageViewTest, ANoticeShowsInPlaceOfTheImageAtItsSize) {
+  const std::uint32_t palette[] = {0xFFFFFF};
+  m_view.SetScale({2, 1});
+  m_view.SetImage({160, 100, std::vector<std::uint8_t>(160 * 100, 0)}, palette);
+  QWidget* view = AfxGetWidget(&m_view);
+  ASSERT_NE(view, nullptr);
+  m_view.SetNotice("No picture is open.");
+  EXPECT_EQ(view->size(), QSize(320, 100));
+  const QImage notice = view->grab().toImage();
+  const QRgb background = view->palette().window().color().rgb();
+  EXPECT_EQ(notice.pixel(1, 1), background);
+  int nTextPixels = 0;
+  for (int y = 0; y < notice.height(); ++y) {
+    for (int x = 0; x < notice.width(); ++x) nTextPixels += notice.pixel(x, y) != background;
+  }
+  EXPECT_GT(nTextPixels, 0) << "no text was painted";
+  m_view.SetNotice("");
+  EXPECT_EQ(view->grab().toImage().pixel(1, 1), 0xFFFFFFFFu);
 }
 
 // Inside a dialog the view stands where the control it replaces stood.

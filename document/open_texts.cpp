@@ -1,0 +1,17 @@
+#include "document/open_texts.h"
+
+#include <cstdio>
+
+std::string FormatLoadRefusal(const LoadRefusal& refusal) {
+  if (refusal.bNotOpened) return refusal.openFailure.empty() ? "the file could not be opened" : refusal.openFailure;
+  char text[128];
+  std::snprintf(text, sizeof text,
+                "it begins with the byte 0x%02X, an argument, where a picture begins with a command (0xF0 to 0xFF)",
+                refusal.firstByte);
+  return text;
+}
+
+std::string FormatUnreadablePicture(const std::string& pictureName, const std::string& whyNot) {
+  const bool bStopped = !whyNot.empty() && whyNot.back() == '.';
+  return pictureName + " could not be read as a picture: " + whyNot + (bStopped ? "" : ".");
+}
