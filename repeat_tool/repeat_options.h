@@ -1,9 +1,8 @@
 #pragma once
 // The command line of quorvel-repeat: which picture (a file, or one of a
-// game), and either --list or the
-// line or run of lines to repeat with the texts of the seven repeat fields,
-// for real or as a dry run. Parsing is a plain function of the arguments, so that a table of
-// cases tests it.
+// game), and either --list or the line or run of lines to repeat with the
+// texts of the seven repeat fields, for real or as a dry run. Parsing is a
+// plain function of the arguments, so that a table of cases tests it.
 
 #include <cstdint>
 #include <span>
