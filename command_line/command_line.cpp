@@ -79,7 +79,7 @@ const CLI::Option* FindOptionWithoutValue(const CLI::App& app, const std::vector
     if (!argument.starts_with("--")) continue;
     const std::size_t nEquals = argument.find('=');
     const CLI::Option* pOption = app.get_option_no_throw(argument.substr(0, nEquals));
-    if (!pOption || pOption->get_type_size() == 0) continue;
+    if (!pOption || pOption->get_items_expected_min() == 0) continue;  // a flag takes no value
     if (nEquals != std::string::npos) {
       if (nEquals + 1 == argument.size()) return pOption;
     } else if (i + 1 == arguments.size() || arguments[i + 1].starts_with("--")) {
@@ -87,6 +87,18 @@ const CLI::Option* FindOptionWithoutValue(const CLI::App& app, const std::vector
     } else {
       ++i;
     }
+  }
+  return nullptr;
+}
+
+// CLI11 lets a flag take "--name=VALUE" as true or false; here a flag is only ever given or not.
+const CLI::Option* FindFlagWithValue(const CLI::App& app, const std::vector<std::string>& arguments) {
+  for (const std::string& argument : arguments) {
+    if (argument == END_OF_OPTIONS) break;
+    const std::size_t nEquals = argument.find('=');
+    if (!argument.starts_with("--") || nEquals == std::string::npos) continue;
+    const CLI::Option* pOption = app.get_option_no_throw(argument.substr(0, nEquals));
+    if (pOption && pOption->get_items_expected_min() == 0) return pOption;
   }
   return nullptr;
 }
@@ -109,6 +121,10 @@ CCommandLine::~CCommandLine() = default;
 
 void CCommandLine::AddOperand(const std::string& name, const std::string& description) {
   m_pApp->add_option(name, description);
+}
+
+void CCommandLine::AddFlag(const std::string& name, const std::string& description) {
+  m_pApp->add_flag(name, description);
 }
 
 void CCommandLine::AddTextOption(const std::string& name, const std::string& valueName,
@@ -153,6 +169,9 @@ bool CCommandLine::FindFault(const std::vector<std::string>& arguments, std::str
   if (const CLI::Option* pOption = FindOptionWithoutValue(*m_pApp, arguments)) {
     return Fail(error, pOption->get_name() + " needs a value");
   }
+  if (const CLI::Option* pFlag = FindFlagWithValue(*m_pApp, arguments)) {
+    return Fail(error, pFlag->get_name() + " takes no value");
+  }
   for (const CLI::Option* pOption : m_pApp->get_options()) {
     if (pOption->nonpositional() && pOption->count() > 1) return Fail(error, pOption->get_name() + " is given twice");
   }
@@ -178,6 +197,16 @@ void CCommandLine::CollectOperands() {
       m_operands.push_back(extra);
     }
   }
+}
+
+bool CCommandLine::GetOnlyOperand(const std::string& what, std::string& operand, std::string& error) const {
+  if (m_operands.empty()) return Fail(error, "no " + what + " given");
+  if (m_operands.size() > 1) {
+    return Fail(error, "more than one " + what + ": " + m_operands[0] + " and " + m_operands[1]);
+  }
+  if (m_operands[0].empty()) return Fail(error, "the " + what + "'s name is empty");
+  operand = m_operands[0];
+  return true;
 }
 
 bool CCommandLine::IsGiven(const std::string& name) const {

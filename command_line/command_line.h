@@ -36,8 +36,14 @@ public:
   // error, when they break a rule above; request says what was asked for.
   bool Parse(std::span<const char* const> arguments, ToolRequest& request, std::string& error);
 
+  // An option that takes no value, such as --list.
+  void AddFlag(const std::string& name, const std::string& description);
+
   // After Parse: every operand in order, and each option's text ("" when not given).
   const std::vector<std::string>& GetOperands() const { return m_operands; }
+  // The one operand, named by what it is ("picture"). False, with a one-line
+  // reason in error, when there is none, more than one or an empty one.
+  bool GetOnlyOperand(const std::string& what, std::string& operand, std::string& error) const;
   bool IsGiven(const std::string& name) const;
   std::string GetText(const std::string& name) const;
 

@@ -48,6 +48,7 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   m_preview.reset();
   m_nJustMade.reset();
   m_readFailure.clear();
+  m_bSaved = true;
   std::string whyNot;
   bool bRead = false;
   try {
@@ -184,17 +185,17 @@ bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
   PlanSelection();
   RefreshPreview();
   if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetByteSize());
-  bool bSaved = false;
+  m_bSaved = false;
   try {
-    bSaved = m_pSource->Save(m_commandList, m_pProgress);
+    m_bSaved = m_pSource->Save(m_commandList, m_pProgress);
   } catch (...) {
     // The views show the picture as the list now holds it, saved or not.
     NotifyViews(nHint);
     throw;
   }
-  m_information = resultPrefix + formatResult(nCount, bSaved);
+  m_information = resultPrefix + formatResult(nCount, m_bSaved);
   NotifyViews(nHint | DOC_CHANGED_INFORMATION);
-  return bSaved;
+  return m_bSaved;
 }
 
 DocOutcome CPictureDoc::SayOnly(const char* information) {

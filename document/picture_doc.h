@@ -77,6 +77,9 @@ public:
   // Why the picture last opened could not be read, as the Information field
   // first said it; empty when it was read or none was opened.
   const std::string& GetReadFailure() const { return m_readFailure; }
+  // Whether the source holds the picture as the list does: false after a
+  // change whose save failed, until a later save succeeds.
+  bool IsSaved() const { return m_bSaved; }
   // Empty while no picture is open.
   std::string GetDisplayName() const;
   std::string GetImageName() const;
@@ -160,6 +163,7 @@ private:
   std::optional<PreviewCopies> m_preview;
   std::string m_information;
   std::string m_readFailure;
+  bool m_bSaved = true;
   std::optional<std::int32_t> m_nJustMade;
   CRequestProgress* m_pProgress = nullptr;
   std::vector<CDocView*> m_views;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+struct PreviewCopies;
+
 // "Repeat makes 3 copies", "Repeat makes 403,101 copies".
 std::string FormatCopiesText(std::int64_t nCount);
 
@@ -15,3 +17,12 @@ std::string FormatCopiesText(std::int64_t nCount);
 std::string FormatSizeText(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat);
 // The size warns when the picture, or the picture after the previewed Repeat, is too large for a game.
 bool IsSizeWarning(std::int64_t nSize, std::optional<std::int64_t> nSizeAfterRepeat);
+
+// What the preview of a picture of nSize bytes says, as the picture window's
+// status bar and quorvel-repeat --dry-run show it.
+struct PreviewTexts {
+  std::string copies;  // empty when nothing is previewed
+  std::string size;    // after Repeat when something is previewed
+  bool bSizeWarning = false;
+};
+PreviewTexts DescribePreview(const PreviewCopies* pPreview, std::int64_t nSize);

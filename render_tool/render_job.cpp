@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "command_line/picture_reading.h"
 #include "model/pic_command_list.h"
 #include "model/picture_ending.h"
 #include "model/picture_renderer.h"
@@ -27,11 +28,6 @@ constexpr const char* TOO_LONG = "the name is too long";
 bool Fail(std::string& error, std::string reason) {
   error = std::move(reason);
   return false;
-}
-
-std::string WithoutFullStop(std::string text) {
-  if (!text.empty() && text.back() == '.') text.pop_back();
-  return text;
 }
 
 // While it lives, message boxes are noted instead of shown: the tool has no
@@ -81,16 +77,10 @@ bool CheckOutputsAreDistinct(const RenderOptions& options, std::string& error) {
   return true;
 }
 
-// How warnings name the picture: its file, or its number in its game.
-std::string DescribePicture(const RenderOptions& options) {
-  if (options.nPicture < 0) return options.picturePath;
-  return "picture " + std::to_string(options.nPicture) + " of " + options.picturePath;
-}
-
 // A name the system refuses as too long fails every later step with a reason
 // that would not say so.
 bool CheckNameLengths(const RenderOptions& options, std::string& error) {
-  if (IsNameTooLong(options.picturePath)) return Fail(error, "cannot read " + options.picturePath + ": " + TOO_LONG);
+  if (IsNameTooLong(options.picturePath)) return Fail(error, FormatReadFailure(options.picturePath, TOO_LONG));
   for (const std::string* pOutput : {&options.visualPath, &options.priorityPath}) {
     if (IsNameTooLong(*pOutput)) return Fail(error, "cannot write " + *pOutput + ": " + TOO_LONG);
   }
@@ -117,10 +107,10 @@ bool LoadPicture(const std::string& path, CPicCommandList& list, std::string& er
   try {
     bLoaded = list.LoadFromFile(path);
   } catch (const CException& exception) {
-    return Fail(error, "cannot read " + path + ": " + WithoutFullStop(exception.GetErrorMessage()));
+    return Fail(error, FormatReadFailure(path, exception.GetErrorMessage()));
   }
-  if (!messages.GetText().empty()) return Fail(error, "cannot read " + path + ": " + messages.GetText());
-  if (!bLoaded) return Fail(error, "cannot read " + path + ": " + DescribeUnreadablePicture(path));
+  if (!messages.GetText().empty()) return Fail(error, FormatReadFailure(path, messages.GetText()));
+  if (!bLoaded) return Fail(error, FormatReadFailure(path, DescribeUnreadablePicture(path)));
   return true;
 }
 
@@ -177,6 +167,6 @@ bool RenderPictureFiles(const RenderOptions& options, std::string& error, std::s
   if (!bLoaded) return false;
   const ImageRequest request{options.visualPath, options.priorityPath, options.nLastCommand, options.nScale};
   if (!WritePictureImages(list, request, error)) return false;
-  warning = DescribePictureEnding(DescribePicture(options), list);
+  warning = DescribePictureEnding(NamePicture(options.picturePath, options.nPicture), list);
   return true;
 }

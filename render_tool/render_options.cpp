@@ -1,9 +1,7 @@
 #include "render_tool/render_options.h"
 
 #include <climits>
-#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "command_line/command_line.h"
 #include "command_line/number_option.h"
@@ -64,14 +62,6 @@ CCommandLine MakeRenderCommandLine() {
   return commandLine;
 }
 
-bool TakePicture(const std::vector<std::string>& operands, RenderOptions& options, std::string& error) {
-  if (operands.empty()) return Fail(error, "no picture given");
-  if (operands.size() > 1) return Fail(error, "more than one picture: " + operands[0] + " and " + operands[1]);
-  if (operands[0].empty()) return Fail(error, "the picture's name is empty");
-  options.picturePath = operands[0];
-  return true;
-}
-
 bool ConvertNumbers(const std::string& upto, const std::string& scale, RenderOptions& options, std::string& error) {
   if (!upto.empty() && !ParseWholeNumber(upto, 0, INT_MAX, options.nLastCommand)) {
     return Fail(error, "--upto takes a command number from 0, not '" + upto + "'");
@@ -122,7 +112,7 @@ bool ParseRenderOptions(std::span<const char* const> arguments, RenderOptions& o
   if (request != ToolRequest::run) return true;
   options.visualPath = commandLine.GetText("--visual");
   options.priorityPath = commandLine.GetText("--priority");
-  return TakePicture(commandLine.GetOperands(), options, error) &&
+  return commandLine.GetOnlyOperand("picture", options.picturePath, error) &&
          ConvertNumbers(commandLine.GetText("--upto"), commandLine.GetText("--scale"), options, error) &&
          TakeGameOptions(commandLine, options, error) && CheckOutputs(options, error);
 }

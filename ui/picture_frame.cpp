@@ -177,12 +177,9 @@ void CPictureFrame::ShowScene() {
 void CPictureFrame::UpdateStatus() {
   if (!IsAttached()) return;
   const bool bOpen = m_document.IsOpen();
-  const PreviewCopies* pPreview = m_document.GetPreview();
+  const PreviewTexts preview = DescribePreview(m_document.GetPreview(), m_document.GetCommandList().GetByteSize());
   const std::optional<std::int32_t> nJustMade = m_document.GetJustMadeCount();
-  std::string copies;
-  if (pPreview) copies = FormatCopiesText(pPreview->nRepeatCount);
-  if (nJustMade) copies = FormatMadeCopiesText(*nJustMade);
-  SetStatusText(STATUS_COPIES, copies.c_str());
+  SetStatusText(STATUS_COPIES, (nJustMade ? FormatMadeCopiesText(*nJustMade) : preview.copies).c_str());
   if (m_pointer) {
     const std::size_t nPixel = static_cast<std::size_t>(m_pointer->y * SCREEN_WIDTH + m_pointer->x);
     SetStatusText(STATUS_POINTER, FormatPointerText(m_pointer->x, m_pointer->y, m_pScene->screens.visual[nPixel],
@@ -191,11 +188,8 @@ void CPictureFrame::UpdateStatus() {
   } else {
     SetStatusText(STATUS_POINTER, "");
   }
-  const std::int64_t nSize = m_document.GetCommandList().GetByteSize();
-  std::optional<std::int64_t> nAfter;
-  if (pPreview) nAfter = pPreview->nByteSizeAfterRepeat;
-  SetStatusText(STATUS_SIZE, bOpen ? FormatSizeText(nSize, nAfter).c_str() : "");
-  SetStatusWarning(STATUS_SIZE, bOpen && IsSizeWarning(nSize, nAfter));
+  SetStatusText(STATUS_SIZE, bOpen ? preview.size.c_str() : "");
+  SetStatusWarning(STATUS_SIZE, bOpen && preview.bSizeWarning);
   SetStatusText(STATUS_NOTE, (m_windowNote.empty() ? FormatSelectionNote(*m_pScene) : m_windowNote).c_str());
   KeepOnScreen();
 }

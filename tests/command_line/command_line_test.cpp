@@ -16,6 +16,7 @@ CCommandLine MakeFieldCommandLine() {
   commandLine.AddOperand("PICTURE", "the picture");
   commandLine.AddTextOption("--x-offset", "TEXT", "a field's text, as typed", true);
   commandLine.AddTextOption("--name", "FILE", "a file", false);
+  commandLine.AddFlag("--list", "a flag");
   return commandLine;
 }
 
@@ -56,6 +57,9 @@ TEST(CommandLineTest, BrokenRulesGiveOneLineReasons) {
       {{"pic", "--x-offset", "1", "--x-offset=2"}, "--x-offset is given twice"},
       {{"pic", "--y-offset", "1"}, "unknown option --y-offset"},
       {{"pic", "--x"}, "unknown option --x"},  // no abbreviations
+      {{"pic", "--list=yes"}, "--list takes no value"},
+      {{"pic", "--list=0"}, "--list takes no value"},  // not a way to say no
+      {{"pic", "--list", "--list"}, "--list is given twice"},
   };
   for (const auto& c : cases) {
     CCommandLine commandLine = MakeFieldCommandLine();
@@ -73,6 +77,43 @@ TEST(CommandLineTest, OperandsKeepTheirOrderAndEverythingAfterADoubleDash) {
   ASSERT_TRUE(commandLine.Parse(Arguments{"a", "b", "--", "--name", "-c"}, request, error)) << error;
   EXPECT_EQ(commandLine.GetOperands(), (std::vector<std::string>{"a", "b", "--name", "-c"}));
   EXPECT_FALSE(commandLine.IsGiven("--name"));
+}
+
+TEST(CommandLineTest, AFlagIsGivenOrNotAndTakesNoValue) {
+  for (const bool bGiven : {false, true}) {
+    CCommandLine commandLine = MakeFieldCommandLine();
+    ToolRequest request = ToolRequest::help;
+    std::string error;
+    const Arguments arguments = bGiven ? Arguments{"--list", "pic"} : Arguments{"pic"};
+    ASSERT_TRUE(commandLine.Parse(arguments, request, error)) << error;
+    EXPECT_EQ(commandLine.IsGiven("--list"), bGiven);
+    // The argument after a flag is an operand, not its value.
+    EXPECT_EQ(commandLine.GetOperands(), std::vector<std::string>{"pic"});
+  }
+}
+
+// The one operand a tool takes, named in the reason by what it is.
+TEST(CommandLineTest, TheOnlyOperandIsThereOnceAndNotEmpty) {
+  const struct {
+    Arguments arguments;
+    bool bTaken;
+    const char* result;  // the operand, or the reason
+  } cases[] = {
+      {{"pic"}, true, "pic"},
+      {{"--", "-pic"}, true, "-pic"},
+      {{}, false, "no picture given"},
+      {{"a", "b"}, false, "more than one picture: a and b"},
+      {{""}, false, "the picture's name is empty"},
+  };
+  for (const auto& c : cases) {
+    CCommandLine commandLine = MakeFieldCommandLine();
+    ToolRequest request = ToolRequest::help;
+    std::string error;
+    ASSERT_TRUE(commandLine.Parse(c.arguments, request, error)) << error;
+    std::string operand;
+    EXPECT_EQ(commandLine.GetOnlyOperand("picture", operand, error), c.bTaken) << testing::PrintToString(c.arguments);
+    EXPECT_EQ(c.bTaken ? operand : error, c.result);
+  }
 }
 
 TEST(CommandLineTest, HelpAndVersionWinOverAnyFault) {

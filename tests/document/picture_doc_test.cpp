@@ -173,6 +173,13 @@ TEST_F(CPictureDocTest, AFailedSaveKeepsTheCopiesAndSaysSo) {
   EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
   EXPECT_EQ(m_document.GetListedLineCount(), 6);
   EXPECT_NE(m_document.GetUndoStep(), nullptr);
+  EXPECT_FALSE(m_document.IsSaved());
+  // Saved again once the file can be written: the next change saves the whole list.
+  ASSERT_EQ(chmod(m_folder.GetPath().c_str(), 0700), 0);
+  ASSERT_EQ(chmod(m_path.c_str(), 0600), 0);
+  m_document.Undo();
+  EXPECT_TRUE(m_document.IsSaved());
+  EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
 }
 
 TEST_F(CPictureDocTest, APictureTooLargeForAGameIsToldAfterTheSave) {
@@ -212,6 +219,9 @@ TEST_F(CPictureDocTest, OpeningAFileThatIsNoPictureGivesAnEmptyListAndSaysWhy) {
     EXPECT_EQ(m_document.GetReadFailure(), c.expected == NO_SELECTION ? "" : c.expected);
     EXPECT_TRUE(m_document.IsOpen());
   }
+  m_document.OpenFile(m_folder.Write("picture.003", PICTURE));
+  EXPECT_EQ(m_document.GetReadFailure(), "");
+  EXPECT_TRUE(m_document.IsSaved());
 }
 
 // Every view hears of a change, and one that leaves while it hears of it is not called again.

@@ -11,6 +11,7 @@
 #include "document/notice_texts.h"
 #include "document/preview_texts.h"
 #include "document/result_texts.h"
+#include "model/repetition_preview.h"
 
 namespace {
 
@@ -110,6 +111,33 @@ TEST(FormatSizeText, GivesTheSizeAgainstWhatAGameHolds) {
   EXPECT_FALSE(IsSizeWarning(65535, 65535));
   EXPECT_TRUE(IsSizeWarning(65536, std::nullopt));
   EXPECT_TRUE(IsSizeWarning(100, 65536));
+}
+
+// The status bar's words on a preview: the copies Repeat makes, all of them
+// though the preview keeps only the first, and the size after them.
+TEST(DescribePreview, GivesTheCopiesAndTheSizeAfterRepeat) {
+  const struct {
+    std::int32_t nKept;  // -1: nothing previewed
+    std::int32_t nRepeatCount;
+    std::int64_t nSizeAfter;
+    std::int64_t nSize;
+    PreviewTexts expected;
+  } cases[] = {
+      {3, 3, 109, 100, {"Repeat makes 3 copies", "109 of 65,535 bytes after Repeat", false}},
+      {10000, 50000, 150100, 100, {"Repeat makes 50,000 copies", "150,100 of 65,535 bytes after Repeat", true}},
+      {-1, 0, 0, 70000, {"", "70,000 of 65,535 bytes", true}},
+  };
+  for (const auto& c : cases) {
+    PreviewCopies preview;
+    preview.nCount = c.nKept;
+    preview.bMoreThanCap = c.nKept < c.nRepeatCount;
+    preview.nRepeatCount = c.nRepeatCount;
+    preview.nByteSizeAfterRepeat = c.nSizeAfter;
+    const PreviewTexts texts = DescribePreview(c.nKept < 0 ? nullptr : &preview, c.nSize);
+    EXPECT_EQ(texts.copies, c.expected.copies);
+    EXPECT_EQ(texts.size, c.expected.size);
+    EXPECT_EQ(texts.bSizeWarning, c.expected.bSizeWarning) << c.expected.size;
+  }
 }
 
 TEST(FormatPhaseProgress, SaysHowFarTheSaveOrTheDrawingHasGot) {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the built programs into a scratch prefix and checks that the desktop
 # finds Quorvel there (the program, its desktop entry and both icon sizes),
-# that quorvel-render runs from there without a display, and that the
-# copyright file carries the whole licence, installed and in the package.
+# that quorvel-render and quorvel-repeat run from there without a display,
+# and that the copyright file carries the whole licence, installed and in the
+# package.
 #   install_test.sh BUILD_DIR LICENSE
 set -euo pipefail
 
@@ -42,6 +43,17 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$render" "$prefix/picture" --visual "$prefix/
 dims=$(od -An -tu1 -j16 -N8 "$prefix/visual.png" | tr -s ' ' | sed 's/^ //; s/ $//')
 [ "$dims" = "0 0 2 128 0 0 1 80" ] || fail "the 640 x 336 image is [$dims]"
 
+repeat="$prefix/bin/quorvel-repeat"
+[ -x "$repeat" ] || fail "no program at bin/quorvel-repeat"
+usage=$(env -u DISPLAY -u WAYLAND_DISPLAY "$repeat" --help) || fail "quorvel-repeat --help fails"
+grep -q '^Usage: quorvel-repeat PICTURE --list' <<<"$usage" || fail "quorvel-repeat --help gives no usage"
+# Two copies of the line, one and two rows further down.
+printf '\xf0\x01\xf6\x00\x00\x9f\x00\xff' >"$prefix/picture"
+env -u DISPLAY -u WAYLAND_DISPLAY "$repeat" "$prefix/picture" --command 1 --y-offset 1 --max-repetitions 2 \
+  >"$prefix/repeat.log" || fail "quorvel-repeat cannot repeat a line"
+[ "$(od -An -tx1 -v "$prefix/picture" | tr -s ' \n' ' ')" = " f0 01 f6 00 00 9f 00 f6 00 01 9f 01 f6 00 02 9f 02 ff " ] ||
+  fail "quorvel-repeat wrote [$(od -An -tx1 -v "$prefix/picture")]"
+
 # The licence paragraph of the machine-readable copyright file, its lines
 # indented by one space and an empty line written as " .", is LICENSE.
 copyright="$prefix/share/doc/quorvel/copyright"
@@ -60,7 +72,8 @@ sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' "$licence" | cmp -s - "$prefix/licence-tex
 dpkg-deb --fsys-tarfile "$prefix"/package/quorvel_*.deb | tar -xO ./usr/share/doc/quorvel/copyright |
   cmp -s - "$copyright" || fail "the package's copyright file is not the installed one"
 dpkg-deb -c "$prefix"/package/quorvel_*.deb >"$prefix/package-contents"
-grep -q ' ./usr/bin/quorvel-render$' "$prefix/package-contents" ||
-  fail "the package holds no quorvel-render"
+for tool in quorvel-render quorvel-repeat; do
+  grep -q " ./usr/bin/$tool\$" "$prefix/package-contents" || fail "the package holds no $tool"
+done
 
-echo "installed: bin/quorvel, bin/quorvel-render, its desktop entry, the 16 and 32 pixel icons and the copyright file; packaged alike"
+echo "installed: bin/quorvel, bin/quorvel-render, bin/quorvel-repeat, the desktop entry, the 16 and 32 pixel icons and the copyright file; packaged alike"

@@ -9,7 +9,9 @@
 # Open and after Repeat, without ever taking the keyboard. Then a copy of a
 # game through Open and its picture chooser, by keys only: Escape leaves the
 # open picture, Down, Down, Up and Enter open the game's second picture.
-#   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY SCREENSHOT.png GAME_FOLDER
+# quorvel-repeat, given the window's requests on a copy of the same picture,
+# must write the same file.
+#   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY REPEAT_BINARY SCREENSHOT.png GAME_FOLDER
 # Besides SCREENSHOT.png (the main window) it saves SCREENSHOT-with-picture.png
 # (both windows, with the preview of the request before Repeat).
 # MODE is "bare" (no window manager, so nobody else hands the focus on, on a
@@ -25,12 +27,16 @@ set -euo pipefail
 mode=$1
 quorvel=$2
 render=$3
-screenshot=$4
-game_source=$5
+repeat=$4
+screenshot=$5
+game_source=$6
 both_screenshot="${screenshot%.png}-with-picture.png"
 case "$mode" in
   bare | openbox) ;;
-  *) echo "usage: repeat_e2e.sh bare|openbox QUORVEL_BINARY RENDER_BINARY SCREENSHOT.png GAME_FOLDER" >&2; exit 2 ;;
+  *)
+    echo "usage: repeat_e2e.sh bare|openbox QUORVEL_BINARY RENDER_BINARY REPEAT_BINARY SCREENSHOT.png GAME_FOLDER" >&2
+    exit 2
+    ;;
 esac
 
 work=$(mktemp -d)
@@ -278,6 +284,8 @@ if [ "$mode" = openbox ]; then start_window_manager; fi
 # Blue line along y 5, then a red fill at (10, 20) below it.
 picture="$work/picture.001"
 printf '\xF0\x01\xF6\x00\x05\x9F\x05\xF0\x04\xF8\x0A\x14\xFF' >"$picture"
+mkdir "$work/tool"
+cp "$picture" "$work/tool/picture.001"
 
 start_quorvel
 find_picture_window
@@ -412,3 +420,19 @@ expected="f0 01 f6 00 05 9f 05 f0 04 f6 00 0f 9f 0f f0 04 f6 00 19 9f 19 f0 04 f
 actual=$(od -An -tx1 -v "$picture" | tr -s ' \n' ' ' | sed 's/^ //; s/ $//')
 [ "$actual" = "$expected" ] || fail "the picture holds [$actual], expected [$expected]"
 echo "the picture holds [$actual] as expected"
+
+# The same requests without a window, with the fields as the window held them:
+# the fill on line 3, the run of lines 1 and 2, then that of lines 9 and 10.
+# repeat_without_window COUNT OPTIONS...: quorvel-repeat on the copy must say it made COUNT copies.
+repeat_without_window() {
+  local count=$1 text
+  shift
+  text=$(env -u DISPLAY "$repeat" "$work/tool/picture.001" "$@") || fail "quorvel-repeat $* failed"
+  [ "$text" = "$count repetitions of the operation were created. Modified picture resource was saved to disk." ] ||
+    fail "quorvel-repeat $* says [$text]"
+}
+repeat_without_window 3 --command 3 --x-offset 10 --max-x 45
+repeat_without_window 2 --commands 1-2 --x-offset 0 --y-offset 10 --max-x 159 --max-repetitions 2
+repeat_without_window 2 --commands 9-10 --x-offset 50 --y-offset 0 --max-x 159 --max-repetitions 2
+cmp -s "$picture" "$work/tool/picture.001" || fail "quorvel-repeat wrote another picture than the window"
+echo "quorvel-repeat, given the same three requests, wrote the same picture as the window"

@@ -13,7 +13,7 @@
 #include "model/picture_renderer.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/temp_folder.h"
-#include "tests/render_tool/program_run.h"
+#include "tests/support/program_run.h"
 #include "tests/support/indexed_png_reader.h"
 
 #ifndef QUORVEL_RENDER_PROGRAM

@@ -27,3 +27,12 @@ Bytes MakeFills(std::size_t nFills) {
   for (std::size_t i = 0; i < nFills; ++i) bytes.insert(bytes.end(), {0xF8, 10, 20});
   return bytes;
 }
+
+Bytes MakeAlternatingFills(std::size_t nFills) {
+  Bytes bytes;
+  bytes.reserve(nFills * 3);
+  for (std::size_t i = 1; i <= nFills; ++i) {
+    bytes.insert(bytes.end(), {0xF8, i % 2 ? std::uint8_t{138} : std::uint8_t{10}, 20});
+  }
+  return bytes;
+}

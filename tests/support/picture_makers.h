@@ -13,3 +13,6 @@ Bytes MakeMixedPicture(std::size_t nSize);
 Bytes MakeFillPicture(std::size_t nSize);
 // nFills fills at (10, 20) and nothing else.
 Bytes MakeFills(std::size_t nFills);
+// The copies that Repeat makes of a fill at (10, 20) with an x offset of 128,
+// which never leave the canvas: nFills fills at x 138, 10, 138, ...
+Bytes MakeAlternatingFills(std::size_t nFills);

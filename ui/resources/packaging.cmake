@@ -1,5 +1,6 @@
-# The Debian package of the program and of quorvel-render: cpack -G DEB in the
-# build folder. The version is the file version of the version resource.
+# The Debian package of the program, quorvel-render and quorvel-repeat:
+# cpack -G DEB in the build folder. The version is the file version of the
+# version resource.
 
 file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/version.h" quorvel_version_line
      REGEX "\\.fileVersionText = \"[0-9]+, [0-9]+, [0-9]+, [0-9]+\"")
@@ -12,7 +13,7 @@ set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VENDOR "The Quorvel developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Repeats drawing commands of AGI picture resources")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Quorvel opens an AGI picture resource, lists its drawing commands and inserts shifted copies of a selected command behind it, then writes the picture back. quorvel-render draws a picture's visual and priority screens into PNG images from the command line.")
+    "Quorvel opens an AGI picture resource, lists its drawing commands and inserts shifted copies of a selected command behind it, then writes the picture back. quorvel-render draws a picture's visual and priority screens into PNG images from the command line, and quorvel-repeat makes the same copies as the window's Repeat from the command line.")
 set(CPACK_PACKAGE_CONTACT "The Quorvel developers <quorvel@localhost>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)

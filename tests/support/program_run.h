@@ -2,12 +2,14 @@
 // Runs a built program as a user would, with no window system in its
 // environment, and gives what it printed and its exit status.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 struct ProgramResult {
   int nExitStatus = -1;  // -1 when the program did not exit by itself
+  int nSignal = 0;       // the signal that ended it, if one did
   std::string standardOutput;
   std::string standardError;
 };
@@ -21,3 +23,15 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
 int StartProgram(const std::string& program, const std::vector<std::string>& arguments,
                  const std::filesystem::path& captureFolder);
 ProgramResult WaitForProgram(int nProcess, const std::string& program, const std::filesystem::path& captureFolder);
+
+// The same with standard error on a terminal of its own, as a user at a
+// terminal sees it: standardError is what the terminal got, each line ending
+// in "\r\n". Once the terminal has shown cue (never when it is empty), the
+// program gets nSignal, as when the user presses the key that sends it.
+ProgramResult RunProgramOnTerminal(const std::string& program, const std::vector<std::string>& arguments,
+                                   const std::filesystem::path& captureFolder, const std::string& cue = "",
+                                   int nSignal = 0);
+
+// Waits until the process has set an action of its own for the signal;
+// false when it has not within the timeout.
+bool WaitUntilCatching(int nProcess, int nSignal, std::chrono::milliseconds timeout);

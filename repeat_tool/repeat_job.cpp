@@ -1,0 +1,134 @@
+#include "repeat_tool/repeat_job.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "command_line/picture_reading.h"
+#include "command_line/tool_main.h"
+#include "document/command_text.h"
+#include "document/game_picture_source.h"
+#include "document/picture_doc.h"
+#include "document/picture_file_source.h"
+#include "document/preview_texts.h"
+#include "platform/core/exceptions.h"
+#include "platform/core/memory_ceiling.h"
+#include "repeat_tool/interrupt_watch.h"
+#include "repeat_tool/message_box_printer.h"
+#include "repeat_tool/tool_progress.h"
+
+namespace {
+
+int Fail(const std::string& message) { return ReportFailure(REPEAT_TOOL_NAME, message); }
+
+// The dialog's message for the field, then the option that set it.
+int FailOnField(const std::string& message, RepeatField field) {
+  return Fail(message + " (" + GetFieldOptionName(field) + ")");
+}
+
+// Open's outcome, and why the document found no picture, as its Information text says it.
+bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, const RepeatOptions& options) {
+  DocOutcome outcome;
+  try {
+    outcome = document.Open(std::move(pSource));
+  } catch (const CException& exception) {
+    Fail(FormatReadFailure(NamePicture(options.picturePath, options.nPicture), exception.GetErrorMessage()));
+    return false;
+  }
+  for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
+  if (document.GetReadFailure().empty()) return true;
+  const bool bGameFolder = options.nPicture < 0 && std::filesystem::is_directory(options.picturePath);
+  Fail(document.GetReadFailure() + (bGameFolder ? " A game's picture is taken with --picture N." : ""));
+  return false;
+}
+
+// The picture file, or the game's picture once the game has been found and
+// the picture read, as Quorvel's own command line opens them.
+bool OpenPicture(CPictureDoc& document, const RepeatOptions& options) {
+  if (options.nPicture < 0) {
+    return OpenSource(document, std::make_unique<CPictureFileSource>(options.picturePath), options);
+  }
+  std::string refusal;
+  std::unique_ptr<CGamePictureSource> pSource = MakeGamePictureSource(options.picturePath, options.nPicture, refusal);
+  if (pSource == nullptr) {
+    Fail(refusal);
+    return false;
+  }
+  return OpenSource(document, std::move(pSource), options);
+}
+
+int PrintList(CPictureDoc& document) {
+  const std::int32_t nLines = document.GetListedLineCount();
+  for (std::int32_t nLine = 0; nLine < nLines; ++nLine) {
+    const std::string line = FormatCommandLine(*document.GetListedCommand(nLine));
+    std::printf("%d\t%s\n", static_cast<int>(nLine), line.c_str());
+  }
+  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("cannot write the list");
+}
+
+std::string DescribeMissingLines(const CPictureDoc& document, const RepeatOptions& options) {
+  const std::int32_t nLines = document.GetListedLineCount();
+  const std::string first = std::to_string(options.nFirstLine);
+  const std::string name = NamePicture(options.picturePath, options.nPicture);
+  const std::string missing = options.nFirstLine == options.nLastLine
+                                  ? name + " has no line " + first
+                                  : name + " has no lines " + first + " to " + std::to_string(options.nLastLine);
+  if (nLines == 0) return missing + ": its command list is empty";
+  return missing + ": its command list has lines 0 to " + std::to_string(nLines - 1);
+}
+
+// The copies and the size that the picture window's status bar gives of the request.
+int PrintPreview(const CPictureDoc& document) {
+  const RepeatValidation validation = ValidateRepeatFields(document.GetFieldTexts());
+  if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
+    return FailOnField(pFailure->message, pFailure->field);
+  }
+  const PreviewTexts preview = DescribePreview(document.GetPreview(), document.GetCommandList().GetByteSize());
+  return PrintText(preview.copies + "\n" + preview.size + "\n");
+}
+
+int RepeatAndSave(CPictureDoc& document) {
+  // As in the window: a runaway request ends in the document's notice that
+  // memory ran out, not in the system's out-of-memory killer.
+#ifndef QUORVEL_NO_DATA_CEILING
+  LimitMemoryToAvailable(REPEAT_TOOL_NAME);
+#endif
+  CInterruptWatch interrupt;
+  CToolProgress progress(interrupt, isatty(STDERR_FILENO) == 1);
+  const DocOutcome outcome = document.Repeat(&progress);
+  progress.Finish();
+  if (outcome.focusField) return FailOnField(outcome.messages.front(), *outcome.focusField);
+  const int nPrinted = PrintText(document.GetInformation() + "\n");
+  // After the save: the picture grew past what a game holds, or memory cut the request short.
+  for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
+  if (interrupt.WasInterrupted()) CInterruptWatch::EndAsInterrupted();
+  return document.IsSaved() ? nPrinted : EXIT_FAILED;
+}
+
+}  // namespace
+
+int RunRepeatJob(const RepeatOptions& options) {
+  const CMessageBoxPrinter boxes;
+  CPictureDoc document;
+  if (!OpenPicture(document, options)) return EXIT_FAILED;
+  if (options.bList) return PrintList(document);
+  for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
+    document.SetFieldText(static_cast<RepeatField>(i), options.fieldTexts[i]);
+  }
+  // Lines further apart than any list is long are as many lines as a run can hold.
+  const auto nCount = static_cast<std::int32_t>(
+      std::min<std::int64_t>(INT32_MAX, std::int64_t{options.nLastLine} - options.nFirstLine + 1));
+  if (!document.SelectRun(options.nFirstLine, nCount)) {
+    return Fail(DescribeMissingLines(document, options));
+  }
+  // The dialog offers no Repeat for the line, and says why.
+  if (!document.CanRepeatSelection()) return Fail(document.GetInformation());
+  if (options.bDryRun) return PrintPreview(document);
+  return RepeatAndSave(document);
+}
