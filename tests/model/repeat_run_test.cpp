@@ -120,7 +120,9 @@ TEST(PlanRun, GivesEachRunItsVerdict) {
     const std::optional<RunPlan> plan = PlanRun(list, c.run);
     const bool bInList = c.run.nFirst + c.run.nLength <= list.GetCommandCount();
     ASSERT_EQ(plan.has_value(), bInList);
-    if (bInList) EXPECT_EQ(plan->verdict, c.verdict);
+    if (bInList) {
+      EXPECT_EQ(plan->verdict, c.verdict);
+    }
   }
 }
 

@@ -125,7 +125,8 @@ TEST_F(CPlacementTest, ALongStatusTextShowsWholeAndKeepsTheWindowOnTheScreen) {
   Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_EXPORT_IMAGE, 0));
   ASSERT_EQ(Note(), "The image was saved as " + chosen.string() + ".");
   // The bars lay themselves out anew once the event loop runs.
-  QTest::qWaitFor([&] { return Frame().GetZoom() != nZoomBefore || PictureRect().height > nHeightBefore; });
+  // Either outcome is checked below, so the wait's own answer adds nothing.
+  (void)QTest::qWaitFor([&] { return Frame().GetZoom() != nZoomBefore || PictureRect().height > nHeightBefore; });
   if (Frame().GetZoom() == nZoomBefore) {
     EXPECT_GT(PictureRect().height, nHeightBefore) << "the note did not wrap";
   } else {

@@ -223,7 +223,9 @@ TEST_F(CRepeatTest, AFiveMillionCopyRequestShowsItsProgressThroughEveryPhaseAndT
   for (std::size_t i = 0; i < updates.size(); ++i) {
     if (phases.empty() || phases.back() != updates[i].phase) phases.push_back(updates[i].phase);
     EXPECT_EQ(updates[i].bCancelOffered, updates[i].phase == RequestPhase::Copies) << "update " << i;
-    if (i > 0) EXPECT_GT(updates[i].nTicks, updates[i - 1].nTicks) << "no event between updates " << i - 1 << " and " << i;
+    if (i > 0) {
+      EXPECT_GT(updates[i].nTicks, updates[i - 1].nTicks) << "no event between updates " << i - 1 << " and " << i;
+    }
   }
   EXPECT_EQ(phases, (std::vector<RequestPhase>{RequestPhase::Copies, RequestPhase::Saving, RequestPhase::Drawing}));
   EXPECT_EQ(FindShownWindow("Repeating"), nullptr) << "the progress window is still open";

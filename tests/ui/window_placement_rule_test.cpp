@@ -107,7 +107,9 @@ TEST(WindowPairPlacement, WhereNothingFitsBesideTheDialogTheWindowsStillStartOnT
     EXPECT_TRUE(LiesWithin(placement.dialog, c.workArea)) << Describe(placement.dialog);
     EXPECT_TRUE(LiesWithin(placement.picture, c.workArea)) << Describe(placement.picture);
     EXPECT_EQ(!Overlap(placement.dialog, placement.picture), c.bStacked);
-    if (c.bStacked) EXPECT_EQ(placement.picture.top, placement.dialog.top + DIALOG.height + PLACE_BESIDE_GAP);
+    if (c.bStacked) {
+      EXPECT_EQ(placement.picture.top, placement.dialog.top + DIALOG.height + PLACE_BESIDE_GAP);
+    }
   }
 }
 
@@ -148,7 +150,9 @@ TEST(PictureWindowPlacement, StaysOnTheScreenOrIsRefused) {
     SCOPED_TRACE(c.what);
     const std::optional<PlacementRect> place = PlacePictureWindow(c.workArea, c.dialog, c.current, c.newSize);
     EXPECT_EQ(place ? Describe(*place) : "none", c.expected);
-    if (place) EXPECT_TRUE(LiesWithin(*place, c.workArea));
+    if (place) {
+      EXPECT_TRUE(LiesWithin(*place, c.workArea));
+    }
   }
 }
 
