@@ -96,9 +96,9 @@ std::vector<ToolCase> MakeRequestCases() {
       {"dry run past the preview's cap counts every copy",
        on({"--x-offset", "128", "--max-repetitions", "50000", "--dry-run"}), 0,
        "Repeat makes 50,000 copies\n150,018 of 65,535 bytes after Repeat\n", "", std::nullopt},
-      {"dry run of the largest maximum, counted without making the copies",
-       on({"--x-offset", "128", "--max-repetitions", "2147483647", "--dry-run"}), 0,
-       "Repeat makes 2,147,483,647 copies\n6,442,450,959 of 65,535 bytes after Repeat\n", "", std::nullopt},
+      // Counted at once without making the copies; they stop where the picture would pass 2^31 - 1 bytes.
+      {"dry run of the largest maximum", on({"--x-offset", "128", "--max-repetitions", "2147483647", "--dry-run"}), 0,
+       "Repeat makes 715,827,876 copies\n2,147,483,646 of 65,535 bytes after Repeat\n", "", std::nullopt},
       {"no copy fits", on({"--x-offset", "-11"}), 0,
        "0 repetitions of the operation were created. Modified picture resource was saved to disk.\n", "", PICTURE},
       {"too large for a game", on({"--x-offset", "128", "--max-repetitions", "30000"}), 0,
