@@ -142,10 +142,15 @@ void CPictureFrame::Refresh() {
   if (ownProgress) ownProgress->Close();
   ShowScene();
   UpdateStatus();
-  UpdateEditMenu();
+  UpdateFileAndEditMenus();
 }
 
-void CPictureFrame::UpdateEditMenu() {
+bool CPictureFrame::IsPictureShown() const {
+  return PictureNoticeOf(m_document.IsOpen(), m_document.GetReadFailure()).empty();
+}
+
+void CPictureFrame::UpdateFileAndEditMenus() {
+  m_menu.EnableMenuItem(ID_FILE_EXPORT_IMAGE, IsPictureShown() ? MF_ENABLED : MF_GRAYED);
   const RepetitionStep* pUndo = m_document.GetUndoStep();
   const RepetitionStep* pRedo = m_document.GetRedoStep();
   m_menu.ModifyMenu(ID_EDIT_UNDO, MF_BYCOMMAND | (pUndo ? MF_ENABLED : MF_GRAYED), ID_EDIT_UNDO,
@@ -246,6 +251,11 @@ void CPictureFrame::OnShowPictureWindow() { ShowWithoutFocus(); }
 void CPictureFrame::OnClosePicture() { ShowWindow(SW_HIDE); }
 
 void CPictureFrame::OnExportImage() {
+  // Ctrl+E still comes while the menu item is grayed.
+  if (!IsPictureShown()) {
+    SayInStatus(NOTHING_TO_EXPORT_TEXT);
+    return;
+  }
   CFileDialog dlgFile(FALSE, "png", ExportImageNameFor(m_document.GetImageName()).c_str(), OFN_HIDEREADONLY,
                       EXPORT_IMAGE_FILTER, this);
   if (dlgFile.DoModal() != IDOK) return;

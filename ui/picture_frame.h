@@ -72,8 +72,11 @@ private:
   // went, until the document or the view changes.
   void SayInStatus(std::string note);
   void UpdateMenuChecks();
-  // Undo and Redo say what they would undo or redo, and are grey when there is nothing.
-  void UpdateEditMenu();
+  // Whether the view shows a picture rather than a notice that none is there.
+  bool IsPictureShown() const;
+  // Export Image is grey while no picture is shown; Undo and Redo say what
+  // they would undo or redo, and are grey when there is nothing.
+  void UpdateFileAndEditMenus();
   // The zoom and the screens, with the window moved where they keep it
   // wholly on the screen; a zoom that cannot fit is refused, and screens that
   // cannot fit at the zoom take the largest that does, with a word in the

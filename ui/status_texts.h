@@ -24,6 +24,8 @@ std::string FormatScreensRefusedText();
 
 // "The image was saved as /home/me/picture.012.png."
 std::string FormatExportedText(const std::string& path);
+// Export Image with no picture shown: nothing is asked and nothing written.
+constexpr const char* NOTHING_TO_EXPORT_TEXT = "There is no picture to export.";
 
 // Why a fill changed no pixel, as the fill said; empty when it filled.
 std::string FormatFillNote(const FillOutcome& outcome);

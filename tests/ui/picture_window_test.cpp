@@ -15,6 +15,7 @@
 #include "platform/core/messages.h"
 #include "document/command_text.h"
 #include "ui/picture_frame.h"
+#include "ui/status_texts.h"
 #include "ui/resources/help_text.h"
 #include "ui/resources/resource_ids.h"
 #include "tests/support/indexed_png_reader.h"
@@ -391,6 +392,19 @@ TEST_F(CPictureWindowTest, ExportWritesTheVisibleScreensAtTheZoomThroughTheChoos
   ASSERT_EQ(m_chooserRequests.size(), 2u);
   EXPECT_EQ(m_chooserRequests[0].filters.front().second, "*.png");
   EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(CPictureWindowTest, ExportWithNoPictureShownAsksNothingAndSaysSo) {
+  const auto chosen = m_folder / "nothing.png";
+  m_chooserAnswer = chosen.string();
+  Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_EXPORT_IMAGE, 0));
+  EXPECT_EQ(StatusText(STATUS_NOTE), NOTHING_TO_EXPORT_TEXT);
+  EXPECT_TRUE(m_chooserRequests.empty());
+  EXPECT_FALSE(std::filesystem::exists(chosen));
+  Open();
+  Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_EXPORT_IMAGE, 0));
+  EXPECT_EQ(StatusText(STATUS_NOTE), "The image was saved as " + chosen.string() + ".");
+  EXPECT_TRUE(std::filesystem::exists(chosen));
 }
 
 TEST_F(CPictureWindowTest, F1InThePictureWindowShowsTheHelpThatNamesF2) {
