@@ -10,7 +10,9 @@
 
 inline double Fastest(const std::vector<double>& rounds) { return *std::min_element(rounds.begin(), rounds.end()); }
 
+// The targets compare real time, and a save spends most of it waiting for the
+// disk, so the minimum time of a round is real time too.
 inline void RunFastestOfRounds(benchmark::internal::Benchmark* pBenchmark) {
-  pBenchmark->MinTime(0.3)->Repetitions(5)->ComputeStatistics("min", Fastest)->DisplayAggregatesOnly(true);
+  pBenchmark->MinTime(0.3)->UseRealTime()->Repetitions(5)->ComputeStatistics("min", Fastest)->DisplayAggregatesOnly(true);
   pBenchmark->Unit(benchmark::kMillisecond);
 }

@@ -83,7 +83,7 @@ void BM_PlainCopy(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_PlainCopy)->Arg(64 << 20)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCopy)->Arg(64 << 20)->MinTime(1.0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The same copy made durable the way a save is: a new file, flushed to the
 // disk, renamed over the old one, and the folder synced.
@@ -108,7 +108,7 @@ void BM_PlainCopyDurable(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_PlainCopyDurable)->Arg(64 << 20)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainCopyDurable)->Arg(64 << 20)->MinTime(1.0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_Load(benchmark::State& state) {
   const auto nSize = static_cast<std::size_t>(state.range(0));
@@ -122,7 +122,7 @@ void BM_Load(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_Load)->Arg(64 << 20)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Load)->Arg(64 << 20)->MinTime(1.0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_Save(benchmark::State& state) {
   const auto nSize = static_cast<std::size_t>(state.range(0));
@@ -135,7 +135,7 @@ void BM_Save(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_Save)->Arg(64 << 20)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save)->Arg(64 << 20)->MinTime(1.0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Loading and saving the same bytes; the save replaces its file durably.
 void BM_LoadAndSave(benchmark::State& state) {
@@ -151,7 +151,7 @@ void BM_LoadAndSave(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_LoadAndSave)->Arg(64 << 20)->MinTime(1.0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadAndSave)->Arg(64 << 20)->MinTime(1.0)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_LoadFills(benchmark::State& state) {
   const std::string path = GetBenchFolder().Write("fills", MakeFills(static_cast<std::size_t>(state.range(0))));
