@@ -5,16 +5,17 @@ target_link_libraries(quorvel_resources_tests PRIVATE quorvel_resources GTest::g
 gtest_discover_tests(quorvel_resources_tests)
 
 if(TARGET quorvel_ui)
+  # The fixture and main every window suite shares, compiled once.
+  add_library(quorvel_window_test_support STATIC window_test_support.cpp window_test_main.cpp)
+  target_link_libraries(quorvel_window_test_support PUBLIC quorvel_ui quorvel_test_kit Qt6::Widgets Qt6::Test
+                        GTest::gtest)
+
   # The repeat tests replace operator new to make memory run out, so they get
   # a binary of their own (each suite has one).
   foreach(suite main_dialog keyboard repeat picture undo run_selection game marks)
-    add_executable(quorvel_${suite}_window_tests
-      ${suite}_window_test.cpp
-      window_test_support.cpp
-      window_test_main.cpp
-    )
-    target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_ui quorvel_test_kit quorvel_indexed_png_reader Qt6::Widgets Qt6::Test
-                          GTest::gtest)
+    add_executable(quorvel_${suite}_window_tests ${suite}_window_test.cpp)
+    target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_window_test_support
+                          quorvel_indexed_png_reader)
     if(suite STREQUAL "repeat")
       target_link_libraries(quorvel_repeat_window_tests PRIVATE quorvel_allocation_limit)
     endif()
@@ -25,9 +26,8 @@ if(TARGET quorvel_ui)
   endforeach()
 
   # The placement tests run once on each screen, the sizes of laptops and desktops.
-  add_executable(quorvel_placement_window_tests placement_window_test.cpp window_test_support.cpp window_test_main.cpp)
-  target_link_libraries(quorvel_placement_window_tests PRIVATE quorvel_ui quorvel_test_kit Qt6::Widgets Qt6::Test
-                        GTest::gtest)
+  add_executable(quorvel_placement_window_tests placement_window_test.cpp)
+  target_link_libraries(quorvel_placement_window_tests PRIVATE quorvel_window_test_support)
   foreach(screen 1024x768 1280x1024 1366x768 1920x1080)
     gtest_discover_tests(quorvel_placement_window_tests TEST_SUFFIX ".${screen}"
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screens/${screen}.json"

@@ -67,7 +67,7 @@ TEST_F(FileReplacementTest, SaysWhyATargetCannotBeWritten) {
       {m_folder.PathOf("folder"), "it is a folder"},
       {fifo, "it is not a regular file"},
       {readOnly, "the file is read-only"},
-      {m_folder.PathOf(std::string(300, 'n') + ".png"), "the path is too long"},
+      {m_folder.PathOf(std::string(300, 'n').append(".png")), "the path is too long"},
   };
   const Bytes bytes = {1};
   for (const auto& c : cases) {
