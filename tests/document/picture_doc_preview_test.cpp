@@ -30,21 +30,21 @@ struct PreviewCase {
 };
 
 const PreviewCase CASES[] = {
-    {"fill walks right until it leaves", FILL, {10, 0, 0, 45, 0, 167, 1000}, 3, false},
-    {"first copy leaves the rectangle", FILL, {10, 0, 0, 15, 0, 167, 1000}, 0, false},
-    {"the source itself outside counts nothing", FILL, {1, 0, 50, 60, 0, 167, 1000}, 0, false},
-    {"x wraps below 0 into the rectangle, then leaves it", RIGHT_FILL, {-150, 0, 0, 159, 0, 167, 7}, 2, false},
-    {"x wraps past 255 into the rectangle once", RIGHT_FILL, {159, 0, 0, 159, 0, 167, 1000}, 1, false},
-    {"maximum stops it", ABSOLUTE_LINE, {1, 1, 0, 159, 0, 167, 5}, 5, false},
-    {"no maximum, no copies", ABSOLUTE_LINE, {1, 1, 0, 159, 0, 167, 0}, 0, false},
-    {"relative line moves its start", RELATIVE_LINE, {3, -2, 0, 159, 0, 167, 1000}, 26, false},
-    {"corner moves every point", Y_CORNER, {1, -1, 0, 159, 0, 167, 40}, 40, false},
-    {"a lone pen plot moves its point", PEN_PLOT, {1, 1, 0, 159, 0, 167, 10}, 10, false},
-    {"a large maximum still stops at the rectangle", FILL, {1, 1, 0, 159, 0, 167, 20000}, 147, false},
+    {"fill walks right until it leaves", FILL, {{10, 0, 0, 45, 0, 167}, 1000}, 3, false},
+    {"first copy leaves the rectangle", FILL, {{10, 0, 0, 15, 0, 167}, 1000}, 0, false},
+    {"the source itself outside counts nothing", FILL, {{1, 0, 50, 60, 0, 167}, 1000}, 0, false},
+    {"x wraps below 0 into the rectangle, then leaves it", RIGHT_FILL, {{-150, 0, 0, 159, 0, 167}, 7}, 2, false},
+    {"x wraps past 255 into the rectangle once", RIGHT_FILL, {{159, 0, 0, 159, 0, 167}, 1000}, 1, false},
+    {"maximum stops it", ABSOLUTE_LINE, {{1, 1, 0, 159, 0, 167}, 5}, 5, false},
+    {"no maximum, no copies", ABSOLUTE_LINE, {{1, 1, 0, 159, 0, 167}, 0}, 0, false},
+    {"relative line moves its start", RELATIVE_LINE, {{3, -2, 0, 159, 0, 167}, 1000}, 26, false},
+    {"corner moves every point", Y_CORNER, {{1, -1, 0, 159, 0, 167}, 40}, 40, false},
+    {"a lone pen plot moves its point", PEN_PLOT, {{1, 1, 0, 159, 0, 167}, 10}, 10, false},
+    {"a large maximum still stops at the rectangle", FILL, {{1, 1, 0, 159, 0, 167}, 20000}, 147, false},
     // x 10, 138, 10, ... never leaves: only the maximum stops it.
-    {"exactly the cap", FILL, {128, 0, 0, 159, 0, 167, PREVIEW_COPY_CAP}, PREVIEW_COPY_CAP, false},
-    {"one past the cap", FILL, {128, 0, 0, 159, 0, 167, PREVIEW_COPY_CAP + 1}, PREVIEW_COPY_CAP, true},
-    {"far past the cap", FILL, {128, 0, 0, 159, 0, 167, 50000}, PREVIEW_COPY_CAP, true},
+    {"exactly the cap", FILL, {{128, 0, 0, 159, 0, 167}, PREVIEW_COPY_CAP}, PREVIEW_COPY_CAP, false},
+    {"one past the cap", FILL, {{128, 0, 0, 159, 0, 167}, PREVIEW_COPY_CAP + 1}, PREVIEW_COPY_CAP, true},
+    {"far past the cap", FILL, {{128, 0, 0, 159, 0, 167}, 50000}, PREVIEW_COPY_CAP, true},
 };
 
 // Open on a copy of the bytes, with the line selected and the request typed in.
@@ -94,7 +94,7 @@ TEST_F(CPreviewTest, MakesTheCopiesRepeatMakesAndLeavesThePictureAlone) {
 }
 
 TEST_F(CPreviewTest, FollowsTheSelectionAndTheFields) {
-  OpenAndRequest(FILL, {10, 0, 0, 45, 0, 167, 1000});
+  OpenAndRequest(FILL, {{10, 0, 0, 45, 0, 167}, 1000});
   ASSERT_NE(m_document.GetPreview(), nullptr);
   EXPECT_EQ(m_document.GetPreview()->nCount, 3);
   m_document.SetFieldText(RepeatField::MaxX, "35");
