@@ -84,7 +84,7 @@ TEST_F(PictureImageTest, ScreensSideBySideVisualLeft) {
 }
 
 TEST_F(PictureImageTest, MarksOnEveryScreenAndTheRectangleOnEach) {
-  const RepeatParameters request = {1, 0, -5, 20, 10, 200, 5};
+  const RepeatParameters request = {{1, 0, -5, 20, 10, 200}, 5};
   const ImageMarks marks = PictureMarksOf(*m_pScene, PictureScreenChoice::Both, request, PictureScaleOf(2));
   ASSERT_EQ(marks.mask.size(), static_cast<std::size_t>(320 * SCREEN_HEIGHT));
   EXPECT_EQ(marks.mask[3 * 320 + 4], MARK_BLINKING);
