@@ -1,17 +1,11 @@
 #include "document/game_picture_source.h"
 
+#include "document/open_texts.h"
 #include "model/pic_command_list.h"
 #include "platform/core/exceptions.h"
 #include "platform/core/message_box.h"
 
 namespace {
-
-// The game layer's reasons are clauses that may begin with a file's name, so
-// they follow a sentence's start of our own.
-std::string WithFullStop(std::string clause) {
-  if (clause.empty() || clause.back() != '.') clause += '.';
-  return clause;
-}
 
 std::string DescribeUnreadable(const CAgiGame& game, std::int32_t nNumber, const std::string& reason) {
   return "Picture " + std::to_string(nNumber) + " of " + game.GetFolderName() + " cannot be read: " +

@@ -31,7 +31,6 @@ public:
   bool IsInGame() const override { return true; }
 
   const CAgiGame& GetGame() const { return m_game; }
-  std::int32_t GetNumber() const { return m_nNumber; }
 
 private:
   CAgiGame m_game;

@@ -12,6 +12,10 @@ std::string FormatLoadRefusal(const LoadRefusal& refusal) {
 }
 
 std::string FormatUnreadablePicture(const std::string& pictureName, const std::string& whyNot) {
-  const bool bStopped = !whyNot.empty() && whyNot.back() == '.';
-  return pictureName + " could not be read as a picture: " + whyNot + (bStopped ? "" : ".");
+  return pictureName + " could not be read as a picture: " + WithFullStop(whyNot);
+}
+
+std::string WithFullStop(std::string clause) {
+  if (clause.empty() || clause.back() != '.') clause += '.';
+  return clause;
 }

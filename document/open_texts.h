@@ -12,3 +12,7 @@ std::string FormatLoadRefusal(const LoadRefusal& refusal);
 
 // "picture.001 could not be read as a picture: " and the reason, ending in a full stop.
 std::string FormatUnreadablePicture(const std::string& pictureName, const std::string& whyNot);
+
+// The clause with a full stop at its end, where it has none: the game and
+// file layers give their reasons as clauses that follow a sentence's start of ours.
+std::string WithFullStop(std::string clause);

@@ -180,7 +180,7 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   return NoticeAfterChange({});
 }
 
-bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
+void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
                              std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
   PlanSelection();
   RefreshPreview();
@@ -195,7 +195,6 @@ bool CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
   }
   m_information = resultPrefix + formatResult(nCount, m_bSaved);
   NotifyViews(nHint | DOC_CHANGED_INFORMATION);
-  return m_bSaved;
 }
 
 DocOutcome CPictureDoc::SayOnly(const char* information) {

@@ -103,7 +103,7 @@ public:
   // The copies Repeat would make now, at most PREVIEW_COPY_CAP of them drawn,
   // with their exact number; none when the selection cannot be repeated or a
   // field fails its check, and none while the copies just made are shown.
-  const PreviewCopies* GetPreview() const { return m_preview && !m_nJustMade ? &*m_preview : nullptr; }
+  const PreviewCopies* GetPreview() const { return m_preview ? &*m_preview : nullptr; }
   // How many copies of the run the latest Repeat or Redo made behind it,
   // until a field or the selection changes; none otherwise.
   std::optional<std::int32_t> GetJustMadeCount() const { return m_nJustMade; }
@@ -143,7 +143,7 @@ private:
   // The end of every change of the commands: the preview follows it, the
   // picture is saved and the views hear of the change and of the result
   // text that formatResult makes of the save.
-  bool SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
+  void SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
                   std::int32_t nCount);
   // An action that changed nothing but the Information text.
   DocOutcome SayOnly(const char* information);

@@ -76,7 +76,8 @@ bool CPictureDoc::CanRepeatSelection() const { return GetSelectionGuidance().ena
 
 void CPictureDoc::RefreshPreview() {
   m_preview.reset();
-  if (!m_request || !CanRepeatSelection()) return;
+  // While the copies just made are shown, no further request is previewed.
+  if (m_nJustMade || !m_request || !CanRepeatSelection()) return;
   m_preview = PreviewRepetitions(*m_selectionPlan, *m_commandList.GetCommandAt(m_selection.nFirst),
                                  m_commandList.GetByteSize(), *m_request, m_request->nMaxRepetitions,
                                  PreviewCapFor(*m_selectionPlan));

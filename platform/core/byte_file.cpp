@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/file_permissions.h"
 
 namespace {
 
@@ -68,12 +69,6 @@ std::string ResolveLinkTarget(const std::string& path) {
   }
   errno = ELOOP;
   return {};
-}
-
-// Root passes every permission check of open(), but a file with no write bit
-// at all is meant to stay as it is; replacing it by rename would bypass that.
-bool IsMarkedWritable(const struct stat& status) {
-  return geteuid() != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
 std::string MakeTempName(const std::string& target, int attempt) {

@@ -9,16 +9,7 @@
 #include <utility>
 
 #include "platform/core/file_exception.h"
-
-namespace {
-
-// Root passes every permission check of open(), but a file with no write bit
-// at all is meant to stay as it is.
-bool IsMarkedWritable(const struct stat& status) {
-  return geteuid() != 0 || (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-}
-
-}  // namespace
+#include "platform/core/file_permissions.h"
 
 CRandomAccessFile::~CRandomAccessFile() {
   if (m_fd >= 0) close(m_fd);
@@ -43,7 +34,7 @@ BOOL CRandomAccessFile::Open(const char* lpszFileName, OpenMode mode) {
 }
 
 UINT CRandomAccessFile::ReadAt(std::int64_t nPosition, void* lpBuf, UINT nCount) {
-  if (m_fd < 0) ThrowFileError(EBADF, m_fileName);
+  if (m_fd < 0) Fail(EBADF);
   BYTE* out = static_cast<BYTE*>(lpBuf);
   UINT nDone = 0;
   while (nDone < nCount) {
@@ -57,7 +48,7 @@ UINT CRandomAccessFile::ReadAt(std::int64_t nPosition, void* lpBuf, UINT nCount)
 }
 
 void CRandomAccessFile::WriteAt(std::int64_t nPosition, const void* lpBuf, UINT nCount) {
-  if (m_fd < 0) ThrowFileError(EBADF, m_fileName);
+  if (m_fd < 0) Fail(EBADF);
   const BYTE* in = static_cast<const BYTE*>(lpBuf);
   UINT nDone = 0;
   while (nDone < nCount) {
@@ -72,12 +63,12 @@ void CRandomAccessFile::WriteAt(std::int64_t nPosition, const void* lpBuf, UINT 
 }
 
 void CRandomAccessFile::Flush() {
-  if (m_fd < 0) ThrowFileError(EBADF, m_fileName);
+  if (m_fd < 0) Fail(EBADF);
   if (fsync(m_fd) != 0) Fail(errno);
 }
 
 void CRandomAccessFile::SetLength(std::int64_t nLength) {
-  if (m_fd < 0) ThrowFileError(EBADF, m_fileName);
+  if (m_fd < 0) Fail(EBADF);
   if (ftruncate(m_fd, static_cast<off_t>(nLength)) != 0) Fail(errno);
   m_nLength = nLength;
 }

@@ -37,12 +37,13 @@ void CImageViewWidget::Invalidate() {
 
 void CImageViewWidget::paintEvent(QPaintEvent*) {
   CPaintScope scope;
-  if (m_bStale) Compose();
   QPainter painter(this);
   if (!m_view.GetNotice().empty()) {
     PaintNotice(painter);
     return;
   }
+  // Composed only when the image is painted; a notice leaves it stale.
+  if (m_bStale) Compose();
   if (m_composed.isNull()) {
     painter.fillRect(rect(), Qt::black);
     return;

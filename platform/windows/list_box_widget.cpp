@@ -7,7 +7,6 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "platform/core/messages.h"
 #include "platform/core/styles.h"
@@ -60,7 +59,7 @@ void CListBoxWidget::SetLineSource(const CListLineSource* pSource) {
 }
 
 std::optional<std::string> CListBoxWidget::LineText(std::int32_t nLine) const {
-  if (nLine < 0 || nLine >= m_nCount) return std::nullopt;
+  if (nLine < 0 || nLine >= LineCount()) return std::nullopt;
   return m_pSource->GetLineText(nLine);
 }
 
@@ -70,12 +69,11 @@ std::int32_t CListBoxWidget::PageLines() const { return WholeRowsIn(viewport()->
 
 QRect CListBoxWidget::LineRect(std::int32_t nLine) const {
   const std::int64_t nRow = std::int64_t{nLine} - TopLine();
-  if (nLine < 0 || nLine >= m_nCount || nRow < 0 || nRow > PageLines()) return {};
+  if (nLine < 0 || nLine >= LineCount() || nRow < 0 || nRow > PageLines()) return {};
   return {0, static_cast<int>(nRow) * m_nRowHeight, viewport()->width(), m_nRowHeight};
 }
 
 void CListBoxWidget::SetCountAndRefresh(std::int32_t nCount) {
-  m_nCount = nCount;
   m_selection.Reset(nCount);
   UpdateScrollRange();
   viewport()->update();
@@ -85,7 +83,7 @@ void CListBoxWidget::UpdateScrollRange() {
   const std::int32_t nPage = PageLines();
   QScrollBar* bar = verticalScrollBar();
   bar->setPageStep(nPage);
-  bar->setRange(0, LastTopLine(m_nCount, nPage));
+  bar->setRange(0, LastTopLine(LineCount(), nPage));
 }
 
 void CListBoxWidget::UpdateRowHeight() {
@@ -99,7 +97,7 @@ void CListBoxWidget::UpdateRowHeight() {
 }
 
 void CListBoxWidget::ShowLine(std::int32_t nLine) {
-  verticalScrollBar()->setValue(TopLineShowing(nLine, TopLine(), m_nCount, PageLines()));
+  verticalScrollBar()->setValue(TopLineShowing(nLine, TopLine(), LineCount(), PageLines()));
   viewport()->update();
 }
 
@@ -129,7 +127,7 @@ void CListBoxWidget::paintEvent(QPaintEvent* event) {
   option.showDecorationSelected = true;
   const std::int32_t nTop = TopLine();
   const std::int64_t nFirst = std::int64_t{nTop} + event->rect().top() / m_nRowHeight;
-  const std::int64_t nLast = std::min<std::int64_t>(std::int64_t{nTop} + event->rect().bottom() / m_nRowHeight, m_nCount - 1);
+  const std::int64_t nLast = std::min<std::int64_t>(std::int64_t{nTop} + event->rect().bottom() / m_nRowHeight, LineCount() - 1);
   RunReportingFailures([&] {
     for (std::int64_t nLine = nFirst; nLine <= nLast; ++nLine) {
       PaintLine(painter, option, static_cast<std::int32_t>(nLine));
@@ -169,7 +167,7 @@ void CListBoxWidget::keyPressEvent(QKeyEvent* event) {
   const bool bShift = modifiers & Qt::ShiftModifier;
   const bool bCtrl = modifiers & Qt::ControlModifier;
   if (const std::optional<ListKey> key = ListKeyOf(event->key())) {
-    const std::int32_t nTarget = ListKeyTarget(*key, m_selection.GetCaret(), m_nCount, PageLines());
+    const std::int32_t nTarget = ListKeyTarget(*key, m_selection.GetCaret(), LineCount(), PageLines());
     if (nTarget >= 0) Gesture(GestureOf(IsExtended(), true, bShift, bCtrl), nTarget);
     return;
   }
@@ -184,7 +182,7 @@ void CListBoxWidget::keyPressEvent(QKeyEvent* event) {
 void CListBoxWidget::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   if (event->button() != Qt::LeftButton) return;
-  const std::int32_t nLine = LineAtY(event->position().toPoint().y(), TopLine(), m_nRowHeight, m_nCount);
+  const std::int32_t nLine = LineAtY(event->position().toPoint().y(), TopLine(), m_nRowHeight, LineCount());
   if (nLine < 0) return;
   const bool bShift = event->modifiers() & Qt::ShiftModifier;
   const bool bCtrl = event->modifiers() & Qt::ControlModifier;
@@ -204,13 +202,13 @@ void CListBoxWidget::mouseReleaseEvent(QMouseEvent*) { m_dragGesture.reset(); }
 void CListBoxWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   mousePressEvent(event);
   if (event->button() != Qt::LeftButton || !(Item().style & LBS_NOTIFY)) return;
-  if (LineAtY(event->position().toPoint().y(), TopLine(), m_nRowHeight, m_nCount) >= 0) NotifyDialog(LBN_DBLCLK);
+  if (LineAtY(event->position().toPoint().y(), TopLine(), m_nRowHeight, LineCount()) >= 0) NotifyDialog(LBN_DBLCLK);
 }
 
 std::int32_t CListBoxWidget::LineNearY(int y) const {
-  if (m_nCount == 0) return -1;
+  if (LineCount() == 0) return -1;
   const std::int64_t nRow = y < 0 ? -1 : y / m_nRowHeight;
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(TopLine() + nRow, 0, m_nCount - 1));
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(TopLine() + nRow, 0, LineCount() - 1));
 }
 
 LRESULT CListBoxWidget::DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -222,7 +220,7 @@ LRESULT CListBoxWidget::DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lP
     case LB_RESETCONTENT:
       return ResetContent();
     case LB_GETCOUNT:
-      return m_nCount;
+      return LineCount();
     case LB_GETCURSEL:
       return SelectedLine();
     case LB_SETCURSEL:
@@ -259,7 +257,7 @@ LRESULT CListBoxWidget::SelectionMessage(UINT message, WPARAM wParam, LPARAM lPa
     case LB_SETANCHORINDEX:
     case LB_SETCARETINDEX: {
       const std::int32_t nLine = LineOf(static_cast<std::intptr_t>(wParam));
-      if (nLine < 0 || nLine >= m_nCount) return LB_ERR;
+      if (nLine < 0 || nLine >= LineCount()) return LB_ERR;
       message == LB_SETANCHORINDEX ? m_selection.SetAnchor(nLine) : m_selection.SetCaret(nLine);
       viewport()->update();
       return 0;
@@ -271,17 +269,12 @@ LRESULT CListBoxWidget::SelectionMessage(UINT message, WPARAM wParam, LPARAM lPa
 
 LRESULT CListBoxWidget::AddLine(LPARAM text) {
   if (m_pSource != &m_addedLines) return LB_ERR;
-  try {
-    const char* line = reinterpret_cast<const char*>(text);
-    if (!m_addedLines.Add(line == nullptr ? "" : line)) return LB_ERRSPACE;
-  } catch (const std::bad_alloc&) {
-    return LB_ERRSPACE;
-  }
-  m_nCount = m_addedLines.Count();
-  m_selection.GrowTo(m_nCount);
+  const char* line = reinterpret_cast<const char*>(text);
+  if (!m_addedLines.Add(line == nullptr ? "" : line)) return LB_ERRSPACE;
+  m_selection.GrowTo(m_addedLines.Count());
   UpdateScrollRange();
   viewport()->update();
-  return m_nCount - 1;
+  return LineCount() - 1;
 }
 
 LRESULT CListBoxWidget::SetCount(WPARAM count) {
@@ -307,7 +300,7 @@ LRESULT CListBoxWidget::SelectedLine() const {
 LRESULT CListBoxWidget::SelectLine(WPARAM index) {
   const std::int32_t nLine = LineOf(static_cast<std::intptr_t>(index));
   m_selection.SelectOnly(nLine);
-  if (nLine < 0 || nLine >= m_nCount) {
+  if (nLine < 0 || nLine >= LineCount()) {
     viewport()->update();
     return LB_ERR;
   }
@@ -329,8 +322,8 @@ LRESULT CListBoxWidget::LineTextLength(WPARAM index) const {
 
 LRESULT CListBoxWidget::SetTopLine(WPARAM index) {
   const std::int32_t nLine = LineOf(static_cast<std::intptr_t>(index));
-  if (nLine < 0 || (nLine >= m_nCount && nLine != 0)) return LB_ERR;
-  verticalScrollBar()->setValue(std::min(nLine, LastTopLine(m_nCount, PageLines())));
+  if (nLine < 0 || (nLine >= LineCount() && nLine != 0)) return LB_ERR;
+  verticalScrollBar()->setValue(std::min(nLine, LastTopLine(LineCount(), PageLines())));
   return 0;
 }
 
@@ -350,7 +343,7 @@ LRESULT CListBoxWidget::CopySelectedLines(WPARAM nMax, LPARAM buffer) const {
 LRESULT CListBoxWidget::SelectRange(WPARAM first, LPARAM last) {
   const std::int32_t nFirst = LineOf(static_cast<std::intptr_t>(first));
   const std::int32_t nLast = LineOf(last);
-  if (!IsExtended() || nFirst < 0 || nLast < 0 || std::max(nFirst, nLast) >= m_nCount) return LB_ERR;
+  if (!IsExtended() || nFirst < 0 || nLast < 0 || std::max(nFirst, nLast) >= LineCount()) return LB_ERR;
   if (nFirst <= nLast) {
     m_selection.SetRange(nFirst, nLast, true);
     m_selection.SetAnchor(nFirst);
@@ -364,9 +357,9 @@ LRESULT CListBoxWidget::SelectRange(WPARAM first, LPARAM last) {
 
 LRESULT CListBoxWidget::SetSelected(WPARAM bSelect, LPARAM index) {
   const std::int32_t nLine = LineOf(index);
-  if (!IsExtended() || nLine < -1 || nLine >= m_nCount) return LB_ERR;
+  if (!IsExtended() || nLine < -1 || nLine >= LineCount()) return LB_ERR;
   if (nLine == -1) {
-    m_selection.SetRange(0, m_nCount - 1, bSelect != 0);
+    m_selection.SetRange(0, LineCount() - 1, bSelect != 0);
   } else {
     m_selection.SetRange(nLine, nLine, bSelect != 0);
   }

@@ -78,10 +78,11 @@ private:
   void UpdateScrollRange();
   void UpdateRowHeight();
   bool IsExtended() const;
+  std::int32_t LineCount() const { return m_selection.GetCount(); }
 
   CListBoxLines m_addedLines;
   const CListLineSource* m_pSource = &m_addedLines;
-  std::int32_t m_nCount = 0;
+  // Holds the line count too, so that the two cannot differ.
   CListSelection m_selection;
   int m_nRowHeight = 1;
   std::optional<ListGesture> m_dragGesture;
