@@ -4,6 +4,17 @@
 
 #include "model/resource_directory.h"
 
+namespace {
+
+// Whether a directory entry can point to a record there: below 2^20, and not
+// the one place whose entry would read as no resource.
+bool CanStartAt(std::int32_t nVol, std::int64_t nOffset) {
+  return nOffset < CResourceDirectory::OFFSET_LIMIT &&
+         CResourceDirectory::CanEncode({nVol, static_cast<std::int32_t>(nOffset)});
+}
+
+}  // namespace
+
 void CVolRoomFinder::AddVol(std::int32_t nVol, std::int64_t nLength) {
   const auto at = std::lower_bound(m_vols.begin(), m_vols.end(), nVol,
                                    [](const Vol& vol, std::int32_t nNumber) { return vol.nVol < nNumber; });
@@ -32,7 +43,6 @@ std::vector<CVolRoomFinder::Span> CVolRoomFinder::MergeUsed(const Vol& vol) {
 }
 
 std::optional<VolPlace> CVolRoomFinder::FindRoom(std::int64_t nSize) const {
-  constexpr std::int64_t LIMIT = CResourceDirectory::OFFSET_LIMIT;
   std::optional<VolPlace> best;
   std::int64_t nBestSize = 0;
   std::optional<VolPlace> end;
@@ -40,19 +50,19 @@ std::optional<VolPlace> CVolRoomFinder::FindRoom(std::int64_t nSize) const {
     std::int64_t nFree = 0;
     for (const Span& span : MergeUsed(vol)) {
       const std::int64_t nGap = std::min(span.nStart, vol.nLength) - nFree;
-      if (nFree < LIMIT && nGap >= nSize && (!best || nGap < nBestSize)) {
+      if (CanStartAt(vol.nVol, nFree) && nGap >= nSize && (!best || nGap < nBestSize)) {
         best = VolPlace{vol.nVol, nFree, false};
         nBestSize = nGap;
       }
       nFree = std::max(nFree, span.nEnd);
     }
     const std::int64_t nTail = vol.nLength - nFree;
-    if (nFree < LIMIT && nTail >= nSize && (!best || nTail < nBestSize)) {
+    if (CanStartAt(vol.nVol, nFree) && nTail >= nSize && (!best || nTail < nBestSize)) {
       best = VolPlace{vol.nVol, nFree, false};
       nBestSize = nTail;
     }
     // A later VOL file's free end replaces an earlier one's.
-    if (nFree < LIMIT) end = VolPlace{vol.nVol, nFree, true};
+    if (CanStartAt(vol.nVol, nFree)) end = VolPlace{vol.nVol, nFree, true};
   }
   return best ? best : end;
 }

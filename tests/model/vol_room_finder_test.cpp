@@ -77,6 +77,11 @@ TEST(VolRoomFinderTest, RecordsStartBelowTheReachOfAnOffset) {
        100, VolPlace{0, LIMIT - 10, false}},
       {"a full VOL file, then an earlier one's end", {{0, 1000}, {1, LIMIT + 5}}, {{0, 0, 1000}, {1, 0, LIMIT + 5}}, 100,
        VolPlace{0, 1000, true}},
+      // Its entry would be FF FF FF, which says that there is no such resource.
+      {"never the last offset of VOL 15", {{14, 1000}, {15, LIMIT - 1}}, {{14, 0, 1000}, {15, 0, LIMIT - 1}}, 100,
+       VolPlace{14, 1000, true}},
+      {"a stretch there is no room either", {{15, LIMIT + 500}}, {{15, 0, LIMIT - 1}, {15, LIMIT + 200, LIMIT + 500}},
+       100, std::nullopt},
   };
   ExpectPlaces(cases);
 }
