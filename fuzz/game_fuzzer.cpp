@@ -7,7 +7,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "fuzz_checks.h"
 #include "model/agi_game.h"
@@ -20,12 +19,6 @@ namespace fs = std::filesystem;
 
 const char* const V2_DIRECTORIES[] = {"LOGDIR", "PICDIR", "VIEWDIR", "SNDDIR"};
 
-void WriteFile(const std::string& path, const Bytes& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  FUZZ_CHECK(static_cast<bool>(out));
-}
-
 Bytes ConsumeBytes(FuzzedDataProvider& provider, std::size_t nMost) {
   return provider.ConsumeBytes<std::uint8_t>(provider.ConsumeIntegralInRange<std::size_t>(0, nMost));
 }
@@ -37,12 +30,14 @@ std::string VolName(int nVersion, int nVol) {
 void WriteRawGame(FuzzedDataProvider& provider, const std::string& folder, int nVersion) {
   if (nVersion == 2) {
     for (const char* name : V2_DIRECTORIES) {
-      if (provider.ConsumeBool()) WriteFile(folder + "/" + name, ConsumeBytes(provider, 64));
+      if (provider.ConsumeBool()) WriteScratchFile(folder + "/" + name, ConsumeBytes(provider, 64));
     }
   } else {
-    WriteFile(folder + "/FZDIR", ConsumeBytes(provider, 96));
+    WriteScratchFile(folder + "/FZDIR", ConsumeBytes(provider, 96));
   }
-  for (int nVol = 0; nVol < 2; ++nVol) WriteFile(folder + "/" + VolName(nVersion, nVol), ConsumeBytes(provider, 600));
+  for (int nVol = 0; nVol < 2; ++nVol) {
+    WriteScratchFile(folder + "/" + VolName(nVersion, nVol), ConsumeBytes(provider, 600));
+  }
 }
 
 void WriteDescribedGame(FuzzedDataProvider& provider, const std::string& folder, int nVersion) {
@@ -113,12 +108,13 @@ void CheckReads(const CAgiGame& game, const ReferenceSnapshot& snapshot) {
   }
 }
 
-void CheckSave(CAgiGame& game, const std::string& folder, FuzzedDataProvider& provider) {
+// before: the folder as the save finds it.
+void CheckSave(CAgiGame& game, const std::string& folder, const ReferenceSnapshot& before,
+               FuzzedDataProvider& provider) {
   const auto& pictures = game.GetPictures();
   const int nNumber = pictures[provider.ConsumeIntegralInRange<std::size_t>(0, pictures.size() - 1)].nNumber;
   const GamePictureRead old = game.ReadPicture(nNumber);
   const Bytes bytes = provider.ConsumeBool() && old.bRead ? old.bytes : ConsumeBytes(provider, 300);
-  const ReferenceSnapshot before = SnapshotEntries(folder);
   const auto files = ReadAllFiles(folder);
   const GameSaveOutcome outcome = game.SavePicture(nNumber, bytes);
   if (outcome.status != GameSaveStatus::saved) {
@@ -126,8 +122,9 @@ void CheckSave(CAgiGame& game, const std::string& folder, FuzzedDataProvider& pr
     FUZZ_CHECK((outcome.status == GameSaveStatus::unchanged) == (old.bRead && old.bytes == bytes));
     return;
   }
-  FUZZ_CHECK(DescribeOtherChanges(before, SnapshotEntries(folder), nNumber).empty());
-  FUZZ_CHECK(ExpectedPicture(SnapshotEntries(folder), game.GetVersion(), nNumber) == bytes);
+  const ReferenceSnapshot after = SnapshotEntries(folder);
+  FUZZ_CHECK(DescribeOtherChanges(before, after, nNumber).empty());
+  FUZZ_CHECK(ExpectedPicture(after, game.GetVersion(), nNumber) == bytes);
   FUZZ_CHECK(game.ReadPicture(nNumber).bytes == bytes);
   FUZZ_CHECK(ReadAllFiles(folder).size() == files.size());
 }
@@ -155,7 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   FUZZ_CHECK(!game.GetPictures().empty());
-  CheckReads(game, SnapshotEntries(folder));
-  CheckSave(game, folder, provider);
+  // Reading changes nothing, so the snapshot before the reads is the one before the save.
+  const ReferenceSnapshot snapshot = SnapshotEntries(folder);
+  CheckReads(game, snapshot);
+  CheckSave(game, folder, snapshot, provider);
   return 0;
 }

@@ -84,11 +84,7 @@ bool CAgiGame::LoadPicture(std::int32_t nNumber, CPicCommandList& list, std::str
 
 GameSaveOutcome CAgiGame::SavePicture(std::int32_t nNumber, std::span<const std::uint8_t> bytes) {
   std::string reason;
-  if (!m_files.Refresh(&reason)) {
-    GameSaveOutcome outcome;
-    outcome.message = reason + ". The picture was not saved into the game.";
-    return outcome;
-  }
+  if (!m_files.Refresh(&reason)) return CGamePictureSave::RefuseFor(reason);
   const GameSaveOutcome outcome = CGamePictureSave(m_files, nNumber).Save(bytes);
   if (outcome.status == GameSaveStatus::saved) UpdateEntry(nNumber, outcome, static_cast<std::int64_t>(bytes.size()));
   return outcome;

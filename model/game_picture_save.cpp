@@ -98,7 +98,7 @@ GameSaveOutcome CGamePictureSave::Save(std::span<const std::uint8_t> bytes) {
   try {
     CGameDirectories directories;
     std::string reason;
-    if (!directories.Read(m_files, &reason, CGameDirectories::picturesOnly)) return Refuse(reason + ". " + NOT_SAVED);
+    if (!directories.Read(m_files, &reason, CGameDirectories::picturesOnly)) return RefuseFor(reason);
     const auto location = directories.Get(ResourceType::picture).GetEntry(m_nNumber);
     if (!location) return Refuse(DescribeNotListed());
     // Equal bytes are found before anything is opened for writing, so a
@@ -123,7 +123,7 @@ GameSaveOutcome CGamePictureSave::Save(std::span<const std::uint8_t> bytes) {
 
 std::optional<GameSaveOutcome> CGamePictureSave::ReadUnderLock(CGameDirectories& directories) const {
   std::string reason;
-  if (!directories.Read(m_files, &reason)) return Refuse(reason + ". " + NOT_SAVED);
+  if (!directories.Read(m_files, &reason)) return RefuseFor(reason);
   if (!directories.GetUnreadReason().empty()) {
     return Refuse(directories.GetUnreadReason() + ", so which VOL bytes are free is not known. " + NOT_SAVED);
   }
@@ -176,6 +176,8 @@ std::optional<GameSaveOutcome> CGamePictureSave::WriteRecord(const VolPlace& pla
   }
   return std::nullopt;
 }
+
+GameSaveOutcome CGamePictureSave::RefuseFor(const std::string& reason) { return Refuse(reason + ". " + NOT_SAVED); }
 
 GameSaveOutcome CGamePictureSave::RefuseTooLarge(std::int64_t nSize) {
   return Refuse("The picture is " + FormatByteCount(nSize) + " long. An AGI game can hold a picture of at most " +

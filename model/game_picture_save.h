@@ -59,6 +59,8 @@ public:
   GameSaveOutcome Save(std::span<const std::uint8_t> bytes);
   // The refusal of a picture of nSize bytes, more than a game can hold.
   static GameSaveOutcome RefuseTooLarge(std::int64_t nSize);
+  // The refusal of a save the game's files gave a reason against, a clause.
+  static GameSaveOutcome RefuseFor(const std::string& reason);
 
 private:
   struct StoredForm;

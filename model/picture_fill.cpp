@@ -10,6 +10,7 @@ namespace {
 // never passes again and every region ends.
 struct FillTest {
   const std::uint8_t* pScreen = nullptr;
+  std::uint8_t colour = 0;  // that screen's drawing colour
   std::uint8_t blank = 0;
   FillResult colourBlank = FillResult::Filled;
   FillResult startNotBlank = FillResult::Filled;
@@ -18,13 +19,11 @@ struct FillTest {
 // The visual screen decides whenever visual drawing is on.
 FillTest ChooseFillTest(const CScreenPlotter& plotter) {
   if (plotter.IsVisualOn()) {
-    return {plotter.GetVisual(), VISUAL_BLANK, FillResult::VisualColourBlank, FillResult::VisualStartNotBlank};
+    return {plotter.GetVisual(), plotter.GetVisualColour(), VISUAL_BLANK, FillResult::VisualColourBlank,
+            FillResult::VisualStartNotBlank};
   }
-  return {plotter.GetPriority(), PRIORITY_BLANK, FillResult::PriorityColourBlank, FillResult::PriorityStartNotBlank};
-}
-
-std::uint8_t ColourOf(const CScreenPlotter& plotter, const FillTest& test) {
-  return test.pScreen == plotter.GetVisual() ? plotter.GetVisualColour() : plotter.GetPriorityColour();
+  return {plotter.GetPriority(), plotter.GetPriorityColour(), PRIORITY_BLANK, FillResult::PriorityColourBlank,
+          FillResult::PriorityStartNotBlank};
 }
 
 // A piece of work: the columns nLeft..nRight of the row before nRow (in the
@@ -100,7 +99,7 @@ FillOutcome FillAt(CScreenPlotter& plotter, int x, int y, std::vector<std::int32
   }
   const FillTest test = ChooseFillTest(plotter);
   // Filling with the blank value itself would leave every pixel passing, and never end.
-  if (ColourOf(plotter, test) == test.blank) return {test.colourBlank};
+  if (test.colour == test.blank) return {test.colourBlank};
   const std::uint8_t start = test.pScreen[y * SCREEN_WIDTH + x];
   if (start != test.blank) return {test.startNotBlank, start};
   CSpanFill(plotter, test, segments).Run(x, y);

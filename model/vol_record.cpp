@@ -19,9 +19,13 @@ void AppendLength(std::vector<std::uint8_t>& bytes, std::int32_t nLength) {
 
 }  // namespace
 
+bool CVolRecord::HasSignature(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= 2 && bytes[0] == SIGNATURE[0] && bytes[1] == SIGNATURE[1];
+}
+
 bool CVolRecord::DecodeHeader(std::span<const std::uint8_t> bytes, int nVersion, VolRecordHeader& header) {
   if (bytes.size() < static_cast<std::size_t>(HeaderSize(nVersion))) return false;
-  if (bytes[0] != SIGNATURE[0] || bytes[1] != SIGNATURE[1]) return false;
+  if (!HasSignature(bytes)) return false;
   header.nVolByte = bytes[2];
   header.nExpandedLength = ReadLength(bytes, 3);
   header.nStoredLength = nVersion == 3 ? ReadLength(bytes, 5) : header.nExpandedLength;

@@ -75,7 +75,7 @@ RecordProbe CVolRecordReader::Examine(const ResourceLocation& location, std::vec
 RecordProbe CVolRecordReader::FrameRecord(const ResourceLocation& location, std::span<const std::uint8_t> start,
                                           std::int64_t nVolLength) const {
   const std::int32_t nHeaderSize = CVolRecord::HeaderSize(GetVersion());
-  if (start.size() >= 2 && (start[0] != 0x12 || start[1] != 0x34)) {
+  if (start.size() >= 2 && !CVolRecord::HasSignature(start)) {
     return Describe(RecordStatus::badSignature, DescribeRecord(location) +
                                                     " does not begin with the signature 12 34 but with " +
                                                     FormatHexPair(start.data()));

@@ -40,7 +40,6 @@ public:
   // The VOL file opened for reading; nullptr when it is missing or cannot be opened.
   CRandomAccessFile* GetVol(std::int32_t nVol);
   int GetVersion() const { return m_files.GetVersion(); }
-  const CGameFiles& GetFiles() const { return m_files; }
 
 private:
   // Most pictures fit in this, so that reading one takes a single call.
