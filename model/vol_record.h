@@ -25,9 +25,9 @@ public:
   static constexpr std::uint8_t PACKED_BIT = 0x80;
 
   static constexpr std::int32_t HeaderSize(int nVersion) { return nVersion == 3 ? 7 : 5; }
-  // False when the bytes, HeaderSize(nVersion) of them, lack the signature.
   // Whether bytes, at least two of them, begin with a record's signature 12 34.
   static bool HasSignature(std::span<const std::uint8_t> bytes);
+  // False when the bytes, HeaderSize(nVersion) of them, lack the signature.
   static bool DecodeHeader(std::span<const std::uint8_t> bytes, int nVersion, VolRecordHeader& header);
   // The whole record: header and data. The lengths must fit in 16 bits; in
   // version 2 the stored length is the data's. Raises CMemoryException.
