@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "command_line/picture_reading.h"
 #include "model/agi_game.h"
 #include "model/game_files.h"
 #include "model/pic_command_list.h"
@@ -46,17 +47,23 @@ std::vector<std::string> GameFilePaths(const CGameFiles& files) {
   return paths;
 }
 
+// False, with the reason, when picture nNumber cannot be read into list.
+bool ReadGamePicture(const CAgiGame& game, std::int32_t nNumber, CPicCommandList& list, std::string& reason) {
+  try {
+    return game.LoadPicture(nNumber, list, &reason);
+  } catch (const CFileException& exception) {
+    reason = exception.GetReason();
+    return false;
+  }
+}
+
 // One picture of --all into its two images; false only when they cannot be written.
 bool RenderOnePicture(const CAgiGame& game, const GamePictureEntry& entry, const RenderOptions& options,
                       std::vector<PictureIndexEntry>& page, std::vector<std::string>& warnings, std::string& error) {
   const std::string name = "picture " + std::to_string(entry.nNumber);
   CPicCommandList list;
   std::string reason = entry.reason;
-  try {
-    if (entry.bReadable) game.LoadPicture(entry.nNumber, list, &reason);
-  } catch (const CFileException& exception) {
-    reason = exception.GetReason();
-  }
+  if (entry.bReadable) ReadGamePicture(game, entry.nNumber, list, reason);
   if (!reason.empty()) {
     warnings.push_back(name + " cannot be read: " + reason);
     page.push_back({entry.nNumber, {}, {}, reason});
@@ -80,12 +87,8 @@ bool LoadGamePicture(const std::string& gamePath, std::int32_t nNumber, CPicComm
   CAgiGame game;
   if (!OpenGame(gamePath, game, error)) return false;
   std::string reason;
-  try {
-    if (game.LoadPicture(nNumber, list, &reason)) return true;
-  } catch (const CFileException& exception) {
-    reason = exception.GetReason();
-  }
-  return Fail(error, "cannot read picture " + std::to_string(nNumber) + " of " + gamePath + ": " + reason);
+  if (ReadGamePicture(game, nNumber, list, reason)) return true;
+  return Fail(error, FormatReadFailure(NamePicture(gamePath, nNumber), reason));
 }
 
 bool CheckOutputsSpareTheGame(const std::string& gamePath, std::span<const std::string* const> outputs,

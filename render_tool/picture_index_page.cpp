@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/picture_renderer.h"
+
 namespace {
 
 constexpr const char* PAGE_STYLE =
@@ -12,7 +14,7 @@ constexpr const char* PAGE_STYLE =
 std::string ImageTag(const std::string& name, const std::string& alt, int nScale) {
   const int nFactor = std::max(nScale, 1);
   return "<img src=\"" + EscapeHtml(name) + "\" alt=\"" + EscapeHtml(alt) + "\" width=\"" +
-         std::to_string(320 * nFactor) + "\" height=\"" + std::to_string(168 * nFactor) + "\">\n";
+         std::to_string(2 * SCREEN_WIDTH * nFactor) + "\" height=\"" + std::to_string(SCREEN_HEIGHT * nFactor) + "\">\n";
 }
 
 std::string Figure(const PictureIndexEntry& entry, int nScale) {

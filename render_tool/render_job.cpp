@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "command_line/picture_reading.h"
+#include "model/number_text.h"
 #include "model/pic_command_list.h"
 #include "model/picture_ending.h"
 #include "model/picture_renderer.h"
@@ -87,18 +88,6 @@ bool CheckNameLengths(const RenderOptions& options, std::string& error) {
   return true;
 }
 
-// The warning for a picture that stops early; empty for one that ends with its end byte.
-std::string DescribeEnding(const std::string& path, const PictureEnding& ending) {
-  if (ending.bEmpty) return path + " is empty; it is drawn as a blank picture";
-  if (ending.bHasEnd) return {};
-  if (ending.nMissingBytes == 0) return path + " has no end-of-picture byte FF; it is drawn to the end of the file";
-  char opcode[3];
-  std::snprintf(opcode, sizeof opcode, "%02X", ending.lastOpcode);
-  return path + " stops in the middle of command " + std::to_string(ending.nLastCommand) + " (" + opcode + "), " +
-         std::to_string(ending.nMissingBytes) + (ending.nMissingBytes == 1 ? " byte" : " bytes") +
-         " short, with no end-of-picture byte FF; it is drawn as an interpreter draws it, without the missing part";
-}
-
 // A message box during loading is how the model reports a problem to its
 // user, so it counts as a failure here too.
 bool LoadPicture(const std::string& path, CPicCommandList& list, std::string& error) {
@@ -155,7 +144,15 @@ bool WritePictureImages(const CPicCommandList& list, const ImageRequest& request
 }
 
 std::string DescribePictureEnding(const std::string& name, const CPicCommandList& list) {
-  return DescribeEnding(name, ExaminePictureEnding(list));
+  const PictureEnding ending = ExaminePictureEnding(list);
+  if (ending.bEmpty) return name + " is empty; it is drawn as a blank picture";
+  if (ending.bHasEnd) return {};
+  if (ending.nMissingBytes == 0) return name + " has no end-of-picture byte FF; it is drawn to the end of the file";
+  char opcode[3];
+  std::snprintf(opcode, sizeof opcode, "%02X", ending.lastOpcode);
+  return name + " stops in the middle of command " + std::to_string(ending.nLastCommand) + " (" + opcode + "), " +
+         FormatByteCount(ending.nMissingBytes) +
+         " short, with no end-of-picture byte FF; it is drawn as an interpreter draws it, without the missing part";
 }
 
 bool RenderPictureFiles(const RenderOptions& options, std::string& error, std::string& warning) {

@@ -96,9 +96,7 @@ int PrintPreview(const CPictureDoc& document) {
 int RepeatAndSave(CPictureDoc& document) {
   // As in the window: a runaway request ends in the document's notice that
   // memory ran out, not in the system's out-of-memory killer.
-#ifndef QUORVEL_NO_DATA_CEILING
   LimitMemoryToAvailable(REPEAT_TOOL_NAME);
-#endif
   CInterruptWatch interrupt;
   CToolProgress progress(interrupt, isatty(STDERR_FILENO) == 1);
   const DocOutcome outcome = document.Repeat(&progress);

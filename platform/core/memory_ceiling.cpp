@@ -12,6 +12,14 @@
 #include <sstream>
 #include <string>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define QUORVEL_ADDRESS_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUORVEL_ADDRESS_SANITIZED 1
+#endif
+#endif
+
 namespace {
 
 constexpr std::size_t MEMORY_RESERVE_BYTES = std::size_t{128} << 20;
@@ -89,9 +97,15 @@ bool LimitDataToAvailableMemory() {
 }
 
 void LimitMemoryToAvailable(const char* lpszProgramName) {
+#ifdef QUORVEL_ADDRESS_SANITIZED
+  // AddressSanitizer reserves its shadow memory as data, far past any ceiling
+  // that the machine's memory gives, so a ceiling would refuse every allocation.
+  (void)lpszProgramName;
+#else
   const char* name = lpszProgramName == nullptr ? "" : lpszProgramName;
   if (!LimitDataToAvailableMemory()) std::fprintf(stderr, "%s: cannot limit data memory: %s\n", name, std::strerror(errno));
   if (!HoldMemoryReserve()) std::fprintf(stderr, "%s: no memory to hold in reserve\n", name);
+#endif
 }
 
 bool HoldMemoryReserve() {
