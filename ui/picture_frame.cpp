@@ -276,17 +276,13 @@ void CPictureFrame::SayInStatus(std::string note) {
 }
 
 void CPictureFrame::OnEditUndo() {
-  CRepeatProgress progress(this);
-  const DocOutcome outcome = m_document.Undo(&progress);
-  progress.Close();
-  ShowOutcomeMessages(outcome);
+  ShowOutcomeMessages(
+      RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Undo(pProgress); }));
 }
 
 void CPictureFrame::OnEditRedo() {
-  CRepeatProgress progress(this);
-  const DocOutcome outcome = m_document.Redo(&progress);
-  progress.Close();
-  ShowOutcomeMessages(outcome);
+  ShowOutcomeMessages(
+      RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Redo(pProgress); }));
 }
 
 void CPictureFrame::OnHelp() {

@@ -8,14 +8,14 @@
 
 namespace {
 
-int ScreenCount(PictureScreenChoice choice) { return choice == PictureScreenChoice::Both ? 2 : 1; }
-
 // Outside the canvas nothing is marked.
 bool IsMarkedAt(const std::array<std::uint8_t, SCREEN_PIXELS>& marked, int x, int y) {
   return x >= 0 && x < SCREEN_WIDTH && y >= 0 && y < SCREEN_HEIGHT && marked[static_cast<std::size_t>(y * SCREEN_WIDTH + x)] != 0;
 }
 
 }  // namespace
+
+int ScreenCount(PictureScreenChoice choice) { return choice == PictureScreenChoice::Both ? 2 : 1; }
 
 std::string FormatPictureWindowTitle(const std::string& pictureName) {
   if (pictureName.empty()) return PICTURE_WINDOW_TITLE;

@@ -15,6 +15,8 @@
 #include "platform/core/scaled_image.h"
 
 enum class PictureScreenChoice { Visual, Priority, Both };
+// How many screens the choice shows side by side: 2 for both, else 1.
+int ScreenCount(PictureScreenChoice choice);
 
 inline constexpr const char* PICTURE_WINDOW_TITLE = "Picture";
 

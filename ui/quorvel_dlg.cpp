@@ -32,13 +32,13 @@ const CMessageMap* CQuorvelDlg::GetMessageMap() const {
           OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_OPEN, &CQuorvelDlg::OnOpen),
           OnNotify<CQuorvelDlg>(LBN_SELCHANGE, IDC_COMMAND_LIST, &CQuorvelDlg::OnSelchangeCommandList),
           OnNotify<CQuorvelDlg>(BN_CLICKED, IDC_REPEAT, &CQuorvelDlg::OnRepeat),
-          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_X_OFFSET, &CQuorvelDlg::OnRepeatFieldChange),
-          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_Y_OFFSET, &CQuorvelDlg::OnRepeatFieldChange),
-          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MIN_X, &CQuorvelDlg::OnRepeatFieldChange),
-          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_X, &CQuorvelDlg::OnRepeatFieldChange),
-          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MIN_Y, &CQuorvelDlg::OnRepeatFieldChange),
-          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_Y, &CQuorvelDlg::OnRepeatFieldChange),
-          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_REPETITIONS, &CQuorvelDlg::OnRepeatFieldChange),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_X_OFFSET, &CQuorvelDlg::OnRepeatFieldChange<RepeatField::XOffset>),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_Y_OFFSET, &CQuorvelDlg::OnRepeatFieldChange<RepeatField::YOffset>),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MIN_X, &CQuorvelDlg::OnRepeatFieldChange<RepeatField::MinX>),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_X, &CQuorvelDlg::OnRepeatFieldChange<RepeatField::MaxX>),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MIN_Y, &CQuorvelDlg::OnRepeatFieldChange<RepeatField::MinY>),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_Y, &CQuorvelDlg::OnRepeatFieldChange<RepeatField::MaxY>),
+          OnNotify<CQuorvelDlg>(EN_CHANGE, IDC_MAX_REPETITIONS, &CQuorvelDlg::OnRepeatFieldChange<RepeatField::MaxRepetitions>),
           OnCommand<CQuorvelDlg>(ID_VIEW_PICTURE_WINDOW, &CQuorvelDlg::OnShowPictureWindow),
           OnCommand<CQuorvelDlg>(ID_EDIT_UNDO, &CQuorvelDlg::OnUndo),
           OnCommand<CQuorvelDlg>(ID_EDIT_REDO, &CQuorvelDlg::OnRedo),
@@ -81,8 +81,8 @@ BOOL CQuorvelDlg::OnInitDialog() {
   m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
   m_informationEdit.SetWindowText(m_document.GetInformation().c_str());
   EnableRepeatControls(FALSE);
-  // Copied first: each text set raises EN_CHANGE, which hands every field's text to the document.
-  const RepeatFieldTexts texts = m_document.GetFieldTexts();
+  // Each text set raises EN_CHANGE, which finds the document holding that text already.
+  const RepeatFieldTexts& texts = m_document.GetFieldTexts();
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) GetDlgItem(REPEAT_FIELD_CONTROL_IDS[i])->SetWindowText(texts[i].c_str());
   SetAccelerators(MAIN_DIALOG_ACCELERATORS);
   m_pictureFrame.CreateBeside(*this, [this](bool bBackward) { TakeKeyboardBack(bBackward); });
@@ -140,33 +140,22 @@ void CQuorvelDlg::OnSelchangeCommandList() {
   m_document.SelectLines(LineSelectionOfRanges(m_commandListBox.GetSelectedRanges(), nAnchor));
 }
 
-void CQuorvelDlg::OnRepeatFieldChange() {
-  for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
-    CString text;
-    GetDlgItem(REPEAT_FIELD_CONTROL_IDS[i])->GetWindowText(text);
-    if (text != m_document.GetFieldTexts()[i]) m_document.SetFieldText(static_cast<RepeatField>(i), text);
-  }
+void CQuorvelDlg::HandFieldToDocument(RepeatField field) {
+  CString text;
+  GetDlgItem(REPEAT_FIELD_CONTROL_IDS[IndexOf(field)])->GetWindowText(text);
+  if (text != m_document.GetFieldTexts()[IndexOf(field)]) m_document.SetFieldText(field, text);
 }
 
 void CQuorvelDlg::OnRepeat() {
-  CRepeatProgress progress(this);
-  const DocOutcome outcome = m_document.Repeat(&progress);
-  progress.Close();
-  ShowOutcome(outcome);
+  ShowOutcome(RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Repeat(pProgress); }));
 }
 
 void CQuorvelDlg::OnUndo() {
-  CRepeatProgress progress(this);
-  const DocOutcome outcome = m_document.Undo(&progress);
-  progress.Close();
-  ShowOutcome(outcome);
+  ShowOutcome(RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Undo(pProgress); }));
 }
 
 void CQuorvelDlg::OnRedo() {
-  CRepeatProgress progress(this);
-  const DocOutcome outcome = m_document.Redo(&progress);
-  progress.Close();
-  ShowOutcome(outcome);
+  ShowOutcome(RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Redo(pProgress); }));
 }
 
 void CQuorvelDlg::OnShowPictureWindow() { m_pictureFrame.ShowWithoutFocus(); }

@@ -52,7 +52,9 @@ protected:
   void OnOpen();
   void OnSelchangeCommandList();
   void OnRepeat();
-  void OnRepeatFieldChange();
+  // A repeat field's text changed: the document takes it.
+  template <RepeatField field>
+  void OnRepeatFieldChange() { HandFieldToDocument(field); }
   void OnUndo();
   void OnRedo();
   void OnShowPictureWindow();
@@ -65,6 +67,7 @@ protected:
 
 private:
   void AddAboutBoxToSystemMenu();
+  void HandFieldToDocument(RepeatField field);
   void ShowSelection();
   // Selects the document's run in the command list, unless the list shows it already.
   void ShowSelectionInList();

@@ -14,7 +14,6 @@
 
 void CQuorvelDlg::OnDocumentChanged(unsigned nHint) {
   if (!IsAttached()) return;
-  if (nHint & DOC_CHANGED_PICTURE) m_hexCodeEdit.SetWindowText(NO_COMMAND_SELECTED_TEXT);
   if (nHint & (DOC_CHANGED_PICTURE | DOC_CHANGED_COMMANDS)) RefreshCommandList();
   // Another picture is shown from its first line.
   if (nHint & DOC_CHANGED_PICTURE) m_commandListBox.SendMessage(LB_SETTOPINDEX, 0);

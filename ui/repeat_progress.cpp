@@ -76,6 +76,13 @@ void CRepeatProgress::Close() {
   m_pDlg.reset();
 }
 
+DocOutcome RunWithProgress(CWnd* pOwner, const std::function<DocOutcome(CRequestProgress*)>& request) {
+  CRepeatProgress progress(pOwner);
+  DocOutcome outcome = request(&progress);
+  progress.Close();
+  return outcome;
+}
+
 std::chrono::steady_clock::duration SetRepeatProgressDelay(std::chrono::steady_clock::duration delay) {
   return std::exchange(ProgressDelay(), delay);
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "document/doc_outcome.h"
 #include "document/request_progress.h"
 #include "ui/repeat_progress_dlg.h"
 
@@ -48,6 +49,10 @@ private:
   std::int64_t m_nPhaseTotal = 0;
   bool m_bShown = false;
 };
+
+// Carries out a request, an undo or a redo of the document under a progress
+// window over pOwner, and closes the window before the outcome is shown.
+DocOutcome RunWithProgress(CWnd* pOwner, const std::function<DocOutcome(CRequestProgress*)>& request);
 
 // How long a request runs before its progress shows; gives the delay it replaces.
 std::chrono::steady_clock::duration SetRepeatProgressDelay(std::chrono::steady_clock::duration delay);

@@ -15,13 +15,16 @@ bool Fits(PlacementSize size, const PlacementRect& workArea) {
   return size.width <= workArea.width && size.height <= workArea.height;
 }
 
+// The room the pair takes side by side, or one above the other.
+PlacementSize PairSize(PlacementSize dialog, PlacementSize picture, bool bStacked) {
+  if (bStacked) return {std::max(dialog.width, picture.width), dialog.height + PLACE_BESIDE_GAP + picture.height};
+  return {dialog.width + PLACE_BESIDE_GAP + picture.width, std::max(dialog.height, picture.height)};
+}
+
 // The pair side by side, or one above the other, centred on the work area.
 WindowPairPlacement CentredPair(const PlacementRect& workArea, PlacementSize dialog, PlacementSize picture, int nZoom,
                                 bool bStacked) {
-  const PlacementSize pair = bStacked ? PlacementSize{std::max(dialog.width, picture.width),
-                                                dialog.height + PLACE_BESIDE_GAP + picture.height}
-                                   : PlacementSize{dialog.width + PLACE_BESIDE_GAP + picture.width,
-                                                std::max(dialog.height, picture.height)};
+  const PlacementSize pair = PairSize(dialog, picture, bStacked);
   const int nLeft = workArea.left + (workArea.width - pair.width) / 2;
   const int nTop = workArea.top + (workArea.height - pair.height) / 2;
   WindowPairPlacement placement;
@@ -32,30 +35,21 @@ WindowPairPlacement CentredPair(const PlacementRect& workArea, PlacementSize dia
   return placement;
 }
 
-bool FitsBeside(PlacementSize dialog, PlacementSize picture, const PlacementRect& workArea) {
-  return Fits({dialog.width + PLACE_BESIDE_GAP + picture.width, std::max(dialog.height, picture.height)}, workArea);
-}
-
-bool FitsBelow(PlacementSize dialog, PlacementSize picture, const PlacementRect& workArea) {
-  return Fits({std::max(dialog.width, picture.width), dialog.height + PLACE_BESIDE_GAP + picture.height}, workArea);
-}
-
 }  // namespace
 
 PlacementSize PictureViewSizeOf(int nZoom, PictureScreenChoice screens) {
   const ImageScale scale = PictureScaleOf(nZoom);
-  const int nScreens = screens == PictureScreenChoice::Both ? 2 : 1;
-  return {SCREEN_WIDTH * nScreens * scale.x, SCREEN_HEIGHT * scale.y};
+  return {SCREEN_WIDTH * ScreenCount(screens) * scale.x, SCREEN_HEIGHT * scale.y};
 }
 
 WindowPairPlacement PlaceWindowPair(const PlacementRect& workArea, PlacementSize dialogSize, PictureScreenChoice screens,
                                     int nPreferredZoom, const PictureFrameSizeOf& frameSizeOf) {
   for (int nZoom = std::max(nPreferredZoom, 1); nZoom >= 1; --nZoom) {
     const PlacementSize picture = frameSizeOf(PictureViewSizeOf(nZoom, screens));
-    if (FitsBeside(dialogSize, picture, workArea)) return CentredPair(workArea, dialogSize, picture, nZoom, false);
+    if (Fits(PairSize(dialogSize, picture, false), workArea)) return CentredPair(workArea, dialogSize, picture, nZoom, false);
   }
   const PlacementSize picture = frameSizeOf(PictureViewSizeOf(1, screens));
-  const bool bStacked = FitsBelow(dialogSize, picture, workArea);
+  const bool bStacked = Fits(PairSize(dialogSize, picture, true), workArea);
   WindowPairPlacement placement = CentredPair(workArea, dialogSize, picture, 1, bStacked);
   placement.dialog = OntoWorkArea(placement.dialog, workArea);
   placement.picture = OntoWorkArea(placement.picture, workArea);
