@@ -12,6 +12,7 @@
 #include "fastest_round.h"
 #include "model/agi_game.h"
 #include "model/pic_command_list.h"
+#include "tests/support/game_fixtures.h"
 
 #ifndef QUORVEL_CORPUS_ROOT
 #error "QUORVEL_CORPUS_ROOT must name the collection's root, with games/ and pictures/"
@@ -39,20 +40,13 @@ const CGameCopies& GetGameCopies() {
     for (const auto& entry : fs::directory_iterator(root / "games", error)) games.push_back(entry.path());
     std::sort(games.begin(), games.end());
     for (const fs::path& game : games) {
-      const fs::path copy = GetBenchFolder().PathOf("game-" + game.filename().string());
-      fs::copy(game, copy, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-      copies.games.push_back(copy.string());
+      copies.games.push_back(CopyGame(game.string(), GetBenchFolder(), "game-" + game.filename().string()));
       for (const auto& entry : fs::directory_iterator(root / "pictures" / game.filename(), error)) {
         if (!entry.path().filename().string().starts_with("picture.")) continue;
         const fs::path file = GetBenchFolder().PathOf("file-" + game.filename().string() + "-" +
                                                       entry.path().filename().string());
         fs::copy_file(entry.path(), file, fs::copy_options::overwrite_existing);
         copies.pictureFiles.push_back(file.string());
-      }
-    }
-    for (const std::string& path : copies.games) {
-      for (const auto& entry : fs::directory_iterator(path)) {
-        fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
       }
     }
     return copies;

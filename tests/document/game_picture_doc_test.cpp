@@ -159,18 +159,13 @@ TEST_F(CGamePictureDocTest, AReadOnlyGameRefusesTheSaveAndKeepsTheListAndHistory
   EXPECT_EQ(ReadAllFiles(folder), files);
 }
 
-void PatchPictureRecord(const std::string& folder, int nPicture, std::size_t nAt, const Bytes& bytes) {
-  const ResourceLocation location = EntryOf(folder, REFERENCE_PICTURES, nPicture);
-  PatchFile(SmallGameVolPath(folder, 2, location.nVol), static_cast<std::size_t>(location.nOffset) + nAt, bytes);
-}
-
 // What the command-line tools and the windows show when there is no picture to open.
 TEST_F(CGamePictureDocTest, SourcesThatCannotBeMadeSayWhyInASentence) {
   const std::string folder = WriteSmallGame(m_folder, "mygame", 2);
   const std::string badSignature = WriteSmallGame(m_folder, "badsignature", 2);
-  PatchPictureRecord(badSignature, 2, 0, {0x34, 0x12});
+  PatchPictureRecord(badSignature, 2, 2, 0, {0x34, 0x12});
   const std::string argumentFirst = WriteSmallGame(m_folder, "argumentfirst", 2);
-  PatchPictureRecord(argumentFirst, 1, 5, {0x04});
+  PatchPictureRecord(argumentFirst, 2, 1, 5, {0x04});
   fs::create_directory(m_folder.PathOf("empty"));
   const struct {
     const char* name;

@@ -308,11 +308,15 @@ click_first_line() {
 click_first_line
 xdotool key --delay 80 Down Down Down
 
+# set_field MNEMONIC TEXT: the field's text replaced as a user types it.
+set_field() {
+  xdotool key --delay 80 "alt+$1" End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 50 "$2"
+}
+
 # Alt+X: x offset; Alt+R: don't draw right of x. The fields hold their defaults.
-xdotool key --delay 80 alt+x End BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 50 "10"
-xdotool key --delay 80 alt+r End BackSpace BackSpace BackSpace BackSpace
-xdotool type --delay 50 "45"
+set_field x 10
+set_field r 45
 
 sleep 0.3  # the preview follows every keystroke
 focused_window_is_main || fail "the preview took the keyboard"
@@ -330,12 +334,6 @@ echo "screenshot: $screenshot"
 click_first_line
 check_picture_view Repeat
 focused_window_is_main || fail "the picture window took the keyboard"
-
-# set_field MNEMONIC TEXT: the field's text replaced as a user types it.
-set_field() {
-  xdotool key --delay 80 "alt+$1" End BackSpace BackSpace BackSpace BackSpace
-  xdotool type --delay 50 "$2"
-}
 
 # A run by the keys: the line at y 5 and the colour behind it, twice 10 pixels further down.
 click_first_line

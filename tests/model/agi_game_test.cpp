@@ -170,11 +170,6 @@ void ExpectBadGame(const BadGame& c, const std::string& folder) {
   }
 }
 
-void PatchRecord(const std::string& folder, int nVersion, int nPicture, std::size_t nAt, const Bytes& bytes) {
-  const ResourceLocation location = EntryOf(folder, REFERENCE_PICTURES, nPicture);
-  PatchFile(SmallGameVolPath(folder, nVersion, location.nVol), static_cast<std::size_t>(location.nOffset) + nAt, bytes);
-}
-
 // Picture 5 is the last record of VOL.1 but for view 1: cut VOL.1 inside it.
 void CutPicture5(const std::string& folder, int nVersion, std::size_t nKeep) {
   ResizeFile(SmallGameVolPath(folder, nVersion, 1), static_cast<std::size_t>(EntryOf(folder, REFERENCE_PICTURES, 5).nOffset) + nKeep);
@@ -186,17 +181,17 @@ TEST_F(AgiGameTest, BadGamesGiveAReasonAndTheirOtherPicturesStillRead) {
        "VOL.3 is missing", false},
       {"missing VOL file, version 3", 3, [](const std::string& f) { SetEntry(f, 1, 2, {0x90, 0x00, 0x00}); }, "", 2,
        "XYVOL.9 is missing", false},
-      {"bad record signature", 2, [](const std::string& f) { PatchRecord(f, 2, 2, 0, {0x34, 0x12}); }, "", 2,
+      {"bad record signature", 2, [](const std::string& f) { PatchPictureRecord(f, 2, 2, 0, {0x34, 0x12}); }, "", 2,
        "does not begin with the signature 12 34 but with 34 12", false},
       {"offset past the end of its VOL file", 2, [](const std::string& f) { SetEntry(f, 1, 1, {0x0F, 0x00, 0x00}); },
        "", 1, "offset 983,040 lies past the end of VOL.0", false},
       {"truncated record data", 2, [](const std::string& f) { CutPicture5(f, 2, 8); }, "", 5, "is cut short", false},
       {"truncated record header", 3, [](const std::string& f) { CutPicture5(f, 3, 4); }, "", 5,
        "its header takes 7 bytes, the file holds 4", false},
-      {"LZW-compressed version 3 picture", 3, [](const std::string& f) { PatchRecord(f, 3, 1, 2, {0x00, 0x09}); }, "", 1,
+      {"LZW-compressed version 3 picture", 3, [](const std::string& f) { PatchPictureRecord(f, 3, 1, 2, {0x00, 0x09}); }, "", 1,
        "LZW compression", false},
       {"packed data shorter than its expanded length", 3,
-       [](const std::string& f) { PatchRecord(f, 3, 2, 3, {0x40}); }, "", 2, "packed data ends before the 64 bytes",
+       [](const std::string& f) { PatchPictureRecord(f, 3, 2, 3, {0x40}); }, "", 2, "packed data ends before the 64 bytes",
        true},
       {"VOL file replaced by a folder", 2,
        [](const std::string& f) {
@@ -272,7 +267,7 @@ TEST_F(AgiGameTest, PathsThatHoldNoGameSaySo) {
 
 TEST_F(AgiGameTest, APictureThatBeginsWithAnArgumentDoesNotLoad) {
   const std::string folder = WriteSmallGame(m_folder, "game", 2);
-  PatchRecord(folder, 2, 1, 5, {0x04});
+  PatchPictureRecord(folder, 2, 1, 5, {0x04});
   CAgiGame game;
   ASSERT_TRUE(game.Open(folder));
   CPicCommandList list;

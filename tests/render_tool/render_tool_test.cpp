@@ -156,8 +156,7 @@ TEST_F(RenderToolTest, AGamesPictureComesOutAsItsPictureFile) {
 // is a warning and a line of the page, and the game stays as it was.
 TEST_F(RenderToolTest, AllWritesEveryPictureOfAGameWithAPageOfThem) {
   const std::string game = WriteSmallGame(m_folder, "mygame", 3, true);
-  const ResourceLocation location = EntryOf(game, REFERENCE_PICTURES, 2);
-  PatchFile(SmallGameVolPath(game, 3, location.nVol), static_cast<std::size_t>(location.nOffset), {0x34, 0x12});
+  PatchPictureRecord(game, 3, 2, 0, {0x34, 0x12});
   const auto files = ReadAllFiles(game);
   const std::string web = m_folder.PathOf("web/pages");  // made, with the folder above it
   const ProgramResult result = Run({game, "--all", web, "--scale", "1"});

@@ -121,6 +121,11 @@ void PatchFile(const std::string& path, std::size_t nOffset, const Bytes& bytes)
   if (!file) throw std::runtime_error("cannot patch " + path);
 }
 
+void PatchPictureRecord(const std::string& folder, int nVersion, int nPicture, std::size_t nAt, const Bytes& bytes) {
+  const ResourceLocation location = EntryOf(folder, REFERENCE_PICTURES, nPicture);
+  PatchFile(SmallGameVolPath(folder, nVersion, location.nVol), static_cast<std::size_t>(location.nOffset) + nAt, bytes);
+}
+
 void ResizeFile(const std::string& path, std::size_t nSize) {
   fs::resize_file(path, nSize);
 }

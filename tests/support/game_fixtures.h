@@ -46,6 +46,8 @@ ResourceLocation EntryOf(const std::string& folder, int nType, int nNumber);
 // Sets entry n of a type's directory, as another program would.
 void SetEntry(const std::string& folder, int nType, int nNumber, const Bytes& entry);
 void PatchFile(const std::string& path, std::size_t nOffset, const Bytes& bytes);
+// Overwrites the bytes at nAt of picture n's record in the small game of that version.
+void PatchPictureRecord(const std::string& folder, int nVersion, int nPicture, std::size_t nAt, const Bytes& bytes);
 void ResizeFile(const std::string& path, std::size_t nSize);
 // The sum of the sizes of the game's VOL files.
 std::int64_t TotalVolSize(const std::string& folder);

@@ -38,8 +38,7 @@ protected:
     CMainDialogTest::SetUp();
     // Pictures 1, 2 and 5, of which 2 has a bad record signature.
     m_game = WriteSmallGame(*m_pFolder, "mygame", 2);
-    const ResourceLocation location = EntryOf(m_game, REFERENCE_PICTURES, 2);
-    PatchFile(SmallGameVolPath(m_game, 2, location.nVol), static_cast<std::size_t>(location.nOffset), {0x34, 0x12});
+    PatchPictureRecord(m_game, 2, 2, 0, {0x34, 0x12});
     ASSERT_TRUE(m_opened.Open(m_game));
   }
 
