@@ -101,7 +101,7 @@ void CheckReads(const CAgiGame& game, const ReferenceSnapshot& snapshot) {
   for (const GamePictureEntry& entry : game.GetPictures()) {
     const GamePictureRead read = game.ReadPicture(entry.nNumber);
     FUZZ_CHECK(read.bRead || !read.reason.empty());
-    FUZZ_CHECK(entry.bReadable || !read.bRead);
+    FUZZ_CHECK(entry.IsReadable() || !read.bRead);
     const std::optional<Bytes> expected = ExpectedPicture(snapshot, game.GetVersion(), entry.nNumber);
     FUZZ_CHECK(read.bRead == expected.has_value());
     if (read.bRead) FUZZ_CHECK(read.bytes == *expected);

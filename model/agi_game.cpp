@@ -41,7 +41,6 @@ void CAgiGame::ListPictures(const CResourceDirectory& directory) {
       entry.nSize = probe.header.nExpandedLength;
       entry.bPacked = CVolRecord::IsPacked(m_files.GetVersion(), probe.header);
       entry.reason = reader.CheckHeader(probe);
-      entry.bReadable = entry.reason.empty();
       m_pictures.push_back(std::move(entry));
     }
   } catch (const std::bad_alloc&) {
@@ -97,7 +96,6 @@ void CAgiGame::UpdateEntry(std::int32_t nNumber, const GameSaveOutcome& saved, s
     entry.volFileName = m_files.GetVolName(saved.location.nVol);
     entry.nSize = static_cast<std::int32_t>(nSize);
     entry.bPacked = saved.bPacked;
-    entry.bReadable = true;
     entry.reason.clear();
   }
 }

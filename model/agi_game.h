@@ -34,12 +34,11 @@ struct GamePictureEntry {
   std::string volFileName;  // "VOL.0" or "KQ4VOL.1", as on disk
   std::int32_t nSize = 0;   // the expanded size in bytes; 0 when not known
   bool bPacked = false;     // stored packed (version 3)
-  bool bReadable = false;
-  // Why the picture cannot be read, when bReadable is false: a missing VOL
-  // file, a bad record signature, an offset past the end, a record cut short,
-  // LZW compression. A packed picture whose data ends early shows only when
-  // it is read.
+  // Why the picture cannot be read; empty when it can: a missing VOL file, a
+  // bad record signature, an offset past the end, a record cut short, LZW
+  // compression. A packed picture whose data ends early shows only when it is read.
   std::string reason;
+  bool IsReadable() const { return reason.empty(); }
 };
 
 class CAgiGame {

@@ -63,7 +63,7 @@ bool RenderOnePicture(const CAgiGame& game, const GamePictureEntry& entry, const
   const std::string name = "picture " + std::to_string(entry.nNumber);
   CPicCommandList list;
   std::string reason = entry.reason;
-  if (entry.bReadable) ReadGamePicture(game, entry.nNumber, list, reason);
+  if (entry.IsReadable()) ReadGamePicture(game, entry.nNumber, list, reason);
   if (!reason.empty()) {
     warnings.push_back(name + " cannot be read: " + reason);
     page.push_back({entry.nNumber, {}, {}, reason});

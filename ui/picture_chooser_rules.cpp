@@ -24,12 +24,12 @@ std::string FormatPictureChooserTitle(const std::string& gameName) { return "Ope
 
 std::string FormatPictureChoiceLine(const GamePictureEntry& entry) {
   const std::string line = std::to_string(entry.nNumber) + ": " + DescribeSize(entry) + entry.volFileName;
-  return entry.bReadable ? line : line + ", cannot be read: " + entry.reason;
+  return entry.IsReadable() ? line : line + ", cannot be read: " + entry.reason;
 }
 
 std::string FormatPictureChoiceNote(const GamePictureEntry& entry, const std::string& readFailure) {
   const std::string number = "Picture " + std::to_string(entry.nNumber);
-  if (!entry.bReadable) return number + " cannot be read: " + entry.reason + ".";
+  if (!entry.IsReadable()) return number + " cannot be read: " + entry.reason + ".";
   if (!readFailure.empty()) return number + " cannot be read: " + readFailure + ".";
   return number + ": " + FormatByteCount(entry.nSize) + " in " + entry.volFileName +
          (entry.bPacked ? ", stored packed." : ".");
@@ -59,6 +59,6 @@ PictureThumbnail DrawPictureThumbnail(const CAgiGame& game, std::int32_t nNumber
 PictureChoice ChoosePictureLine(const std::vector<GamePictureEntry>& pictures, std::int32_t nLine) {
   if (nLine < 0 || static_cast<std::size_t>(nLine) >= pictures.size()) return {};
   const GamePictureEntry& entry = pictures[static_cast<std::size_t>(nLine)];
-  if (!entry.bReadable) return {std::nullopt, FormatPictureChoiceNote(entry)};
+  if (!entry.IsReadable()) return {std::nullopt, FormatPictureChoiceNote(entry)};
   return {entry.nNumber, {}};
 }

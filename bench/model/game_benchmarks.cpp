@@ -100,7 +100,7 @@ CSavedPicture MakeSavedPicture(CAgiGame& game) {
   CSavedPicture picture;
   std::int32_t nLargest = 0;
   for (const GamePictureEntry& entry : game.GetPictures()) {
-    if (!entry.bReadable || entry.nSize <= nLargest) continue;
+    if (!entry.IsReadable() || entry.nSize <= nLargest) continue;
     nLargest = entry.nSize;
     picture.nNumber = entry.nNumber;
   }

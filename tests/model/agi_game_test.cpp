@@ -88,7 +88,7 @@ TEST_F(AgiGameTest, ListsEveryPictureWithItsNumberSizeAndVolFile) {
       EXPECT_EQ(pictures[i].nSize, expected[i].nSize);
       EXPECT_EQ(pictures[i].volFileName, expected[i].vol);
       EXPECT_EQ(pictures[i].bPacked, c.bPacked);
-      EXPECT_TRUE(pictures[i].bReadable) << pictures[i].reason;
+      EXPECT_TRUE(pictures[i].IsReadable()) << pictures[i].reason;
       EXPECT_EQ(pictures[i].location, EntryOf(game.GetFolder(), REFERENCE_PICTURES, expected[i].nNumber));
     }
     EXPECT_TRUE(game.GetNotes().empty());
@@ -154,11 +154,11 @@ void ExpectBadGame(const BadGame& c, const std::string& folder) {
   for (const GamePictureEntry& entry : game.GetPictures()) {
     const GamePictureRead read = game.ReadPicture(entry.nNumber);
     if (entry.nNumber != c.nBadPicture) {
-      EXPECT_TRUE(entry.bReadable) << entry.nNumber << ": " << entry.reason;
+      EXPECT_TRUE(entry.IsReadable()) << entry.nNumber << ": " << entry.reason;
       EXPECT_TRUE(read.bRead) << entry.nNumber << ": " << read.reason;
       continue;
     }
-    EXPECT_EQ(entry.bReadable, c.bListedReadable);
+    EXPECT_EQ(entry.IsReadable(), c.bListedReadable);
     if (!c.bListedReadable) {
       EXPECT_NE(entry.reason.find(c.reasonPart), std::string::npos) << entry.reason;
     }

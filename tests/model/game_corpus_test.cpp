@@ -93,9 +93,9 @@ TEST_P(GameCorpusTest, EveryPictureReadsBackAsItsPictureFile) {
   ASSERT_TRUE(game.Open(CopyOfGame(), &reason)) << reason;
   std::set<int> readable;
   for (const GamePictureEntry& entry : game.GetPictures()) {
-    if (entry.bReadable) readable.insert(entry.nNumber);
+    if (entry.IsReadable()) readable.insert(entry.nNumber);
     const GamePictureRead read = game.ReadPicture(entry.nNumber);
-    EXPECT_EQ(read.bRead, entry.bReadable) << entry.nNumber << ": " << read.reason;
+    EXPECT_EQ(read.bRead, entry.IsReadable()) << entry.nNumber << ": " << read.reason;
     if (!read.bRead) continue;
     ASSERT_TRUE(expected.count(entry.nNumber)) << "picture " << entry.nNumber << " has no picture file";
     EXPECT_EQ(read.bytes, expected.at(entry.nNumber)) << "picture " << entry.nNumber;

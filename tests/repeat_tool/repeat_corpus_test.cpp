@@ -265,7 +265,7 @@ TEST_P(RepeatGameCorpusTest, TheToolGivesTheDocumentsTextsAndBytesInsideTheGame)
   ASSERT_TRUE(opened.Open(game)) << game;
   std::size_t nChecked = 0;
   for (const GamePictureEntry& entry : opened.GetPictures()) {
-    if (!entry.bReadable || nChecked == GAME_PICTURES_CHECKED) continue;
+    if (!entry.IsReadable() || nChecked == GAME_PICTURES_CHECKED) continue;
     SCOPED_TRACE("picture " + std::to_string(entry.nNumber) + " of " + game);
     m_toolCopy = {CopyGame(game, m_toolFolder, GetParam() + std::to_string(nChecked)), entry.nNumber};
     m_documentCopy = {CopyGame(game, m_documentFolder, GetParam() + std::to_string(nChecked)), entry.nNumber};

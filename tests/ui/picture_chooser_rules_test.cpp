@@ -18,7 +18,6 @@ GamePictureEntry Entry(std::int32_t nNumber, std::int32_t nSize, const char* vol
   entry.nSize = nSize;
   entry.volFileName = vol;
   entry.bPacked = bPacked;
-  entry.bReadable = reason[0] == '\0';
   entry.reason = reason;
   return entry;
 }
