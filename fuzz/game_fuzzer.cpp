@@ -7,6 +7,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "fuzz_checks.h"
 #include "model/agi_game.h"
