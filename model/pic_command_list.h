@@ -92,6 +92,11 @@ public:
   // nCount after the walk to nIndex; the read cursor, when it stood on a
   // removed command, moves to the first command behind them.
   bool RemoveCommands(std::int32_t nIndex, std::int32_t nCount);
+  // Inserts at nIndex the commands that the picture stream frames into.
+  // False, with the list unchanged, when nIndex lies outside the list, the
+  // stream begins with an argument byte or the picture would grow too large.
+  // Raises CMemoryException, with the list unchanged.
+  bool InsertCommands(std::int32_t nIndex, std::span<const std::uint8_t> stream);
 
 private:
   // The one framing rule of both loads: nCount bytes at pPadded, which has

@@ -152,27 +152,14 @@ const CPicCommand* CPictureRenderer::DrawChain(const CPicCommand* pFirst, std::i
 bool CPictureRenderer::DrawCommand(std::uint8_t opcode, std::span<const std::uint8_t> arguments) {
   if (m_bEnded) return false;
   CScreenPlotter plotter(m_screens, m_pOwners, m_state, m_nCommandIndex++);
-  const bool bHasArgument = !arguments.empty();
   m_firstFillOutcome.reset();
   switch (opcode) {
     case OP_CHANGE_PICTURE_COLOR:
-      if (!bHasArgument) break;
-      m_state.visualColour = arguments[0] & 0x0F;
-      m_state.bVisualOn = true;
-      break;
     case OP_DISABLE_PICTURE:
-      m_state.bVisualOn = false;
-      break;
     case OP_CHANGE_PRIORITY_COLOR:
-      if (!bHasArgument) break;
-      m_state.priorityColour = arguments[0] & 0x0F;
-      m_state.bPriorityOn = true;
-      break;
     case OP_DISABLE_PRIORITY:
-      m_state.bPriorityOn = false;
-      break;
     case OP_CHANGE_PEN_STYLE:
-      if (bHasArgument) m_state.pen = arguments[0];
+      AdvanceDrawState(m_state, opcode, arguments);
       break;
     case OP_END_PICTURE:
       m_bEnded = true;

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "model/draw_state.h"
 #include "model/picture_fill.h"
 
 class CPicCommand;
@@ -73,13 +74,7 @@ public:
 
   // What the next command draws with: the colours, whether each screen is
   // drawn on, the pen. A fill's outcome can be told from it and the screens.
-  struct DrawState {
-    bool bVisualOn = false;
-    bool bPriorityOn = false;
-    std::uint8_t visualColour = VISUAL_BLANK;
-    std::uint8_t priorityColour = PRIORITY_BLANK;
-    std::uint8_t pen = 0;
-  };
+  using DrawState = PictureDrawState;
   const DrawState& GetState() const { return m_state; }
   // How the last command drawn filled at its first point, when it was a fill with one.
   const std::optional<FillOutcome>& GetFirstFillOutcome() const { return m_firstFillOutcome; }

@@ -110,3 +110,31 @@ bool CPicCommandList::RepeatRun(std::int32_t nSourceIndex, const RunPlan& plan, 
   m_nFingerIndex = nSourceIndex + nLength;
   return true;
 }
+
+bool CPicCommandList::InsertCommands(std::int32_t nIndex, std::span<const std::uint8_t> stream) {
+  if (nIndex < 0 || nIndex > m_nCount) return false;
+  if (stream.empty()) return true;
+  const auto nBytes = static_cast<std::int64_t>(stream.size());
+  if (stream[0] < OP_FIRST || !FitsInPicture(m_nByteSize, nBytes)) return false;
+  CPicCommand* pFirst = nullptr;
+  CPicCommand* pLast = nullptr;
+  std::int32_t nCommands = 0;
+  try {
+    for (const std::uint8_t byte : stream) {
+      if (byte < OP_FIRST) {
+        pLast->AddArgument(byte);
+        continue;
+      }
+      CPicCommand* pCommand = new (m_arena.Allocate()) CPicCommand;
+      pCommand->m_opcode = byte;
+      (pLast ? pLast->m_pNext : pFirst) = pCommand;
+      pLast = pCommand;
+      ++nCommands;
+    }
+  } catch (...) {
+    DropChain(pFirst);
+    throw;
+  }
+  InsertChain(pFirst, pLast, nCommands, nBytes, nIndex, nullptr);
+  return true;
+}

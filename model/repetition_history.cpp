@@ -19,6 +19,18 @@ bool RemoveCopies(CPicCommandList& list, const RepetitionStep& step, std::int32_
 
 }  // namespace
 
+RedoResult CRepetitionHistory::RedoEdit(CPicCommandList& list, const EditStep& step) {
+  try {
+    if (!ApplyEdit(list, step)) return RedoResult::Nothing;
+  } catch (const CMemoryException&) {
+    return RedoResult::OutOfMemory;
+  } catch (const std::bad_alloc&) {
+    return RedoResult::OutOfMemory;
+  }
+  ++m_nDone;
+  return RedoResult::Redone;
+}
+
 void CRepetitionHistory::Clear() {
   m_steps.clear();
   m_nDone = 0;
@@ -26,19 +38,38 @@ void CRepetitionHistory::Clear() {
 
 void CRepetitionHistory::Record(const RepetitionStep& step) {
   m_steps.resize(m_nDone);
-  m_steps.push_back(step);
+  m_steps.emplace_back(step);
+  m_nDone = m_steps.size();
+}
+
+void CRepetitionHistory::Record(EditStep step) {
+  m_steps.resize(m_nDone);
+  m_steps.emplace_back(std::move(step));
   m_nDone = m_steps.size();
 }
 
 const RepetitionStep* CRepetitionHistory::GetUndoStep() const {
-  return m_nDone == 0 ? nullptr : &m_steps[m_nDone - 1];
+  return m_nDone == 0 ? nullptr : std::get_if<RepetitionStep>(&m_steps[m_nDone - 1]);
 }
 
 const RepetitionStep* CRepetitionHistory::GetRedoStep() const {
-  return m_nDone == m_steps.size() ? nullptr : &m_steps[m_nDone];
+  return m_nDone == m_steps.size() ? nullptr : std::get_if<RepetitionStep>(&m_steps[m_nDone]);
+}
+
+const EditStep* CRepetitionHistory::GetUndoEdit() const {
+  return m_nDone == 0 ? nullptr : std::get_if<EditStep>(&m_steps[m_nDone - 1]);
+}
+
+const EditStep* CRepetitionHistory::GetRedoEdit() const {
+  return m_nDone == m_steps.size() ? nullptr : std::get_if<EditStep>(&m_steps[m_nDone]);
 }
 
 bool CRepetitionHistory::Undo(CPicCommandList& list) {
+  if (const EditStep* pEdit = GetUndoEdit()) {
+    if (!RevertEdit(list, *pEdit)) return false;
+    --m_nDone;
+    return true;
+  }
   const RepetitionStep* pStep = GetUndoStep();
   if (pStep == nullptr || !RemoveCopies(list, *pStep, pStep->nCount)) return false;
   --m_nDone;
@@ -46,6 +77,7 @@ bool CRepetitionHistory::Undo(CPicCommandList& list) {
 }
 
 RedoResult CRepetitionHistory::Redo(CPicCommandList& list, CRepetitionProgress* pProgress) {
+  if (const EditStep* pEdit = GetRedoEdit()) return RedoEdit(list, *pEdit);
   const RepetitionStep* pStep = GetRedoStep();
   if (pStep == nullptr) return RedoResult::Nothing;
   std::int32_t nMade = 0;
