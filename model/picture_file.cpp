@@ -9,8 +9,8 @@
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
 #include "model/walk_progress.h"
-#include "platform/core/byte_file.h"
-#include "platform/core/exceptions.h"
+#include "system/byte_file.h"
+#include "system/exceptions.h"
 #include "platform/core/message_box.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "model/pic_command_list.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 
