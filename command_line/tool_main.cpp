@@ -4,7 +4,7 @@
 #include <exception>
 #include <new>
 
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 namespace {
 

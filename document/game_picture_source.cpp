@@ -2,7 +2,7 @@
 
 #include "document/open_texts.h"
 #include "model/pic_command_list.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 #include "platform/core/message_box.h"
 
 namespace {

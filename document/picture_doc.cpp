@@ -13,8 +13,8 @@
 #include "document/result_texts.h"
 #include "model/opcodes.h"
 #include "model/repetition_loop.h"
-#include "platform/core/exceptions.h"
-#include "platform/core/memory_ceiling.h"
+#include "system/exceptions.h"
+#include "system/memory_ceiling.h"
 
 namespace {
 

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "document/open_texts.h"
+#include "model/game_picture_save.h"
 #include "model/pic_command_list.h"
+#include "platform/core/message_box.h"
 
 bool CPictureFileSource::Load(CPicCommandList& list, std::string& whyNot) {
   LoadRefusal refusal;
@@ -13,7 +15,9 @@ bool CPictureFileSource::Load(CPicCommandList& list, std::string& whyNot) {
 }
 
 bool CPictureFileSource::Save(CPicCommandList& list, CWalkProgress* pProgress) {
-  return list.SaveToFile(m_path, pProgress);
+  if (list.SaveToFile(m_path, pProgress)) return true;
+  AfxMessageBox(CGamePictureSave::CANNOT_WRITE, MB_OK);
+  return false;
 }
 
 std::string CPictureFileSource::GetDisplayName() const {

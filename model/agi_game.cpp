@@ -7,7 +7,7 @@
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
 #include "model/vol_record_reader.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 bool CAgiGame::Open(const std::string& path, std::string* pReason) {
   m_pictures.clear();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <new>
 
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 namespace {
 

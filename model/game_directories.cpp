@@ -4,8 +4,8 @@
 #include <span>
 
 #include "model/number_text.h"
-#include "platform/core/random_access_file.h"
-#include "platform/core/exceptions.h"
+#include "system/random_access_file.h"
+#include "system/exceptions.h"
 
 namespace {
 

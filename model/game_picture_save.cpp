@@ -11,9 +11,9 @@
 #include "model/picture_size.h"
 #include "model/vol_record.h"
 #include "model/vol_record_reader.h"
-#include "platform/core/byte_file.h"
-#include "platform/core/exceptions.h"
-#include "platform/core/random_access_file.h"
+#include "system/byte_file.h"
+#include "system/exceptions.h"
+#include "system/random_access_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <new>
 
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 namespace {
 

@@ -42,8 +42,8 @@ public:
   // *pRefusal (if given) saying which. The old contents are gone either way.
   // Raises CFileException or CMemoryException.
   bool LoadFromFile(std::string path, LoadRefusal* pRefusal = nullptr);
-  // Replaces the file with every command of the list. False, after the message
-  // box "Unable to open file for writing", when it cannot be written. The old
+  // Replaces the file with every command of the list. False when it cannot be
+  // opened for writing, which the caller tells the user. The old
   // file stays whole until the new one is complete. Raises CFileException.
   // pProgress, which may be nullptr, hears how many bytes are written.
   bool SaveToFile(std::string path, CWalkProgress* pProgress = nullptr);

@@ -9,9 +9,8 @@
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
 #include "model/walk_progress.h"
-#include "platform/core/byte_file.h"
-#include "platform/core/exceptions.h"
-#include "platform/core/message_box.h"
+#include "system/byte_file.h"
+#include "system/exceptions.h"
 
 namespace {
 
@@ -122,10 +121,7 @@ void CPicCommandList::WriteChunks(Sink&& sink) const {
 
 bool CPicCommandList::SaveToFile(std::string path, CWalkProgress* pProgress) {
   CFile file;
-  if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
-    AfxMessageBox("Unable to open file for writing", MB_OK);
-    return false;
-  }
+  if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) return false;
   std::int64_t nWritten = 0;
   WriteChunks([&](const BYTE* pBytes, UINT nCount) {
     file.Write(pBytes, nCount);

@@ -5,7 +5,7 @@
 
 #include "model/pic_command_list.h"
 #include "model/repetition_loop.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "model/pic_command_list.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "model/number_text.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 namespace {
 

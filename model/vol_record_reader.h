@@ -15,7 +15,7 @@
 #include "model/game_files.h"
 #include "model/resource_directory.h"
 #include "model/vol_record.h"
-#include "platform/core/random_access_file.h"
+#include "system/random_access_file.h"
 
 enum class RecordStatus { framed, missingVol, unopenableVol, pastEnd, badSignature, truncated };
 

@@ -5,7 +5,7 @@
 #include "model/number_text.h"
 #include "model/pic_command_list.h"
 #include "model/picture_renderer.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 #include "ui/picture_image.h"
 
 namespace {

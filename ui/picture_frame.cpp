@@ -7,7 +7,7 @@
 #include "document/picture_doc.h"
 #include "document/preview_texts.h"
 #include "model/opcodes.h"
-#include "platform/core/indexed_png.h"
+#include "system/indexed_png.h"
 #include "platform/core/message_box.h"
 #include "platform/core/messages.h"
 #include "platform/windows/file_dialog.h"

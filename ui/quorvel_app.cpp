@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "command_line/tool_main.h"
-#include "platform/core/memory_ceiling.h"
+#include "system/memory_ceiling.h"
 #include "platform/core/messages.h"
 #include "platform/core/resources.h"
 #include "ui/quorvel_dlg.h"

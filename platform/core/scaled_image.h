@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/core/indexed_png.h"
+#include "system/indexed_png.h"
 
 // Inclusive bounds in image pixels.
 struct ImageRect {

@@ -4,19 +4,13 @@
 #include <cstdint>
 #include <string>
 
-using BOOL = int;
-using BYTE = std::uint8_t;
-using WORD = std::uint16_t;
-using DWORD = std::uint32_t;
-using UINT = unsigned int;
+#include "system/integer_types.h"
+
 using INT_PTR = std::intptr_t;
 using UINT_PTR = std::uintptr_t;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
-
-constexpr BOOL TRUE = 1;
-constexpr BOOL FALSE = 0;
 
 // Texts are UTF-8 throughout; paths are passed to the system as they are.
 using CString = std::string;

@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 #include "platform/core/types.h"
 
 struct CWndPeer;

@@ -17,7 +17,7 @@
 #include <map>
 
 #include "model/agi_game.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/message_box_recorder.h"
 

@@ -4,7 +4,7 @@
 #include "model/pic_command_list.h"
 #include "model/repetition_history.h"
 #include "model/repetition_loop.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 #include "tests/support/picture_lists.h"
 #include "tests/support/allocation_limit.h"
 

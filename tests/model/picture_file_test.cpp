@@ -11,15 +11,13 @@
 #include <filesystem>
 
 #include "model/pic_command_list.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const CANNOT_WRITE = "Unable to open file for writing";
 
 class PictureFileTest : public ::testing::Test {
 protected:
@@ -233,11 +231,10 @@ TEST_F(PictureFileTest, SaveToAnUnwritablePathShowsTheMessageAndChangesNothing) 
       {"empty path", ""},
   };
   for (const auto& c : cases) {
-    const std::size_t nBoxes = m_boxes.GetTexts().size();
     EXPECT_FALSE(m_list.SaveToFile(c.path)) << c.name;
-    ASSERT_EQ(m_boxes.GetTexts().size(), nBoxes + 1) << c.name;
-    EXPECT_EQ(m_boxes.GetTexts().back(), CANNOT_WRITE) << c.name;
   }
+  // The model tells by its result; the document shows the box.
+  EXPECT_TRUE(m_boxes.GetTexts().empty());
   EXPECT_EQ(ReadFileBytes(readOnly), old);
   EXPECT_EQ(fs::status(readOnly).permissions() & fs::perms::all, fs::perms(0444));
   EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"fifo", "folder", "picture.000", "read-only"}));
@@ -291,7 +288,6 @@ TEST_F(PictureFileTest, PictureLockedElsewhereCannotBeOpened) {
   EXPECT_FALSE(m_list.LoadFromFile(path));
   EXPECT_EQ(m_list.GetCommandCount(), 0);
   EXPECT_FALSE(m_list.SaveToFile(path));
-  EXPECT_EQ(m_boxes.GetTexts(), std::vector<std::string>{CANNOT_WRITE});
   EXPECT_EQ(ReadFileBytes(path), old);
   close(fd);
   EXPECT_TRUE(m_list.LoadFromFile(path));
@@ -317,7 +313,6 @@ TEST_F(PictureFileTest, PictureLockedByAnotherProcessCannotBeOpened) {
   ASSERT_EQ(status, 'y');
   EXPECT_FALSE(m_list.LoadFromFile(path));
   EXPECT_FALSE(m_list.SaveToFile(path));
-  EXPECT_EQ(m_boxes.GetTexts(), std::vector<std::string>{CANNOT_WRITE});
   (void)!write(release[1], "x", 1);
   int childStatus = 0;
   waitpid(child, &childStatus, 0);

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "model/picture_renderer.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 #include "platform/core/messages.h"
 #include "document/command_text.h"
 #include "ui/picture_frame.h"

@@ -9,7 +9,6 @@ add_executable(quorvel_platform_rules_tests
   list_box_lines_test.cpp
   list_navigation_test.cpp
   list_selection_test.cpp
-  memory_ceiling_test.cpp
   menu_test.cpp
   message_map_test.cpp
   scaled_image_test.cpp

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 #include "platform/core/messages.h"
 #include "platform/core/resources.h"
 #include "platform/core/styles.h"

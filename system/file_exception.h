@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/exception.h"
+#include "system/exception.h"
 
 class CFileException : public CException {
 public:

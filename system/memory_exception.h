@@ -1,7 +1,7 @@
 #pragma once
 // Memory ran out: raised where an allocation fails.
 
-#include "platform/core/exception.h"
+#include "system/exception.h"
 
 class CMemoryException : public CException {
 public:

@@ -1,4 +1,4 @@
-#include "platform/core/indexed_png.h"
+#include "system/indexed_png.h"
 
 #include <gtest/gtest.h>
 

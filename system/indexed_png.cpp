@@ -1,4 +1,4 @@
-#include "platform/core/indexed_png.h"
+#include "system/indexed_png.h"
 
 #include <png.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/file_replacement.h"
+#include "system/file_replacement.h"
 
 namespace {
 

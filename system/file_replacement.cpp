@@ -1,4 +1,4 @@
-#include "platform/core/file_replacement.h"
+#include "system/file_replacement.h"
 
 #include <algorithm>
 #include <memory>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/byte_file.h"
-#include "platform/core/exceptions.h"
+#include "system/byte_file.h"
+#include "system/exceptions.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <cstdio>
 
 #include "model/pic_command_list.h"
-#include "platform/core/byte_file.h"
-#include "platform/core/exceptions.h"
-#include "platform/core/file_replacement.h"
-#include "platform/core/indexed_png.h"
+#include "system/byte_file.h"
+#include "system/exceptions.h"
+#include "system/file_replacement.h"
+#include "system/indexed_png.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/indexed_png_reader.h"
 

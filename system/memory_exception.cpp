@@ -1,4 +1,4 @@
-#include "platform/core/memory_exception.h"
+#include "system/memory_exception.h"
 
 std::string CMemoryException::GetErrorMessage() const { return "Out of memory."; }
 

@@ -1,4 +1,4 @@
-#include "platform/core/memory_ceiling.h"
+#include "system/memory_ceiling.h"
 
 #include <sys/resource.h>
 #include <unistd.h>

@@ -8,8 +8,8 @@
 
 #include <cerrno>
 
-#include "platform/core/byte_file.h"
-#include "platform/core/exceptions.h"
+#include "system/byte_file.h"
+#include "system/exceptions.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/core/file_replacement.h"
+#include "system/file_replacement.h"
 
 #include <gtest/gtest.h>
 

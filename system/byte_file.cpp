@@ -1,4 +1,4 @@
-#include "platform/core/byte_file.h"
+#include "system/byte_file.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,8 +15,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/exceptions.h"
-#include "platform/core/file_permissions.h"
+#include "system/exceptions.h"
+#include "system/file_permissions.h"
 
 namespace {
 

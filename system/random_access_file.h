@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/types.h"
+#include "system/integer_types.h"
 
 class CRandomAccessFile {
 public:

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/core/memory_ceiling.h"
+#include "system/memory_ceiling.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/core/memory_exception.h"
+#include "system/memory_exception.h"
 
 #include <gtest/gtest.h>
 

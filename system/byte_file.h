@@ -4,7 +4,7 @@
 // target and only replaces the target when Close succeeds, so a failed or
 // abandoned write leaves the old file whole.
 
-#include "platform/core/types.h"
+#include "system/integer_types.h"
 
 class CFileException;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/file_exception.h"
+#include "system/file_exception.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/core/random_access_file.h"
+#include "system/random_access_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/core/file_exception.h"
-#include "platform/core/file_permissions.h"
+#include "system/file_exception.h"
+#include "system/file_permissions.h"
 
 CRandomAccessFile::~CRandomAccessFile() {
   if (m_fd >= 0) close(m_fd);

@@ -1,4 +1,4 @@
-#include "platform/core/file_exception.h"
+#include "system/file_exception.h"
 
 #include <cctype>
 #include <cerrno>
