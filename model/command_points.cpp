@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
 #include "model/run_plan.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 CommandSequence ReadRunCommands(const CPicCommandList& list, const CommandRun& run) {
   CommandSequence commands;

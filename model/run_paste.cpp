@@ -3,7 +3,7 @@
 #include <new>
 
 #include "model/opcodes.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 namespace {
 

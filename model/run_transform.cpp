@@ -3,7 +3,7 @@
 #include <new>
 
 #include "model/pen_style.h"
-#include "platform/core/exceptions.h"
+#include "system/exceptions.h"
 
 namespace {
 
