@@ -8,3 +8,6 @@
 
 // "1 copy", "3 copies", "12,288 copies".
 std::string FormatCopyCount(std::int64_t nCount);
+
+// "1 command", "4 commands".
+std::string FormatCommandCount(std::int64_t nCount);

@@ -148,6 +148,7 @@ CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params) 
 }
 
 DocOutcome CPictureDoc::Undo(CRequestProgress* pProgress) {
+  if (const EditStep* pEdit = m_history.GetUndoEdit()) return UndoEdit(*pEdit);
   const RepetitionStep* pStep = m_history.GetUndoStep();
   if (pStep == nullptr) return SayOnly(NOTHING_TO_UNDO_TEXT);
   const CProgressScope scope(*this, pProgress);
@@ -161,6 +162,7 @@ DocOutcome CPictureDoc::Undo(CRequestProgress* pProgress) {
 }
 
 DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
+  if (const EditStep* pEdit = m_history.GetRedoEdit()) return RedoEdit(*pEdit);
   const RepetitionStep* pStep = m_history.GetRedoStep();
   if (pStep == nullptr) return SayOnly(NOTHING_TO_REDO_TEXT);
   const CProgressScope scope(*this, pProgress);
@@ -182,6 +184,10 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
 
 void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
                              std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
+  SaveChangeThen(nHint, [&](bool bSaved) { return resultPrefix + formatResult(nCount, bSaved); });
+}
+
+void CPictureDoc::SaveChangeThen(unsigned nHint, const std::function<std::string(bool)>& formatResult) {
   PlanSelection();
   RefreshPreview();
   if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetByteSize());
@@ -193,7 +199,7 @@ void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
     NotifyViews(nHint);
     throw;
   }
-  m_information = resultPrefix + formatResult(nCount, m_bSaved);
+  m_information = formatResult(m_bSaved);
   NotifyViews(nHint | DOC_CHANGED_INFORMATION);
 }
 

@@ -8,6 +8,7 @@
 // command-line tool are its views and callers.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,16 +16,25 @@
 #include <vector>
 
 #include "document/doc_outcome.h"
+#include "document/edit_texts.h"
 #include "document/line_selection.h"
 #include "document/picture_source.h"
 #include "document/repeat_guidance.h"
 #include "document/repeat_fields.h"
+#include "model/command_clip.h"
 #include "model/pic_command_list.h"
 #include "model/repetition_history.h"
 #include "model/repetition_preview.h"
+#include "model/run_mirror.h"
 
 class CDocView;
 class CRequestProgress;
+
+// A copied run: in Quorvel's own form with its drawing state, and as text.
+struct CopiedRun {
+  CommandClip clip;
+  std::string text;
+};
 
 // The preview keeps at most this many copies.
 constexpr std::int32_t PREVIEW_COPY_CAP = 10000;
@@ -69,6 +79,35 @@ public:
   DocOutcome Repeat(CRequestProgress* pProgress);
   DocOutcome Undo(CRequestProgress* pProgress = nullptr);
   DocOutcome Redo(CRequestProgress* pProgress);
+  // The edits of the selected run beside Repeat, for a run of consecutive
+  // lines: each is one step of undo and redo, is saved straight away, and
+  // says in the Information text what it did or why it did nothing.
+  bool CanDeleteSelection() const;
+  // Move and Mirror: a run with points.
+  bool CanMoveSelection() const;
+  bool CanCopySelection() const;
+  // A line is selected in a picture that was read.
+  bool CanPaste() const;
+  DocOutcome Delete();
+  // By the x and y offset fields, checked as Repeat checks them.
+  DocOutcome Move();
+  DocOutcome Mirror(MirrorAxis axis, MirrorAbout about);
+  // The selected run; none, with the reason in the Information text, when
+  // it cannot be copied.
+  std::optional<CopiedRun> Copy();
+  // Inserts the clip behind the last selected line, or in front of the end
+  // of the picture when that is selected, and selects what it inserted.
+  DocOutcome Paste(const CommandClip& clip);
+  // What Move or Mirror would make of the selected run now, for the picture
+  // window: its commands, or why not; none when it does not apply.
+  std::optional<RunEdit> PreviewMove() const;
+  std::optional<RunEdit> PreviewMirror(MirrorAxis axis, MirrorAbout about) const;
+  // Whether Undo and Redo have a step, a repetition or an edit.
+  bool CanUndo() const { return m_history.CanUndo(); }
+  bool CanRedo() const { return m_history.CanRedo(); }
+  const EditStep* GetUndoEdit() const { return m_history.GetUndoEdit(); }
+  const EditStep* GetRedoEdit() const { return m_history.GetRedoEdit(); }
+
   // The progress of the Repeat, Undo or Redo being carried out, for a view
   // that draws while it hears of the change; nullptr at any other time.
   CRequestProgress* GetChangeProgress() const { return m_pProgress; }
@@ -145,6 +184,16 @@ private:
   // text that formatResult makes of the save.
   void SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
                   std::int32_t nCount);
+  void SaveChangeThen(unsigned nHint, const std::function<std::string(bool)>& formatResult);
+  // The selection as a run of listed lines, when it is one.
+  std::optional<CommandRun> GetEditableRun() const;
+  std::uint8_t GetPenAt(std::int32_t nIndex) const;
+  // Replaces the run's commands, records the step and saves.
+  DocOutcome MakeEdit(EditKind kind, CommandRun replaced, const CommandSequence& replacement, CommandRun selected,
+                      const std::function<std::string(bool)>& formatResult);
+  DocOutcome RefuseEdit(EditVerb verb, const EditRefusal& refusal, CommandRun run);
+  DocOutcome UndoEdit(const EditStep& step);
+  DocOutcome RedoEdit(const EditStep& step);
   // An action that changed nothing but the Information text.
   DocOutcome SayOnly(const char* information);
   // The box after a change, if there is anything to say.

@@ -89,3 +89,15 @@ std::optional<RepeatParameters> CheckRepeatFieldsSilently(const RepeatFieldTexts
   if (const auto* pParams = std::get_if<RepeatParameters>(&validation)) return *pParams;
   return std::nullopt;
 }
+
+std::variant<FieldOffsets, RepeatFieldFailure> ValidateOffsetFields(const RepeatFieldTexts& texts) {
+  // The offsets are checked first, so with the other fields at their start
+  // texts only an offset can fail.
+  RepeatFieldTexts offsetsOnly = REPEAT_FIELD_START_TEXTS;
+  offsetsOnly[IndexOf(RepeatField::XOffset)] = texts[IndexOf(RepeatField::XOffset)];
+  offsetsOnly[IndexOf(RepeatField::YOffset)] = texts[IndexOf(RepeatField::YOffset)];
+  const RepeatValidation validation = ValidateRepeatFields(offsetsOnly);
+  if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) return *pFailure;
+  const RepeatParameters& params = std::get<RepeatParameters>(validation);
+  return FieldOffsets{params.nXOffset, params.nYOffset};
+}

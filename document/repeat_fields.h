@@ -38,5 +38,13 @@ std::int32_t ParseFieldNumber(std::string_view text);
 // Checks the fields in their fixed order and stops at the first fault.
 RepeatValidation ValidateRepeatFields(const RepeatFieldTexts& texts);
 
+// The x and y offsets, checked as Repeat checks them, for the edits that
+// take them: the failure is one of the offset fields'.
+struct FieldOffsets {
+  std::int32_t nXOffset;
+  std::int32_t nYOffset;
+};
+std::variant<FieldOffsets, RepeatFieldFailure> ValidateOffsetFields(const RepeatFieldTexts& texts);
+
 // The parameters Repeat would act on, or none when a check fails.
 std::optional<RepeatParameters> CheckRepeatFieldsSilently(const RepeatFieldTexts& texts);

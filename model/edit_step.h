@@ -19,7 +19,8 @@ struct EditStep {
   std::vector<std::uint8_t> removed;
   std::int32_t nInsertedCommands;
   std::vector<std::uint8_t> inserted;
-  CommandRun selected;  // the lines selected once the edit is made
+  CommandRun selected;        // the lines selected once the edit is made
+  CommandRun selectedBefore;  // and before, which undoing selects again
 
   // The commands the edit adds to the list, fewer than none for a delete.
   std::int64_t GetAddedCommands() const { return std::int64_t{nInsertedCommands} - nRemovedCommands; }
