@@ -21,6 +21,7 @@
 #include "system/memory_ceiling.h"
 #include "repeat_tool/interrupt_watch.h"
 #include "repeat_tool/message_box_printer.h"
+#include "repeat_tool/tool_picture.h"
 #include "repeat_tool/tool_progress.h"
 
 namespace {
@@ -32,37 +33,6 @@ int FailOnField(const std::string& message, RepeatField field) {
   return Fail(message + " (" + GetFieldOptionName(field) + ")");
 }
 
-// Open's outcome, and why the document found no picture, as its Information text says it.
-bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, const RepeatOptions& options) {
-  DocOutcome outcome;
-  try {
-    outcome = document.Open(std::move(pSource));
-  } catch (const CException& exception) {
-    Fail(FormatReadFailure(NamePicture(options.picturePath, options.nPicture), exception.GetErrorMessage()));
-    return false;
-  }
-  for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
-  if (document.GetReadFailure().empty()) return true;
-  const bool bGameFolder = options.nPicture < 0 && std::filesystem::is_directory(options.picturePath);
-  Fail(document.GetReadFailure() + (bGameFolder ? " A game's picture is taken with --picture N." : ""));
-  return false;
-}
-
-// The picture file, or the game's picture once the game has been found and
-// the picture read, as Quorvel's own command line opens them.
-bool OpenPicture(CPictureDoc& document, const RepeatOptions& options) {
-  if (options.nPicture < 0) {
-    return OpenSource(document, std::make_unique<CPictureFileSource>(options.picturePath), options);
-  }
-  std::string refusal;
-  std::unique_ptr<CGamePictureSource> pSource = MakeGamePictureSource(options.picturePath, options.nPicture, refusal);
-  if (pSource == nullptr) {
-    Fail(refusal);
-    return false;
-  }
-  return OpenSource(document, std::move(pSource), options);
-}
-
 int PrintList(CPictureDoc& document) {
   const std::int32_t nLines = document.GetListedLineCount();
   for (std::int32_t nLine = 0; nLine < nLines; ++nLine) {
@@ -70,17 +40,6 @@ int PrintList(CPictureDoc& document) {
     std::printf("%d\t%s\n", static_cast<int>(nLine), line.c_str());
   }
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("cannot write the list");
-}
-
-std::string DescribeMissingLines(const CPictureDoc& document, const RepeatOptions& options) {
-  const std::int32_t nLines = document.GetListedLineCount();
-  const std::string first = std::to_string(options.nFirstLine);
-  const std::string name = NamePicture(options.picturePath, options.nPicture);
-  const std::string missing = options.nFirstLine == options.nLastLine
-                                  ? name + " has no line " + first
-                                  : name + " has no lines " + first + " to " + std::to_string(options.nLastLine);
-  if (nLines == 0) return missing + ": its command list is empty";
-  return missing + ": its command list has lines 0 to " + std::to_string(nLines - 1);
 }
 
 // The copies and the size that the picture window's status bar gives of the request.
@@ -114,7 +73,7 @@ int RepeatAndSave(CPictureDoc& document) {
 int RunRepeatJob(const RepeatOptions& options) {
   const CMessageBoxPrinter boxes;
   CPictureDoc document;
-  if (!OpenPicture(document, options)) return EXIT_FAILED;
+  if (!OpenToolPicture(document, REPEAT_TOOL_NAME, options.picturePath, options.nPicture)) return EXIT_FAILED;
   if (options.bList) return PrintList(document);
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
     document.SetFieldText(static_cast<RepeatField>(i), options.fieldTexts[i]);
@@ -123,7 +82,8 @@ int RunRepeatJob(const RepeatOptions& options) {
   const auto nCount = static_cast<std::int32_t>(
       std::min<std::int64_t>(INT32_MAX, std::int64_t{options.nLastLine} - options.nFirstLine + 1));
   if (!document.SelectRun(options.nFirstLine, nCount)) {
-    return Fail(DescribeMissingLines(document, options));
+    return Fail(DescribeMissingLines(document, options.picturePath, options.nPicture, options.nFirstLine,
+                                     options.nLastLine));
   }
   // The dialog offers no Repeat for the line, and says why.
   if (!document.CanRepeatSelection()) return Fail(document.GetInformation());

@@ -1,0 +1,57 @@
+#include "repeat_tool/tool_picture.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "command_line/picture_reading.h"
+#include "command_line/tool_main.h"
+#include "document/game_picture_source.h"
+#include "document/picture_doc.h"
+#include "document/picture_file_source.h"
+#include "system/exceptions.h"
+
+namespace {
+
+// Open's outcome, and why the document found no picture, as its Information text says it.
+bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, const char* toolName,
+                const std::string& path, std::int32_t nPicture) {
+  DocOutcome outcome;
+  try {
+    outcome = document.Open(std::move(pSource));
+  } catch (const CException& exception) {
+    ReportFailure(toolName, FormatReadFailure(NamePicture(path, nPicture), exception.GetErrorMessage()));
+    return false;
+  }
+  for (const std::string& message : outcome.messages) ReportWarning(toolName, message);
+  if (document.GetReadFailure().empty()) return true;
+  const bool bGameFolder = nPicture < 0 && std::filesystem::is_directory(path);
+  ReportFailure(toolName,
+                document.GetReadFailure() + (bGameFolder ? " A game's picture is taken with --picture N." : ""));
+  return false;
+}
+
+}  // namespace
+
+bool OpenToolPicture(CPictureDoc& document, const char* toolName, const std::string& path, std::int32_t nPicture) {
+  if (nPicture < 0) return OpenSource(document, std::make_unique<CPictureFileSource>(path), toolName, path, nPicture);
+  std::string refusal;
+  std::unique_ptr<CGamePictureSource> pSource = MakeGamePictureSource(path, nPicture, refusal);
+  if (pSource == nullptr) {
+    ReportFailure(toolName, refusal);
+    return false;
+  }
+  return OpenSource(document, std::move(pSource), toolName, path, nPicture);
+}
+
+std::string DescribeMissingLines(const CPictureDoc& document, const std::string& path, std::int32_t nPicture,
+                                 std::int32_t nFirstLine, std::int32_t nLastLine) {
+  const std::int32_t nLines = document.GetListedLineCount();
+  const std::string first = std::to_string(nFirstLine);
+  const std::string name = NamePicture(path, nPicture);
+  const std::string missing = nFirstLine == nLastLine
+                                  ? name + " has no line " + first
+                                  : name + " has no lines " + first + " to " + std::to_string(nLastLine);
+  if (nLines == 0) return missing + ": its command list is empty";
+  return missing + ": its command list has lines 0 to " + std::to_string(nLines - 1);
+}
+

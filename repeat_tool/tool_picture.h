@@ -1,0 +1,17 @@
+#pragma once
+// How the command-line tools open their picture on the document, as
+// Quorvel's own command line opens it: a picture file, or picture N of a
+// game; and how they word lines that the picture's list does not have.
+
+#include <cstdint>
+#include <string>
+
+class CPictureDoc;
+
+// False, after the one line on standard error that says why, when the
+// picture cannot be opened or read.
+bool OpenToolPicture(CPictureDoc& document, const char* toolName, const std::string& path, std::int32_t nPicture);
+
+// "picture.006 has no lines 4 to 9: its command list has lines 0 to 5".
+std::string DescribeMissingLines(const CPictureDoc& document, const std::string& path, std::int32_t nPicture,
+                                 std::int32_t nFirstLine, std::int32_t nLastLine);
