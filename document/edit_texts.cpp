@@ -50,8 +50,6 @@ std::string FormatEditRefusal(EditVerb verb, const EditRefusal& refusal, const s
       return command + "ends the picture and cannot be " + VerbText(verb) + "." + unchanged;
     case EditRefusalKind::NoPoints:
       return std::string("The selected commands have no points to be ") + VerbText(verb) + "." + unchanged;
-    case EditRefusalKind::UnreadablePoints:
-      return command + "cannot be " + VerbText(verb) + ": its arguments do not make whole points." + unchanged;
     case EditRefusalKind::LeavesCanvas:
       return command + "cannot be " + VerbText(verb) + ": its point " + PointText(refusal.from) + " would be at " +
              PointText(refusal.to) + ", off the picture (x 0 to 159, y 0 to 167)." + unchanged;

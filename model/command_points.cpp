@@ -17,8 +17,9 @@ constexpr bool IsCorner(std::uint8_t opcode) { return opcode == OP_DRAW_Y_CORNER
 
 std::vector<ArgumentRole> RolesOf(CopyLayout layout, std::uint8_t opcode, std::span<const std::uint8_t> arguments) {
   try {
-    std::vector<std::uint8_t> movedInX(arguments.size());
-    std::vector<std::uint8_t> movedInY(arguments.size());
+    // A byte that the rules leave unwritten stays as it was: it is no coordinate.
+    std::vector<std::uint8_t> movedInX(arguments.begin(), arguments.end());
+    std::vector<std::uint8_t> movedInY = movedInX;
     CopyArgumentsByLayout(layout, opcode, arguments, movedInX, ProbeShift(1, 0));
     CopyArgumentsByLayout(layout, opcode, arguments, movedInY, ProbeShift(0, 1));
     std::vector<ArgumentRole> roles(arguments.size(), ArgumentRole::Other);

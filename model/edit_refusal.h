@@ -9,10 +9,9 @@
 #include "model/edit_command.h"
 
 enum class EditRefusalKind {
-  HoldsEnd,           // the run holds the end of the picture
-  NoPoints,           // no command of the run has points to move
-  UnreadablePoints,   // a command's arguments do not make whole points
-  LeavesCanvas,       // a point would leave the canvas
+  HoldsEnd,      // the run holds the end of the picture
+  NoPoints,      // no command of the run draws a point
+  LeavesCanvas,  // a point would leave the canvas
 };
 
 struct EditRefusal {

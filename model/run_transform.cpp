@@ -7,8 +7,23 @@
 
 namespace {
 
-// 0xFB–0xFE draw nothing and 0xFF ends the picture; none of them has points.
-constexpr bool DrawsNoPoints(std::uint8_t opcode) { return opcode > OP_PEN_PLOT; }
+// How the command's points are read as it is drawn: a drawing command with
+// fewer arguments than Repeat copies (an absolute line of one point, a
+// relative line without steps) still draws its whole points. None for a
+// command without a point.
+std::optional<CopyLayout> DrawnLayoutOf(std::uint8_t opcode, std::size_t nCount, std::uint8_t pen) {
+  const CopyLayout layout = LayoutOf(opcode, static_cast<std::int32_t>(nCount), pen);
+  if (HasPoints(layout)) return layout;
+  if (IsRepeatableOpcode(opcode) && nCount >= 2) return CopyLayout::Points;
+  if (opcode != OP_PEN_PLOT || nCount < static_cast<std::size_t>(PenPlotPointSize(pen))) return std::nullopt;
+  return IsSplatterPen(pen) ? CopyLayout::SplatterPlot : CopyLayout::SolidPlot;
+}
+
+// A last x of a command read in pairs, which the drawing ignores, stays as it is.
+void LeaveIncompleteGroup(CopyLayout layout, std::uint8_t opcode, std::vector<ArgumentRole>& roles) {
+  const bool bPairs = layout == CopyLayout::SolidPlot || opcode == OP_DRAW_ABSOLUTE_LINE || opcode == OP_FILL;
+  if (bPairs && roles.size() % 2 == 1) roles.back() = ArgumentRole::Other;
+}
 
 // A step changes sign with its axis: its sign bit turns, unless its size is
 // 0. The x step's byte must stay below the opcodes, so a left step of 7
@@ -67,17 +82,13 @@ RunPoints ReadRunPoints(const CommandSequence& run, std::uint8_t penAtStart) {
   std::uint8_t pen = penAtStart;
   for (std::size_t i = 0; i < run.size(); ++i) {
     const EditCommand& command = run[i];
-    const auto nCommand = static_cast<std::int32_t>(i);
-    const CopyLayout layout = LayoutOf(command.opcode, static_cast<std::int32_t>(command.arguments.size()), pen);
+    const auto layout = DrawnLayoutOf(command.opcode, command.arguments.size(), pen);
     pen = PenAfter(pen, command.opcode, command.arguments);
-    if (HasPoints(layout)) {
-      std::vector<ArgumentRole> roles = RolesOf(layout, command.opcode, command.arguments);
-      std::vector<CanvasPoint> points = PointsOf(command.opcode, command.arguments, roles);
-      read.commands.push_back({nCommand, std::move(roles), std::move(points)});
-    } else if (layout == CopyLayout::Refused && !DrawsNoPoints(command.opcode)) {
-      read.refusal = EditRefusal{EditRefusalKind::UnreadablePoints, nCommand};
-      return read;
-    }
+    if (!layout) continue;
+    std::vector<ArgumentRole> roles = RolesOf(*layout, command.opcode, command.arguments);
+    LeaveIncompleteGroup(*layout, command.opcode, roles);
+    std::vector<CanvasPoint> points = PointsOf(command.opcode, command.arguments, roles);
+    read.commands.push_back({static_cast<std::int32_t>(i), std::move(roles), std::move(points)});
   }
   if (read.commands.empty()) read.refusal = EditRefusal{EditRefusalKind::NoPoints};
   return read;

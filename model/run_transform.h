@@ -35,9 +35,10 @@ inline RunEdit MoveRun(const CommandSequence& run, std::uint8_t penAtStart, std:
   return TransformRun(run, penAtStart, MoveMap(nXOffset, nYOffset));
 }
 
-// Each command of the run that has points, with its roles and its points:
-// what moving and mirroring read. Refused as TransformRun refuses a command
-// whose arguments make no whole points, or a run with none.
+// Each command of the run that draws points, with its roles and its points:
+// what moving and mirroring read. A command's points are those it draws: an
+// argument left over from a group cut short stays as it is. Refused when
+// no command has a point.
 struct PointedCommand {
   std::int32_t nCommand;
   std::vector<ArgumentRole> roles;

@@ -8,13 +8,15 @@
 #include "document/game_picture_source.h"
 #include "document/picture_doc.h"
 #include "document/picture_file_source.h"
+#include "repeat_tool/dry_run_source.h"
 #include "system/exceptions.h"
 
 namespace {
 
 // Open's outcome, and why the document found no picture, as its Information text says it.
 bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, const char* toolName,
-                const std::string& path, std::int32_t nPicture) {
+                const std::string& path, std::int32_t nPicture, bool bWriteNothing) {
+  if (bWriteNothing) pSource = std::make_unique<CDryRunSource>(std::move(pSource));
   DocOutcome outcome;
   try {
     outcome = document.Open(std::move(pSource));
@@ -32,15 +34,18 @@ bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, 
 
 }  // namespace
 
-bool OpenToolPicture(CPictureDoc& document, const char* toolName, const std::string& path, std::int32_t nPicture) {
-  if (nPicture < 0) return OpenSource(document, std::make_unique<CPictureFileSource>(path), toolName, path, nPicture);
+bool OpenToolPicture(CPictureDoc& document, const char* toolName, const std::string& path, std::int32_t nPicture,
+                     bool bWriteNothing) {
+  if (nPicture < 0) {
+    return OpenSource(document, std::make_unique<CPictureFileSource>(path), toolName, path, nPicture, bWriteNothing);
+  }
   std::string refusal;
   std::unique_ptr<CGamePictureSource> pSource = MakeGamePictureSource(path, nPicture, refusal);
   if (pSource == nullptr) {
     ReportFailure(toolName, refusal);
     return false;
   }
-  return OpenSource(document, std::move(pSource), toolName, path, nPicture);
+  return OpenSource(document, std::move(pSource), toolName, path, nPicture, bWriteNothing);
 }
 
 std::string DescribeMissingLines(const CPictureDoc& document, const std::string& path, std::int32_t nPicture,

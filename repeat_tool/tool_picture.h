@@ -9,8 +9,9 @@
 class CPictureDoc;
 
 // False, after the one line on standard error that says why, when the
-// picture cannot be opened or read.
-bool OpenToolPicture(CPictureDoc& document, const char* toolName, const std::string& path, std::int32_t nPicture);
+// picture cannot be opened or read. With bWriteNothing, saving it writes nothing.
+bool OpenToolPicture(CPictureDoc& document, const char* toolName, const std::string& path, std::int32_t nPicture,
+                     bool bWriteNothing = false);
 
 // "picture.006 has no lines 4 to 9: its command list has lines 0 to 5".
 std::string DescribeMissingLines(const CPictureDoc& document, const std::string& path, std::int32_t nPicture,

@@ -5,31 +5,20 @@
 
 namespace {
 
-// The vertices and, for each, the argument indices of its x and y (-1 for
-// one reached by a relative step); nullopt when the command has points but
-// its arguments do not make whole ones; an empty list for no points.
+// The vertices the command draws and, for each, the argument indices of its
+// x and y (-1 for one reached by a relative step); a group cut short draws
+// nothing.
 struct Vertex {
   RefPoint point;
   int nX, nY;
 };
-
-bool IsCountGood(const RefCommand& c, int pen) {
-  const std::size_t n = c.arguments.size();
-  switch (c.opcode) {
-    case 0xF4: case 0xF5: return n >= 2;
-    case 0xF6: return n >= 4 && n % 2 == 0;
-    case 0xF7: return n >= 3;
-    case 0xF8: return n >= 2 && n % 2 == 0;
-    case 0xFA: { const std::size_t k = (pen & 0x20) ? 3 : 2; return n >= k && n % k == 0; }
-    default: return true;
-  }
-}
 
 bool HasPointsToRead(std::uint8_t op) { return op >= 0xF4 && op <= 0xFA && op != 0xF9; }
 
 std::vector<Vertex> VerticesOf(const RefCommand& c, int pen) {
   const auto& a = c.arguments;
   std::vector<Vertex> v;
+  if (a.size() < 2) return v;
   if (c.opcode == 0xF4 || c.opcode == 0xF5) {
     int nX = 0, nY = 1;
     v.push_back({{a[0], a[1]}, nX, nY});
@@ -67,11 +56,8 @@ std::optional<RefRefusal> ReadRun(const RefRun& run, int pen, std::vector<std::v
   for (std::size_t i = 0; i < run.size(); ++i) {
     const RefCommand& c = run[i];
     vertices.emplace_back();
-    if (HasPointsToRead(c.opcode)) {
-      if (!IsCountGood(c, pen)) return RefRefusal{2, static_cast<int>(i)};
-      vertices.back() = VerticesOf(c, pen);
-      bAny = true;
-    }
+    if (HasPointsToRead(c.opcode)) vertices.back() = VerticesOf(c, pen);
+    bAny = bAny || !vertices.back().empty();
     if (c.opcode == 0xF9 && !c.arguments.empty()) pen = c.arguments[0];
   }
   if (!bAny) return RefRefusal{1};
@@ -86,7 +72,7 @@ RefEdit Transform(const RefRun& run, int pen, const Map& map) {
   for (std::size_t i = 0; i < run.size(); ++i) {
     for (const Vertex& v : vertices[i]) {
       const RefPoint to = map(v.point);
-      if (to.x < 0 || to.x > 159 || to.y < 0 || to.y > 167) return {{}, RefRefusal{3, static_cast<int>(i), v.point, to}};
+      if (to.x < 0 || to.x > 159 || to.y < 0 || to.y > 167) return {{}, RefRefusal{2, static_cast<int>(i), v.point, to}};
     }
   }
   RefEdit edit{run, std::nullopt};

@@ -19,8 +19,8 @@ struct RefPoint {
   bool operator==(const RefPoint&) const = default;
 };
 
-// Why an edit is refused: 0 the end in the run, 1 no points, 2 points cut
-// short, 3 a point off the canvas; which command, and the point's move.
+// Why an edit is refused: 0 the end in the run, 1 no points, 2 a point off
+// the canvas; which command, and the point's move.
 struct RefRefusal {
   int nKind;
   int nCommand = 0;
