@@ -73,7 +73,10 @@ std::string FormatMirrorResult(std::int32_t nCount, MirrorAxis axis, MirrorAbout
 
 std::string FormatPasteResult(std::int32_t nCount, std::int32_t nCarrying, bool bSaved) {
   std::string text = "Pasted " + FormatCommandCount(nCount);
-  if (nCarrying > 0) text += ", with " + FormatCommandCount(nCarrying) + " that keep the drawing state as it was";
+  if (nCarrying > 0) {
+    text += ", with " + FormatCommandCount(nCarrying) + (nCarrying == 1 ? " that keeps" : " that keep") +
+            " the drawing state as it was";
+  }
   return text + "." + FormatSaveSentence(bSaved);
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the built programs into a scratch prefix and checks that the desktop
 # finds Quorvel there (the program, its desktop entry and both icon sizes),
-# that quorvel-render and quorvel-repeat run from there without a display,
+# that quorvel-render, quorvel-repeat and quorvel-edit run from there without a display,
 # and that the copyright file carries the whole licence, installed and in the
 # package.
 #   install_test.sh BUILD_DIR LICENSE
@@ -54,6 +54,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$repeat" "$prefix/picture" --command 1 --y-of
 [ "$(od -An -tx1 -v "$prefix/picture" | tr -s ' \n' ' ')" = " f0 01 f6 00 00 9f 00 f6 00 01 9f 01 f6 00 02 9f 02 ff " ] ||
   fail "quorvel-repeat wrote [$(od -An -tx1 -v "$prefix/picture")]"
 
+edit="$prefix/bin/quorvel-edit"
+[ -x "$edit" ] || fail "no program at bin/quorvel-edit"
+# The line moved one row down.
+env -u DISPLAY -u WAYLAND_DISPLAY "$edit" "$prefix/picture" --commands 1 --move 0 1 >"$prefix/edit.log" ||
+  fail "quorvel-edit cannot move a line"
+[ "$(od -An -tx1 -v -N7 "$prefix/picture" | tr -s ' \n' ' ')" = " f0 01 f6 00 01 9f 01 " ] ||
+  fail "quorvel-edit wrote [$(od -An -tx1 -v "$prefix/picture")]"
+
 # The licence paragraph of the machine-readable copyright file, its lines
 # indented by one space and an empty line written as " .", is LICENSE.
 copyright="$prefix/share/doc/quorvel/copyright"
@@ -72,8 +80,8 @@ sed -e :a -e '/^\n*$/{$d;N;ba' -e '}' "$licence" | cmp -s - "$prefix/licence-tex
 dpkg-deb --fsys-tarfile "$prefix"/package/quorvel_*.deb | tar -xO ./usr/share/doc/quorvel/copyright |
   cmp -s - "$copyright" || fail "the package's copyright file is not the installed one"
 dpkg-deb -c "$prefix"/package/quorvel_*.deb >"$prefix/package-contents"
-for tool in quorvel-render quorvel-repeat; do
+for tool in quorvel-render quorvel-repeat quorvel-edit; do
   grep -q " ./usr/bin/$tool\$" "$prefix/package-contents" || fail "the package holds no $tool"
 done
 
-echo "installed: bin/quorvel, bin/quorvel-render, bin/quorvel-repeat, the desktop entry, the 16 and 32 pixel icons and the copyright file; packaged alike"
+echo "installed: bin/quorvel, bin/quorvel-render, bin/quorvel-repeat, bin/quorvel-edit, the desktop entry, the 16 and 32 pixel icons and the copyright file; packaged alike"

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# The README's example session of quorvel-repeat, run as written on a copy of
-# the sample picture it names: every command must print what the README shows
-# after it, on both outputs together.
-# Usage: readme_session_test.sh QUORVEL_REPEAT README PICTURE
+# The README's example session of a command-line tool, run as written on a
+# copy of the sample picture it names: every command must print what the
+# README shows after it, on both outputs together. The session is the first
+# console block that runs the tool; the other programs it runs come after.
+# Usage: readme_session_test.sh TOOL README PICTURE [OTHER_PROGRAM...]
 set -euo pipefail
 
-repeat=$(readlink -f "$1")
+tool=$(readlink -f "$1")
+name=${1##*/}
 readme=$2
 picture=$3
+shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -17,11 +20,14 @@ fail() {
 }
 
 # The README's console block, line for line.
-session=$(awk '/^```console$/ { inside = 1; next } /^```$/ { if (inside) exit } inside' "$readme")
-grep -q '^\$ quorvel-repeat ' <<<"$session" || fail "no console block with quorvel-repeat in $readme"
+session=$(awk -v tool="$name" '
+  /^```console$/ { inside = 1; block = ""; next }
+  /^```$/ { if (inside && index(block, "\n$ " tool " ") > 0) { printf "%s", substr(block, 2); exit } inside = 0; next }
+  inside { block = block "\n" $0 }' "$readme")
+grep -q "^\\$ $name " <<<"$session" || fail "no console block with $name in $readme"
 
 mkdir "$work/bin"
-ln -s "$repeat" "$work/bin/quorvel-repeat"
+for program in "$tool" "$@"; do ln -s "$(readlink -f "$program")" "$work/bin/${program##*/}"; done
 export PATH="$work/bin:$PATH"
 cp "$picture" "$work/${picture##*/}"
 cd "$work"
