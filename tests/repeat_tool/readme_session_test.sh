@@ -19,6 +19,9 @@ fail() {
 # The README's console block, line for line.
 session=$(awk '/^```console$/ { inside = 1; next } /^```$/ { if (inside) exit } inside' "$readme")
 grep -q '^\$ quorvel-repeat ' <<<"$session" || fail "no console block with quorvel-repeat in $readme"
+# The dry run's three lines: the copies, the size and the interpreter's memory.
+grep -A3 -- '--dry-run$' <<<"$session" | grep -q '^Interpreter memory: about [0-9,]* bytes free' ||
+  fail "the console block shows no dry run with its interpreter memory line"
 
 mkdir "$work/bin"
 ln -s "$repeat" "$work/bin/quorvel-repeat"
