@@ -1,6 +1,7 @@
 #include "document/game_picture_source.h"
 
 #include "document/open_texts.h"
+#include "model/game_memory_estimate.h"
 #include "model/pic_command_list.h"
 #include "system/exceptions.h"
 #include "platform/core/message_box.h"
@@ -33,7 +34,15 @@ bool CheckReadable(const CAgiGame& game, std::int32_t nNumber, std::string& refu
 
 bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot) {
   std::string reason;
-  if (m_game.LoadPicture(m_nNumber, list, &reason)) return true;
+  if (m_game.LoadPicture(m_nNumber, list, &reason)) {
+    try {
+      m_nInterpreterRoom = EstimateGamePictureRoom(m_game.GetFiles(), m_nNumber);
+    } catch (const CFileException&) {
+      // A logic or view that cannot be read leaves the estimate to the figure that depends on the game.
+      m_nInterpreterRoom.reset();
+    }
+    return true;
+  }
   AfxMessageBox(DescribeUnreadable(m_game, m_nNumber, reason).c_str(), MB_OK);
   whyNot = reason;
   return false;

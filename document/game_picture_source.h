@@ -29,12 +29,15 @@ public:
   // "/home/me/mygame, picture 12"
   std::string GetLocation() const override;
   bool IsInGame() const override { return true; }
+  // Counted by Load from the game's files.
+  std::optional<std::int64_t> GetInterpreterRoom() const override { return m_nInterpreterRoom; }
 
   const CAgiGame& GetGame() const { return m_game; }
 
 private:
   CAgiGame m_game;
   std::int32_t m_nNumber;
+  std::optional<std::int64_t> m_nInterpreterRoom;
 };
 
 // Opens the game at gamePath (its folder or one of its directory files); false,

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "document/doc_view.h"
+#include "document/memory_texts.h"
 #include "document/notice_texts.h"
 #include "document/open_texts.h"
 #include "document/picture_file_source.h"
@@ -17,6 +18,12 @@
 #include "system/memory_ceiling.h"
 
 namespace {
+
+// The one box of a change; none when there is nothing to say.
+DocOutcome NoticeOnly(const std::string& text) {
+  if (text.empty()) return {};
+  return {{text}, std::nullopt};
+}
 
 constexpr const char* START_INFORMATION = "Click Open to open an AGI picture file.";
 
@@ -73,6 +80,10 @@ std::string CPictureDoc::GetDisplayName() const { return m_pSource ? m_pSource->
 std::string CPictureDoc::GetImageName() const { return m_pSource ? m_pSource->GetImageName() : std::string(); }
 
 std::string CPictureDoc::GetLocation() const { return m_pSource ? m_pSource->GetLocation() : std::string(); }
+
+std::optional<std::int64_t> CPictureDoc::GetInterpreterRoom() const {
+  return m_pSource ? m_pSource->GetInterpreterRoom() : std::nullopt;
+}
 
 void CPictureDoc::LocateEndOfPicture() {
   m_nEndIndex = -1;
@@ -210,9 +221,11 @@ DocOutcome CPictureDoc::SayOnly(const char* information) {
 }
 
 DocOutcome CPictureDoc::NoticeAfterChange(const std::string& notice) const {
-  // A game says itself, in the save's box, that a picture is too large for it.
-  const std::string text =
-      m_pSource->IsInGame() ? notice : FormatChangeNotice(notice, m_commandList.GetByteSize());
-  if (text.empty()) return {};
-  return {{text}, std::nullopt};
+  // A game says itself, in the save's box, that a picture is too large for it;
+  // the document says when a picture the game took is above the interpreter's room.
+  const std::int64_t nSize = m_commandList.GetByteSize();
+  if (!m_pSource->IsInGame()) return NoticeOnly(FormatChangeNotice(notice, nSize));
+  const std::optional<std::int64_t> nRoom = GetInterpreterRoom();
+  const std::string memory = m_bSaved && nRoom ? FormatInterpreterMemoryWarning(nSize, *nRoom) : std::string();
+  return NoticeOnly(notice.empty() || memory.empty() ? notice + memory : notice + " " + memory);
 }

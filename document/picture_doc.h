@@ -123,6 +123,9 @@ public:
   std::string GetDisplayName() const;
   std::string GetImageName() const;
   std::string GetLocation() const;
+  // What Sierra's interpreter leaves for a picture in the open picture's game;
+  // nothing for a loose picture file or a game whose files do not tell.
+  std::optional<std::int64_t> GetInterpreterRoom() const;
   const CPicCommandList& GetCommandList() const { return m_commandList; }
   // The lines of the list run from the first command up to the first end of
   // the picture; a command behind it has no line.

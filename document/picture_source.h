@@ -2,6 +2,8 @@
 // Where the open picture lives, and how it is read and written back there.
 // A picture file is one such place, a picture inside an AGI game another.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class CPicCommandList;
@@ -28,4 +30,7 @@ public:
   // Whether the place is an AGI game, whose own refusal of a picture too
   // large for a game stands in for the document's warning.
   virtual bool IsInGame() const { return false; }
+  // The bytes Sierra's own interpreter leaves for a picture in the game that
+  // holds this one; nothing when the place is no game or its files do not tell.
+  virtual std::optional<std::int64_t> GetInterpreterRoom() const { return std::nullopt; }
 };

@@ -54,6 +54,8 @@ public:
   // For titles: "mygame" in "Picture - mygame picture 12".
   std::string GetFolderName() const { return m_files.GetFolderName(); }
   int GetVersion() const { return m_files.GetVersion(); }
+  // Where its files lie, as Open or the last save found them.
+  const CGameFiles& GetFiles() const { return m_files; }
   // The pictures in ascending number, as Open found them, with the ones
   // saved since brought up to date; Open again to see other programs' changes.
   const std::vector<GamePictureEntry>& GetPictures() const { return m_pictures; }

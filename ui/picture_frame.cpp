@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 
+#include "document/memory_texts.h"
 #include "document/picture_doc.h"
 #include "document/preview_texts.h"
 #include "model/opcodes.h"
@@ -21,9 +22,9 @@
 
 namespace {
 
-// The request's copies and the size it leads to above; the pointer and the
-// note on a fill below, where their longer texts have room.
-constexpr std::array<int, 4> STATUS_PART_WEIGHTS = {44, 56, -40, 60};
+// The request's copies, the size it leads to and the interpreter's room for it
+// above; the pointer and the note on a fill below, where their longer texts have room.
+constexpr std::array<int, 5> STATUS_PART_WEIGHTS = {44, 56, 150, -40, 60};
 constexpr const char* EXPORT_IMAGE_FILTER = "PNG Images (*.png)|*.png|All Files (*.*)|*.*||";
 
 }  // namespace
@@ -196,6 +197,10 @@ void CPictureFrame::UpdateStatus() {
   SetStatusText(STATUS_SIZE, bOpen ? preview.size.c_str() : "");
   SetStatusWarning(STATUS_SIZE, bOpen && preview.bSizeWarning);
   SetStatusText(STATUS_NOTE, (m_windowNote.empty() ? FormatSelectionNote(*m_pScene) : m_windowNote).c_str());
+  const MemoryTexts memory = DescribeInterpreterMemory(m_document.GetPreview(), m_document.GetCommandList().GetByteSize(),
+                                                       m_document.GetInterpreterRoom());
+  SetStatusText(STATUS_MEMORY, bOpen ? memory.line.c_str() : "");
+  SetStatusWarning(STATUS_MEMORY, bOpen && memory.bWarning);
   KeepOnScreen();
 }
 

@@ -32,7 +32,7 @@ constexpr UINT_PTR PLACEMENT_TIMER_ID = 2;
 constexpr UINT BLINK_INTERVAL_MS = 400;
 
 // The status bar's parts, left to right.
-enum PictureStatusPart : int { STATUS_COPIES, STATUS_SIZE, STATUS_POINTER, STATUS_NOTE };
+enum PictureStatusPart : int { STATUS_COPIES, STATUS_SIZE, STATUS_MEMORY, STATUS_POINTER, STATUS_NOTE };
 
 class CPictureFrame : public CFrameWnd, public CDocView {
 public:

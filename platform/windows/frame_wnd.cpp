@@ -111,6 +111,10 @@ void CFrameWnd::RecalcLayout() {
   if (CFrameWidget* window = FrameWidgetOf(this)) {
     window->layout()->activate();
     window->adjustSize();
+    // The status parts fit their heights to the widths the new size gives
+    // them, which a wrapped text may lower: the size once more with those.
+    window->layout()->setGeometry(window->rect());
+    window->adjustSize();
   }
 }
 

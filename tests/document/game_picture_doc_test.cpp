@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "document/memory_texts.h"
 #include "document/picture_doc.h"
 #include "model/pic_command_list.h"
 #include "tests/support/game_fixtures.h"
@@ -137,6 +138,29 @@ TEST_F(CGamePictureDocTest, APictureTooLargeForTheGameIsRefusedInOneBoxAndCanBeU
 }
 
 // A game that cannot be written gets the file's own failure text.
+// Past the room Sierra's interpreter leaves for a picture in the small game,
+// and within what a game holds: saved, and the notice after the change names the limit.
+TEST_F(CGamePictureDocTest, ASavedPictureAboveTheInterpretersRoomIsNamedInTheNoticeAfterTheChange) {
+  ReferenceGame game = MakeSmallGame(2);
+  const Bytes large = WithFills(PICTURE_1, 17000);
+  game.resources[REFERENCE_PICTURES][1] = {0, static_cast<int>(large.size()), large};
+  const std::string folder = WriteGame(m_folder, "large", game);
+  OpenPicture(folder, 1);
+  ASSERT_TRUE(m_document.GetInterpreterRoom());
+  const std::int64_t nRoom = *m_document.GetInterpreterRoom();
+  ASSERT_LT(nRoom, static_cast<std::int64_t>(large.size()));
+  ASSERT_TRUE(m_document.Select(1));
+  SetRepeatFields(m_document, RIGHT_BY_TEN);
+  CMessageBoxRecorder boxes;
+  const DocOutcome outcome = m_document.Repeat(nullptr);
+  EXPECT_TRUE(boxes.GetTexts().empty());
+  ASSERT_EQ(outcome.messages.size(), 1u);
+  EXPECT_EQ(outcome.messages[0], FormatInterpreterMemoryWarning(static_cast<std::int64_t>(large.size()) + 6, nRoom));
+  EXPECT_EQ(outcome.messages[0].rfind("The picture is now 51,012 bytes long. Sierra's own AGI interpreter has about ", 0),
+            0u);
+  EXPECT_EQ(ReadGamePicture(folder, 1).size(), large.size() + 6);
+}
+
 TEST_F(CGamePictureDocTest, AReadOnlyGameRefusesTheSaveAndKeepsTheListAndHistory) {
   const std::string folder = WriteSmallGame(m_folder, "readonly", 2);
   for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry.path(), fs::perms(0444));

@@ -25,6 +25,11 @@ session=$(awk -v tool="$name" '
   /^```$/ { if (inside && index(block, "\n$ " tool " ") > 0) { printf "%s", substr(block, 2); exit } inside = 0; next }
   inside { block = block "\n" $0 }' "$readme")
 grep -q "^\\$ $name " <<<"$session" || fail "no console block with $name in $readme"
+# quorvel-repeat's dry run has three lines: the copies, the size and the interpreter's memory.
+if [ "$name" = quorvel-repeat ]; then
+  grep -A3 -- '--dry-run$' <<<"$session" | grep -q '^Interpreter memory: about [0-9,]* bytes free' ||
+    fail "the console block shows no dry run with its interpreter memory line"
+fi
 
 mkdir "$work/bin"
 for program in "$tool" "$@"; do ln -s "$(readlink -f "$program")" "$work/bin/${program##*/}"; done

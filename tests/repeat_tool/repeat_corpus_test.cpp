@@ -16,6 +16,7 @@
 #include "document/command_text.h"
 #include "document/game_picture_source.h"
 #include "document/picture_doc.h"
+#include "document/memory_texts.h"
 #include "document/preview_texts.h"
 #include "model/agi_game.h"
 #include "tests/support/game_fixtures.h"
@@ -176,8 +177,10 @@ Shown DryRunWithDocument(const PictureAt& at, Lines lines, const RepeatFieldText
   if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
     return FieldFault(pFailure->message, pFailure->field);
   }
-  const PreviewTexts preview = DescribePreview(document->GetPreview(), document->GetCommandList().GetByteSize());
-  return {0, preview.copies + "\n" + preview.size + "\n", ""};
+  const std::int64_t nSize = document->GetCommandList().GetByteSize();
+  const PreviewTexts preview = DescribePreview(document->GetPreview(), nSize);
+  const MemoryTexts memory = DescribeInterpreterMemory(document->GetPreview(), nSize, document->GetInterpreterRoom());
+  return {0, preview.copies + "\n" + preview.size + "\n" + memory.line + "\n", ""};
 }
 
 // Repeat as the button does it: the Information text, and the boxes shown during and after it.

@@ -58,7 +58,8 @@ TEST_F(RepeatGameTest, APictureOfAGameIsListedPreviewedAndRepeatedInPlace) {
     std::vector<std::string> arguments = {game};
     arguments.insert(arguments.end(), request.begin(), request.end());
     arguments.push_back("--dry-run");
-    ExpectShown(Run(arguments), 0, "Repeat makes 3 copies\n15 of 65,535 bytes after Repeat\n", "");
+    ExpectShown(Run(arguments), 0, "Repeat makes 3 copies\n15 of 65,535 bytes after Repeat\n"
+                "Interpreter memory: about 50,185 bytes free for a picture in this game\n", "");
     arguments.pop_back();
     // Through one of the game's directory files, as Quorvel's Open takes it.
     arguments[0] = game + (variant.nVersion == 3 ? "/XYDIR" : "/PICDIR");

@@ -90,15 +90,19 @@ std::vector<ToolCase> MakeRequestCases() {
        "3 repetitions of the operation were created. Modified picture resource was saved to disk.\n", "",
        THREE_COLOURED_FILLS},
       {"dry run of a run", {PICTURE_ARGUMENT, "--commands", "2-3", "--x-offset", "10", "--max-x", "45", "--dry-run"},
-       0, "Repeat makes 3 copies\n33 of 65,535 bytes after Repeat\n", "", std::nullopt},
+       0, "Repeat makes 3 copies\n33 of 65,535 bytes after Repeat\n"
+       "Interpreter memory: about 20,000 bytes free; it depends on the game\n", "", std::nullopt},
       {"dry run", on({"--x-offset", "10", "--max-x", "45", "--dry-run"}), 0,
-       "Repeat makes 3 copies\n27 of 65,535 bytes after Repeat\n", "", std::nullopt},
+       "Repeat makes 3 copies\n27 of 65,535 bytes after Repeat\n"
+       "Interpreter memory: about 20,000 bytes free; it depends on the game\n", "", std::nullopt},
       {"dry run past the preview's cap counts every copy",
        on({"--x-offset", "128", "--max-repetitions", "50000", "--dry-run"}), 0,
-       "Repeat makes 50,000 copies\n150,018 of 65,535 bytes after Repeat\n", "", std::nullopt},
+       "Repeat makes 50,000 copies\n150,018 of 65,535 bytes after Repeat\n"
+       "Interpreter memory: 150,018 bytes after Repeat, more than the about 20,000 bytes free; it depends on the game\n", "", std::nullopt},
       // Counted at once without making the copies; they stop where the picture would pass 2^31 - 1 bytes.
       {"dry run of the largest maximum", on({"--x-offset", "128", "--max-repetitions", "2147483647", "--dry-run"}), 0,
-       "Repeat makes 715,827,876 copies\n2,147,483,646 of 65,535 bytes after Repeat\n", "", std::nullopt},
+       "Repeat makes 715,827,876 copies\n2,147,483,646 of 65,535 bytes after Repeat\n"
+       "Interpreter memory: 2,147,483,646 bytes after Repeat, more than the about 20,000 bytes free; it depends on the game\n", "", std::nullopt},
       {"no copy fits", on({"--x-offset", "-11"}), 0,
        "0 repetitions of the operation were created. Modified picture resource was saved to disk.\n", "", PICTURE},
       {"too large for a game", on({"--x-offset", "128", "--max-repetitions", "30000"}), 0,

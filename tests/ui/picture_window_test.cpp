@@ -241,20 +241,28 @@ TEST_F(CPictureWindowTest, PointerShowsItsPixelAndTheSizeItsLimit) {
 TEST_F(CPictureWindowTest, TheSizePartWarnsOfAPictureTooLargeForAGame) {
   Open();
   SelectLineByKeys(LINE);  // 5 bytes a copy
+  const std::string room = "Interpreter memory: about 20,000 bytes free; it depends on the game";
+  const std::string above = " bytes after Repeat, more than the about 20,000 bytes free; it depends on the game";
   const struct {
     const char* maximum;
     const char* size;
     bool bWarning;
+    std::string memory;  // a loose picture file is told the conservative figure
+    bool bMemoryWarning;
   } cases[] = {
-      {"10", "70 of 65,535 bytes after Repeat", false},
-      {"13101", "65,525 of 65,535 bytes after Repeat", false},  // counted past the 10,000 drawn
-      {"13104", "65,540 of 65,535 bytes after Repeat", true},
-      {"10000", "50,020 of 65,535 bytes after Repeat", false},
+      {"10", "70 of 65,535 bytes after Repeat", false, room, false},
+      {"3996", "20,000 of 65,535 bytes after Repeat", false, room, false},
+      {"3997", "20,005 of 65,535 bytes after Repeat", false, "Interpreter memory: 20,005" + above, true},
+      {"13101", "65,525 of 65,535 bytes after Repeat", false, "Interpreter memory: 65,525" + above, true},  // counted past the 10,000 drawn
+      {"13104", "65,540 of 65,535 bytes after Repeat", true, "Interpreter memory: 65,540" + above, true},
+      {"10000", "50,020 of 65,535 bytes after Repeat", false, "Interpreter memory: 50,020" + above, true},
   };
   for (const auto& test : cases) {
     SetFields({"128", "0", "0", "159", "0", "167", test.maximum});
     EXPECT_EQ(StatusText(STATUS_SIZE), test.size) << test.maximum;
     EXPECT_EQ(Frame().IsStatusWarning(STATUS_SIZE), test.bWarning) << test.maximum;
+    EXPECT_EQ(StatusText(STATUS_MEMORY), test.memory) << test.maximum;
+    EXPECT_EQ(Frame().IsStatusWarning(STATUS_MEMORY), test.bMemoryWarning) << test.maximum;
   }
   // A line of 17 bytes a copy that never leaves the rectangle: the picture outgrows a game.
   const PictureBytes bigger = {0xF0, 0x01, 0xF6, 0x00, 0x05, 0x9F, 0x05, 0xF6, 0x00, 0x06, 0x9F, 0x06, 0x00, 0x07,
