@@ -5,18 +5,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <variant>
 
-#include "command_line/picture_reading.h"
 #include "command_line/tool_main.h"
 #include "document/command_text.h"
-#include "document/game_picture_source.h"
 #include "document/memory_texts.h"
 #include "document/picture_doc.h"
-#include "document/picture_file_source.h"
 #include "document/preview_texts.h"
 #include "system/exceptions.h"
 #include "system/memory_ceiling.h"
@@ -43,22 +38,7 @@ int PrintList(CPictureDoc& document) {
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("cannot write the list");
 }
 
-<<<<<<< HEAD
-// The copies and the size that the picture window's status bar gives of the request.
-=======
-std::string DescribeMissingLines(const CPictureDoc& document, const RepeatOptions& options) {
-  const std::int32_t nLines = document.GetListedLineCount();
-  const std::string first = std::to_string(options.nFirstLine);
-  const std::string name = NamePicture(options.picturePath, options.nPicture);
-  const std::string missing = options.nFirstLine == options.nLastLine
-                                  ? name + " has no line " + first
-                                  : name + " has no lines " + first + " to " + std::to_string(options.nLastLine);
-  if (nLines == 0) return missing + ": its command list is empty";
-  return missing + ": its command list has lines 0 to " + std::to_string(nLines - 1);
-}
-
 // The copies, the size and the interpreter's room that the picture window's status bar gives of the request.
->>>>>>> main
 int PrintPreview(const CPictureDoc& document) {
   const RepeatValidation validation = ValidateRepeatFields(document.GetFieldTexts());
   if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
