@@ -1,7 +1,8 @@
-# Benchmarks of the picture model: loading and saving, repeating, memory per
-# command, drawing the collection of QUORVEL_CORPUS_DIR, reading and saving
+# Benchmarks of the picture model: loading and saving, repeating, the edits
+# of a run, memory per command, drawing the collection of QUORVEL_CORPUS_DIR, reading and saving
 # pictures inside the collection's games.
 add_executable(quorvel_bench_model
+  model/edit_benchmarks.cpp
   model/lookup_benchmarks.cpp
   model/model_benchmarks.cpp
   model/render_benchmarks.cpp

@@ -40,6 +40,11 @@ const Target RATIO_TARGETS[] = {
     // A picture inside its game: the directory and the VOL record besides the bytes.
     {"every picture read out of its game / from files", "BM_ReadGamePictures", "BM_ReadPictureFiles", 2.0},
     {"a picture saved into its game / to a file", "BM_SaveIntoGame", "BM_SavePictureFile", 2.0},
+    // An edit of a run costs about what a Repeat of it costs: both end in the same save.
+    {"delete a run of 4 in the largest picture / Repeat it once", "BM_DeleteFour", "BM_RepeatOneCopyOfFour", 2.0},
+    {"move a run of 4 in the largest picture / Repeat it once", "BM_MoveFour", "BM_RepeatOneCopyOfFour", 2.0},
+    {"mirror a run of 4 in the largest picture / Repeat it once", "BM_MirrorFour", "BM_RepeatOneCopyOfFour", 2.0},
+    {"copy and paste a run of 4 / Repeat it once", "BM_CopyAndPasteFour", "BM_RepeatOneCopyOfFour", 2.0},
 };
 
 // The most memory a loaded command may take, against the size of the command object.
