@@ -32,7 +32,14 @@ const CPicCommand* DrawSelected(CPictureRenderer& renderer, const CPicCommand& f
                                 PictureScene& scene) {
   const PictureScreens before = scene.screens;
   const std::int32_t nFirst = renderer.GetCommandIndex();
-  const CPicCommand* pBehind = renderer.DrawChain(&first, request.nSelectedLength);
+  const CPicCommand* pBehind = nullptr;
+  if (const CommandSequence* pReplacement = request.pReplacement) {
+    for (const EditCommand& command : *pReplacement) renderer.DrawCommand(command.opcode, command.arguments);
+    pBehind = &first;
+    for (std::int32_t i = 0; i < request.nSelectedLength && pBehind; ++i) pBehind = pBehind->GetNext();
+  } else {
+    pBehind = renderer.DrawChain(&first, request.nSelectedLength);
+  }
   scene.bSelectedChangedNothing = before.visual == scene.screens.visual && before.priority == scene.screens.priority;
   if (request.nSelectedLength == 1) scene.selectedFillOutcome = renderer.GetFirstFillOutcome();
   const PreviewCopies* pCopies = request.pCopies;

@@ -1,7 +1,7 @@
 #pragma once
 // What the picture window shows: the picture drawn from the list, or up to
 // its selected run of commands, with the copies of a repeat preview drawn
-// right behind that run; the command that last plotted each pixel; the pixels
+// right behind that run or the run drawn as an edit would make it; the command that last plotted each pixel; the pixels
 // that the selected commands and the copies plot; and, for a selected fill
 // that changed nothing, why.
 
@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/edit_command.h"
 #include "model/picture_renderer.h"
 
 class CPicCommandList;
@@ -24,6 +25,9 @@ struct SceneRequest {
   // as the copies a request has just made; drawn only with the rest.
   std::int32_t nMarkedBehind = 0;
   CWalkProgress* pProgress = nullptr;  // hears how far the drawing has got
+  // Drawn in place of the run, command for command, as a move or mirror
+  // would make it; as many commands as the run has.
+  const CommandSequence* pReplacement = nullptr;
 };
 
 struct PictureScene {

@@ -13,6 +13,7 @@
 #include "platform/core/messages.h"
 #include "platform/windows/file_dialog.h"
 #include "platform/windows/win_app.h"
+#include "ui/edit_actions.h"
 #include "ui/menu_texts.h"
 #include "ui/outcome_messages.h"
 #include "ui/repeat_progress.h"
@@ -50,6 +51,13 @@ const CMessageMap* CPictureFrame::GetMessageMap() const {
           OnCommand<CPictureFrame>(ID_FILE_CLOSE_PICTURE, &CPictureFrame::OnClosePicture),
           OnCommand<CPictureFrame>(ID_EDIT_UNDO, &CPictureFrame::OnEditUndo),
           OnCommand<CPictureFrame>(ID_EDIT_REDO, &CPictureFrame::OnEditRedo),
+          OnCommand<CPictureFrame>(ID_EDIT_DELETE, &CPictureFrame::OnEditDelete),
+          OnCommand<CPictureFrame>(ID_EDIT_MOVE, &CPictureFrame::OnEditMove),
+          OnCommand<CPictureFrame>(ID_EDIT_MIRROR_HORIZONTALLY, &CPictureFrame::OnEditMirrorHorizontally),
+          OnCommand<CPictureFrame>(ID_EDIT_MIRROR_VERTICALLY, &CPictureFrame::OnEditMirrorVertically),
+          OnCommand<CPictureFrame>(ID_EDIT_COPY, &CPictureFrame::OnEditCopy),
+          OnCommand<CPictureFrame>(ID_EDIT_PASTE, &CPictureFrame::OnEditPaste),
+          OnMessage<CPictureFrame>(WM_MENUSELECT, &CPictureFrame::OnMenuSelect),
           OnCommand<CPictureFrame>(ID_VIEW_VISUAL, &CPictureFrame::OnViewVisual),
           OnCommand<CPictureFrame>(ID_VIEW_PRIORITY, &CPictureFrame::OnViewPriority),
           OnCommand<CPictureFrame>(ID_VIEW_BOTH, &CPictureFrame::OnViewBoth),
@@ -79,6 +87,7 @@ void CPictureFrame::BuildMenu() {
   CMenu* pEdit = m_menu.AppendPopup("&Edit");
   pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_UNDO, FormatUndoMenuText(nullptr).c_str());
   pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_REDO, FormatRedoMenuText(nullptr).c_str());
+  AppendEditItems(*pEdit);
   CMenu* pView = m_menu.AppendPopup("&View");
   pView->AppendMenu(MF_STRING, ID_VIEW_VISUAL, "&Visual Screen\tV");
   pView->AppendMenu(MF_STRING, ID_VIEW_PRIORITY, "&Priority Screen\tP");
@@ -134,10 +143,16 @@ void CPictureFrame::Refresh() {
   request.nSelectedLength = selection.nCount;
   request.bDrawUpToSelected = m_bDrawUpToSelected;
   request.pCopies = m_document.GetPreview();
+  // A highlighted Move or Mirror shows the run as the edit would make it, instead of Repeat's copies.
+  const std::optional<CommandSequence> edited = GetPreviewedEdit();
+  if (edited) {
+    request.pReplacement = &*edited;
+    request.pCopies = nullptr;
+  }
   const std::int64_t nPreviewed = request.pCopies ? std::int64_t{request.pCopies->nCount} * selection.nCount : 0;
   pProgress->BeginPhase(RequestPhase::Drawing, m_document.GetCommandList().GetCommandCount() + nPreviewed);
   // The copies just made of the run follow it.
-  request.nMarkedBehind = m_document.GetJustMadeCount().value_or(0) * selection.nCount;
+  request.nMarkedBehind = edited ? 0 : m_document.GetJustMadeCount().value_or(0) * selection.nCount;
   request.pProgress = pProgress;
   BuildPictureScene(m_document.GetCommandList(), request, *m_pScene);
   if (ownProgress) ownProgress->Close();
@@ -152,12 +167,17 @@ bool CPictureFrame::IsPictureShown() const {
 
 void CPictureFrame::UpdateFileAndEditMenus() {
   m_menu.EnableMenuItem(ID_FILE_EXPORT_IMAGE, IsPictureShown() ? MF_ENABLED : MF_GRAYED);
-  const RepetitionStep* pUndo = m_document.GetUndoStep();
-  const RepetitionStep* pRedo = m_document.GetRedoStep();
-  m_menu.ModifyMenu(ID_EDIT_UNDO, MF_BYCOMMAND | (pUndo ? MF_ENABLED : MF_GRAYED), ID_EDIT_UNDO,
-                    FormatUndoMenuText(pUndo).c_str());
-  m_menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | (pRedo ? MF_ENABLED : MF_GRAYED), ID_EDIT_REDO,
-                    FormatRedoMenuText(pRedo).c_str());
+  const EditStep* pUndoEdit = m_document.GetUndoEdit();
+  const EditStep* pRedoEdit = m_document.GetRedoEdit();
+  const std::string undo =
+      pUndoEdit ? FormatUndoEditMenuText(*pUndoEdit) : FormatUndoMenuText(m_document.GetUndoStep());
+  const std::string redo =
+      pRedoEdit ? FormatRedoEditMenuText(*pRedoEdit) : FormatRedoMenuText(m_document.GetRedoStep());
+  m_menu.ModifyMenu(ID_EDIT_UNDO, MF_BYCOMMAND | (m_document.CanUndo() ? MF_ENABLED : MF_GRAYED), ID_EDIT_UNDO,
+                    undo.c_str());
+  m_menu.ModifyMenu(ID_EDIT_REDO, MF_BYCOMMAND | (m_document.CanRedo() ? MF_ENABLED : MF_GRAYED), ID_EDIT_REDO,
+                    redo.c_str());
+  UpdateEditItems(m_menu, m_document);
   DrawMenuBar();
 }
 
@@ -288,6 +308,36 @@ void CPictureFrame::OnEditUndo() {
 void CPictureFrame::OnEditRedo() {
   ShowOutcomeMessages(
       RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Redo(pProgress); }));
+}
+
+void CPictureFrame::OnEditCommand(UINT nID) {
+  m_nPreviewedEdit = 0;
+  ShowOutcomeMessages(RunEditCommand(m_document, nID));
+  // Copy changes nothing the document tells of, but Paste may now be offered.
+  UpdateFileAndEditMenus();
+}
+
+void CPictureFrame::OnMenuSelect(UINT nItemAndFlags, LPARAM) {
+  const UINT nID = LOWORD(nItemAndFlags);
+  const bool bPreviews = HIWORD(nItemAndFlags) != MENU_CLOSED_FLAGS &&
+                         (nID == ID_EDIT_MOVE || nID == ID_EDIT_MIRROR_HORIZONTALLY || nID == ID_EDIT_MIRROR_VERTICALLY);
+  const UINT nPreviewed = bPreviews ? nID : 0;
+  if (nPreviewed == m_nPreviewedEdit) return;
+  m_nPreviewedEdit = nPreviewed;
+  Refresh();
+}
+
+std::optional<CommandSequence> CPictureFrame::GetPreviewedEdit() const {
+  std::optional<RunEdit> edit;
+  if (m_nPreviewedEdit == ID_EDIT_MOVE) edit = m_document.PreviewMove();
+  if (m_nPreviewedEdit == ID_EDIT_MIRROR_HORIZONTALLY) {
+    edit = m_document.PreviewMirror(MirrorAxis::Horizontal, MirrorAbout::Run);
+  }
+  if (m_nPreviewedEdit == ID_EDIT_MIRROR_VERTICALLY) {
+    edit = m_document.PreviewMirror(MirrorAxis::Vertical, MirrorAbout::Run);
+  }
+  if (!edit || edit->refusal) return std::nullopt;
+  return std::move(edit->commands);
 }
 
 void CPictureFrame::OnHelp() {

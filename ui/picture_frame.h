@@ -14,11 +14,13 @@
 #include <string>
 
 #include "document/doc_view.h"
+#include "model/edit_command.h"
 #include "model/picture_scene.h"
 #include "platform/core/menu.h"
 #include "platform/windows/frame_wnd.h"
 #include "ui/picture_image.h"
 #include "ui/picture_view.h"
+#include "ui/resources/resource_ids.h"
 #include "ui/window_pair_placement.h"
 
 class CPictureDoc;
@@ -116,6 +118,17 @@ private:
   void OnExportImage();
   void OnEditUndo();
   void OnEditRedo();
+  void OnEditCommand(UINT nID);
+  void OnEditDelete() { OnEditCommand(ID_EDIT_DELETE); }
+  void OnEditMove() { OnEditCommand(ID_EDIT_MOVE); }
+  void OnEditMirrorHorizontally() { OnEditCommand(ID_EDIT_MIRROR_HORIZONTALLY); }
+  void OnEditMirrorVertically() { OnEditCommand(ID_EDIT_MIRROR_VERTICALLY); }
+  void OnEditCopy() { OnEditCommand(ID_EDIT_COPY); }
+  void OnEditPaste() { OnEditCommand(ID_EDIT_PASTE); }
+  // A highlighted Move or Mirror item previews its edit in the picture.
+  void OnMenuSelect(UINT nItemAndFlags, LPARAM);
+  // What the previewed edit would make of the selected run, when it would make it.
+  std::optional<CommandSequence> GetPreviewedEdit() const;
   void OnHelp();
   void OnTimer(UINT_PTR nIDEvent);
 
@@ -127,6 +140,8 @@ private:
   PictureScreenChoice m_screens = PictureScreenChoice::Visual;
   int m_nZoom = DEFAULT_PICTURE_ZOOM;
   bool m_bDrawUpToSelected = false;
+  // The Move or Mirror item highlighted in the menu, or 0.
+  UINT m_nPreviewedEdit = 0;
   bool m_bMarksShown = true;
   std::unique_ptr<PictureScene> m_pScene;
   std::optional<ImagePoint> m_pointer;

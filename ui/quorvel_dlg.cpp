@@ -1,3 +1,4 @@
+#include "ui/edit_actions.h"
 #include "ui/quorvel_dlg.h"
 
 #include "platform/windows/file_dialog.h"
@@ -42,6 +43,9 @@ const CMessageMap* CQuorvelDlg::GetMessageMap() const {
           OnCommand<CQuorvelDlg>(ID_VIEW_PICTURE_WINDOW, &CQuorvelDlg::OnShowPictureWindow),
           OnCommand<CQuorvelDlg>(ID_EDIT_UNDO, &CQuorvelDlg::OnUndo),
           OnCommand<CQuorvelDlg>(ID_EDIT_REDO, &CQuorvelDlg::OnRedo),
+          OnCommand<CQuorvelDlg>(ID_EDIT_DELETE, &CQuorvelDlg::OnDeleteLines),
+          OnCommand<CQuorvelDlg>(ID_EDIT_COPY, &CQuorvelDlg::OnCopyLines),
+          OnCommand<CQuorvelDlg>(ID_EDIT_PASTE, &CQuorvelDlg::OnPasteLines),
           OnCommand<CQuorvelDlg>(ID_FILE_OPEN_AT_START, &CQuorvelDlg::OnOpenAtStart),
       });
   return &map;
@@ -157,6 +161,12 @@ void CQuorvelDlg::OnUndo() {
 void CQuorvelDlg::OnRedo() {
   ShowOutcome(RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Redo(pProgress); }));
 }
+
+void CQuorvelDlg::OnDeleteLines() { ShowOutcome(RunEditCommand(m_document, ID_EDIT_DELETE)); }
+
+void CQuorvelDlg::OnCopyLines() { ShowOutcome(RunEditCommand(m_document, ID_EDIT_COPY)); }
+
+void CQuorvelDlg::OnPasteLines() { ShowOutcome(RunEditCommand(m_document, ID_EDIT_PASTE)); }
 
 void CQuorvelDlg::OnShowPictureWindow() { m_pictureFrame.ShowWithoutFocus(); }
 

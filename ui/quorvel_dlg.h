@@ -56,6 +56,10 @@ protected:
   template <RepeatField field>
   void OnRepeatFieldChange() { HandFieldToDocument(field); }
   void OnUndo();
+  // The list's keys of the edits: Delete, Ctrl+C and Ctrl+V.
+  void OnDeleteLines();
+  void OnCopyLines();
+  void OnPasteLines();
   void OnRedo();
   void OnShowPictureWindow();
   void OnOpenAtStart();

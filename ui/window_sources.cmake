@@ -28,6 +28,7 @@ add_custom_target(quorvel_icons ALL DEPENDS ${QUORVEL_ICON_PNGS})
 # The dialogs, in a library of their own so that the window tests link them.
 add_library(quorvel_ui STATIC
   about_dlg.cpp
+  edit_actions.cpp
   command_list_lines.cpp
   outcome_messages.cpp
   picture_chooser_dlg.cpp

@@ -19,6 +19,7 @@ constexpr BYTE FNOTINEDIT = 0x80;
 constexpr WORD VK_TAB = 0x09;
 constexpr WORD VK_UP = 0x26;
 constexpr WORD VK_DOWN = 0x28;
+constexpr WORD VK_DELETE = 0x2E;
 constexpr WORD VK_ADD = 0x6B;
 constexpr WORD VK_SUBTRACT = 0x6D;
 constexpr WORD VK_F1 = 0x70;

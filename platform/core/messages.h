@@ -11,6 +11,10 @@ constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_SYSCOMMAND = 0x0112;
 constexpr UINT WM_TIMER = 0x0113;
+// A menu item is highlighted: wParam's low word its command id, the high word
+// MENU_CLOSED_FLAGS when the menu closed and nothing is highlighted.
+constexpr UINT WM_MENUSELECT = 0x011F;
+constexpr WORD MENU_CLOSED_FLAGS = 0xFFFF;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 

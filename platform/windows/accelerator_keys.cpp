@@ -17,6 +17,8 @@ WORD KeyCodeOf(int qtKey) {
       return VK_UP;
     case Qt::Key_Down:
       return VK_DOWN;
+    case Qt::Key_Delete:
+      return VK_DELETE;
     case Qt::Key_Plus:
     case Qt::Key_Equal:  // the unshifted key that carries + on most layouts
       return VK_OEM_PLUS;

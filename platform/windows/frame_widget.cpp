@@ -65,9 +65,16 @@ void CFrameWidget::AddMenuItems(const CMenu& menu, QMenu* target) {
       // Keys reach the commands through the accelerator table, never through the action.
       action->setShortcutContext(Qt::WidgetShortcut);
       QObject::connect(action, &QAction::triggered, this, [this, nID] { SendCommand(nID); });
+      QObject::connect(action, &QAction::hovered, this, [this, nID] {
+        DispatchMessage(Peer(), WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(nID), 0), 0);
+      });
       m_actions[nID] = action;
     }
   }
+  // A menu that closes leaves nothing highlighted, whether an item was chosen or not.
+  QObject::connect(target, &QMenu::aboutToHide, this, [this] {
+    DispatchMessage(Peer(), WM_MENUSELECT, MAKEWPARAM(0, MENU_CLOSED_FLAGS), 0);
+  });
 }
 
 void CFrameWidget::SetMenu(const CMenu* pMenu) {
