@@ -58,6 +58,7 @@ const CMessageMap* CPictureFrame::GetMessageMap() const {
           OnCommand<CPictureFrame>(ID_EDIT_COPY, &CPictureFrame::OnEditCopy),
           OnCommand<CPictureFrame>(ID_EDIT_PASTE, &CPictureFrame::OnEditPaste),
           OnMessage<CPictureFrame>(WM_MENUSELECT, &CPictureFrame::OnMenuSelect),
+          OnMessage<CPictureFrame>(WM_INITMENUPOPUP, &CPictureFrame::OnInitMenuPopup),
           OnCommand<CPictureFrame>(ID_VIEW_VISUAL, &CPictureFrame::OnViewVisual),
           OnCommand<CPictureFrame>(ID_VIEW_PRIORITY, &CPictureFrame::OnViewPriority),
           OnCommand<CPictureFrame>(ID_VIEW_BOTH, &CPictureFrame::OnViewBoth),

@@ -125,6 +125,8 @@ private:
   void OnEditMirrorVertically() { OnEditCommand(ID_EDIT_MIRROR_VERTICALLY); }
   void OnEditCopy() { OnEditCommand(ID_EDIT_COPY); }
   void OnEditPaste() { OnEditCommand(ID_EDIT_PASTE); }
+  // Paste depends on the clipboard, which changes without a word to the window.
+  void OnInitMenuPopup() { UpdateFileAndEditMenus(); }
   // A highlighted Move or Mirror item previews its edit in the picture.
   void OnMenuSelect(UINT nItemAndFlags, LPARAM);
   // What the previewed edit would make of the selected run, when it would make it.

@@ -14,6 +14,8 @@ constexpr UINT WM_TIMER = 0x0113;
 // A menu item is highlighted: wParam's low word its command id, the high word
 // MENU_CLOSED_FLAGS when the menu closed and nothing is highlighted.
 constexpr UINT WM_MENUSELECT = 0x011F;
+// A menu is about to open: its items' states may be brought up to date.
+constexpr UINT WM_INITMENUPOPUP = 0x0117;
 constexpr WORD MENU_CLOSED_FLAGS = 0xFFFF;
 constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;

@@ -71,6 +71,10 @@ void CFrameWidget::AddMenuItems(const CMenu& menu, QMenu* target) {
       m_actions[nID] = action;
     }
   }
+  QObject::connect(target, &QMenu::aboutToShow, this, [this] {
+    DispatchMessage(Peer(), WM_INITMENUPOPUP, 0, 0);
+    SyncMenuStates();
+  });
   // A menu that closes leaves nothing highlighted, whether an item was chosen or not.
   QObject::connect(target, &QMenu::aboutToHide, this, [this] {
     DispatchMessage(Peer(), WM_MENUSELECT, MAKEWPARAM(0, MENU_CLOSED_FLAGS), 0);

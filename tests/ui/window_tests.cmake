@@ -12,12 +12,17 @@ if(TARGET quorvel_ui)
 
   # The repeat tests replace operator new to make memory run out, so they get
   # a binary of their own (each suite has one).
-  foreach(suite main_dialog keyboard repeat picture undo run_selection game marks)
+  foreach(suite main_dialog keyboard repeat picture undo run_selection game marks edit)
     add_executable(quorvel_${suite}_window_tests ${suite}_window_test.cpp)
     target_link_libraries(quorvel_${suite}_window_tests PRIVATE quorvel_window_test_support
                           quorvel_indexed_png_reader)
     if(suite STREQUAL "repeat")
       target_link_libraries(quorvel_repeat_window_tests PRIVATE quorvel_allocation_limit)
+    endif()
+    if(suite STREQUAL "edit")
+      # The command-line tool given the same requests as the window.
+      target_compile_definitions(quorvel_edit_window_tests PRIVATE QUORVEL_EDIT_PROGRAM="$<TARGET_FILE:quorvel-edit>")
+      add_dependencies(quorvel_edit_window_tests quorvel-edit)
     endif()
     # On a screen of a common size, so that the windows start side by side at zoom 2.
     gtest_discover_tests(quorvel_${suite}_window_tests
