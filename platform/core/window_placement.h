@@ -1,8 +1,8 @@
 #pragma once
 // Window placement in screen pixels, window-free: the outer size a frame
 // window takes around its view, how a row of status parts shares its width,
-// whether an outer rectangle lies on a screen's work area and where it goes
-// to lie there, and where a window opens beside another.
+// and whether an outer rectangle lies on a screen's work area and where it
+// goes to lie there.
 
 #include <span>
 #include <vector>
@@ -35,10 +35,8 @@ struct FrameMargins {
   int bottom = 0;
 };
 
+// Between two windows placed side by side, or one above the other.
 constexpr int PLACE_BESIDE_GAP = 8;
-
-// The outer top-left corner for a window of outer width nWidth beside other, on the screen's free area.
-PlacementPoint PlaceBeside(const PlacementRect& other, int nWidth, const PlacementRect& screen);
 
 // The margins between a window's outer rectangle and its inside; none where
 // the outer one is not known yet and equals the inside.
