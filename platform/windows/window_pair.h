@@ -5,23 +5,11 @@
 // so for a while after the show the pair is placed again by the same rule
 // whenever either window moves or changes size.
 
-#include <functional>
-
 #include "platform/core/types.h"
 #include "platform/core/window_placement.h"
 
 class CFrameWnd;
 class CWnd;
-
-// Where the two windows' outer rectangles go; each window takes its corner.
-struct WindowPairPlaces {
-  PlacementRect first;
-  PlacementRect second;
-};
-
-// The places on the work area for a first window of this outer size. The
-// rule may change the second window's size, and gives the place for that.
-using WindowPairRule = std::function<WindowPairPlaces(const PlacementRect& workArea, PlacementSize firstSize)>;
 
 // Places the pair by the rule at once and again when first is shown, then
 // shows second without activating it, and keeps the pair where the rule says

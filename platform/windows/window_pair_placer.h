@@ -1,5 +1,5 @@
 #pragma once
-// The Qt side of a window pair (window_pair.h): it watches both windows from
+// The Qt side of a window pair (ShowWindowPair): it watches both windows from
 // before the first is shown until a while after the second is, places them
 // by the rule whenever either moves or changes size, or its frame changes
 // without either (which Qt tells no window of), and then deletes itself;
@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/windows/window_pair.h"
+#include "platform/core/window_placement.h"
 
 class CFrameWidget;
 
