@@ -4,13 +4,13 @@
 #include <exception>
 #include <new>
 
+#include "system/console_text.h"
 #include "system/exceptions.h"
 
 namespace {
 
 void PrintLine(std::string_view toolName, std::string_view message) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(toolName.size()), toolName.data(),
-               static_cast<int>(message.size()), message.data());
+  WriteConsoleText(stderr, std::string(toolName) + ": " + std::string(message) + "\n");
 }
 
 }  // namespace
@@ -30,8 +30,8 @@ void ReportWarning(std::string_view toolName, std::string_view message) {
 }
 
 int PrintText(const std::string& text) {
-  std::fputs(text.c_str(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : EXIT_FAILED;
+  const bool bWritten = WriteConsoleText(stdout, text);
+  return std::fflush(stdout) == 0 && bWritten ? 0 : EXIT_FAILED;
 }
 
 int RunTool(std::string_view toolName, int argc, char** argv, ToolWork work) {
