@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "system/console_text.h"
 #include "system/exceptions.h"
+#include "system/program_arguments.h"
 
 namespace {
 
@@ -36,7 +39,10 @@ int PrintText(const std::string& text) {
 
 int RunTool(std::string_view toolName, int argc, char** argv, ToolWork work) {
   try {
-    return work(std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0));
+    const std::vector<std::string> texts = ProgramArguments(argc, argv);
+    std::vector<const char*> arguments;
+    for (const std::string& text : texts) arguments.push_back(text.c_str());
+    return work(arguments);
   } catch (const CException& exception) {
     return ReportFailure(toolName, exception.GetErrorMessage());
   } catch (const std::bad_alloc&) {

@@ -250,7 +250,7 @@ void CFile::CommitReplacement() {
   FlushBuffer();
   if (const int error = NativeSync(state.fd)) FailAndClose(error);
   if (const int error = NativeClose(std::exchange(state.fd, NO_NATIVE_FILE))) FailAndClose(error);
-  if (const int error = NativeReplace(state.tempPath, state.targetPath)) FailAndClose(error);
+  if (const int error = NativeReplace(state.tempPath, state.targetPath, state.targetFd)) FailAndClose(error);
   state.tempPath.clear();
   if (const int error = NativeSyncFolder(NativeFolderOf(state.targetPath))) FailAndClose(error);
 }

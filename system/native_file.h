@@ -54,7 +54,11 @@ int NativeClose(NativeFile file);
 // as the system lets this process: a differing owner needs root.
 int NativeKeepAccess(NativeFile file, const NativeStatus& old);
 // Puts the closed file at from in the place of to in one step, replacing to.
-int NativeReplace(const std::string& from, const std::string& to);
+// heldTarget, this process's own open file of to (or NO_NATIVE_FILE), stays
+// open where the system replaces an open file, and is closed first where it
+// refuses to (Windows); another program's open file then makes the replace
+// fail with EWOULDBLOCK, which leaves to as it was.
+int NativeReplace(const std::string& from, const std::string& to, NativeFile& heldTarget);
 int NativeRemove(const std::string& path);
 // Makes a replacement in folder durable, where the system needs a call for it.
 int NativeSyncFolder(const std::string& folder);

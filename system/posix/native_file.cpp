@@ -133,7 +133,9 @@ int NativeKeepAccess(NativeFile file, const NativeStatus& old) {
   return ErrorOf(fchmod(fd, static_cast<mode_t>(old.nMode)));
 }
 
-int NativeReplace(const std::string& from, const std::string& to) { return ErrorOf(rename(from.c_str(), to.c_str())); }
+int NativeReplace(const std::string& from, const std::string& to, NativeFile& /*heldTarget*/) {
+  return ErrorOf(rename(from.c_str(), to.c_str()));
+}
 
 int NativeRemove(const std::string& path) { return ErrorOf(unlink(path.c_str())); }
 
