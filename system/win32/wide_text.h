@@ -1,5 +1,6 @@
 #pragma once
-// UTF-8, as Quorvel holds every text, to the UTF-16 of Windows' wide calls and back.
+// UTF-8, as Quorvel holds every text, to the UTF-16 of Windows' wide calls and
+// back. Raises CMemoryException.
 
 #include <string>
 #include <string_view>
