@@ -1,7 +1,5 @@
 #include "repeat_tool/repeat_job.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -18,9 +16,11 @@
 #include "document/picture_doc.h"
 #include "document/picture_file_source.h"
 #include "document/preview_texts.h"
+#include "system/console_text.h"
 #include "system/exceptions.h"
 #include "system/memory_ceiling.h"
-#include "repeat_tool/interrupt_watch.h"
+#include "system/interrupt_watch.h"
+#include "system/path_text.h"
 #include "repeat_tool/message_box_printer.h"
 #include "repeat_tool/tool_progress.h"
 
@@ -44,7 +44,7 @@ bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, 
   }
   for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
   if (document.GetReadFailure().empty()) return true;
-  const bool bGameFolder = options.nPicture < 0 && std::filesystem::is_directory(options.picturePath);
+  const bool bGameFolder = options.nPicture < 0 && std::filesystem::is_directory(PathOfText(options.picturePath));
   Fail(document.GetReadFailure() + (bGameFolder ? " A game's picture is taken with --picture N." : ""));
   return false;
 }
@@ -68,7 +68,7 @@ int PrintList(CPictureDoc& document) {
   const std::int32_t nLines = document.GetListedLineCount();
   for (std::int32_t nLine = 0; nLine < nLines; ++nLine) {
     const std::string line = FormatCommandLine(*document.GetListedCommand(nLine));
-    std::printf("%d\t%s\n", static_cast<int>(nLine), line.c_str());
+    if (!WriteConsoleText(stdout, std::to_string(nLine) + "\t" + line + "\n")) return Fail("cannot write the list");
   }
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("cannot write the list");
 }
@@ -101,7 +101,7 @@ int RepeatAndSave(CPictureDoc& document) {
   // memory ran out, not in the system's out-of-memory killer.
   LimitMemoryToAvailable(REPEAT_TOOL_NAME);
   CInterruptWatch interrupt;
-  CToolProgress progress(interrupt, isatty(STDERR_FILENO) == 1);
+  CToolProgress progress(interrupt, IsConsoleStream(stderr));
   const DocOutcome outcome = document.Repeat(&progress);
   progress.Finish();
   if (outcome.focusField) return FailOnField(outcome.messages.front(), *outcome.focusField);
