@@ -3,14 +3,17 @@
 #include <cstdio>
 #include <exception>
 #include <new>
+#include <string>
+#include <vector>
 
+#include "system/console_text.h"
 #include "system/exceptions.h"
+#include "system/program_arguments.h"
 
 namespace {
 
 void PrintLine(std::string_view toolName, std::string_view message) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(toolName.size()), toolName.data(),
-               static_cast<int>(message.size()), message.data());
+  WriteConsoleText(stderr, std::string(toolName) + ": " + std::string(message) + "\n");
 }
 
 }  // namespace
@@ -30,13 +33,16 @@ void ReportWarning(std::string_view toolName, std::string_view message) {
 }
 
 int PrintText(const std::string& text) {
-  std::fputs(text.c_str(), stdout);
-  return std::fflush(stdout) == 0 ? 0 : EXIT_FAILED;
+  const bool bWritten = WriteConsoleText(stdout, text);
+  return std::fflush(stdout) == 0 && bWritten ? 0 : EXIT_FAILED;
 }
 
 int RunTool(std::string_view toolName, int argc, char** argv, ToolWork work) {
   try {
-    return work(std::span<const char* const>(argv + (argc > 0 ? 1 : 0), argc > 0 ? argc - 1 : 0));
+    const std::vector<std::string> texts = ProgramArguments(argc, argv);
+    std::vector<const char*> arguments;
+    for (const std::string& text : texts) arguments.push_back(text.c_str());
+    return work(arguments);
   } catch (const CException& exception) {
     return ReportFailure(toolName, exception.GetErrorMessage());
   } catch (const std::bad_alloc&) {

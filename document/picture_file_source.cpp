@@ -6,6 +6,7 @@
 #include "model/game_picture_save.h"
 #include "model/pic_command_list.h"
 #include "platform/core/message_box.h"
+#include "system/path_text.h"
 
 bool CPictureFileSource::Load(CPicCommandList& list, std::string& whyNot) {
   LoadRefusal refusal;
@@ -21,5 +22,5 @@ bool CPictureFileSource::Save(CPicCommandList& list, CWalkProgress* pProgress) {
 }
 
 std::string CPictureFileSource::GetDisplayName() const {
-  return std::filesystem::path(m_path).filename().string();
+  return TextOfPath(PathOfText(m_path).filename());
 }

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "system/path_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,13 +28,13 @@ bool HasUpperCase(const std::string& text) {
 // differ only in case, the first in byte order.
 bool ListFiles(const std::string& folder, std::map<std::string, std::string>& files) {
   std::error_code error;
-  fs::directory_iterator it(folder, error);
+  fs::directory_iterator it(PathOfText(folder), error);
   if (error) return false;
   std::vector<std::string> names;
   for (; it != fs::directory_iterator(); it.increment(error)) {
     if (error) return false;
     std::error_code typeError;
-    if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    if (it->is_regular_file(typeError)) names.push_back(TextOfPath(it->path().filename()));
   }
   std::sort(names.begin(), names.end());
   for (const std::string& name : names) files.emplace(ToUpper(name), name);
@@ -91,16 +93,16 @@ bool Fail(std::string* pReason, std::string reason) {
 
 bool CGameFiles::Find(const std::string& path, std::string* pReason) {
   std::error_code error;
-  const fs::file_status status = fs::status(path, error);
+  const fs::file_status status = fs::status(PathOfText(path), error);
   if (fs::is_directory(status)) return Locate(path, 0, {}, pReason);
   if (!fs::is_regular_file(status)) return Fail(pReason, path + " does not exist");
-  const fs::path file(path);
-  const std::string upperName = ToUpper(file.filename().string());
-  const std::string folder = file.has_parent_path() ? file.parent_path().string() : std::string(".");
+  const fs::path file = PathOfText(path);
+  const std::string upperName = ToUpper(TextOfPath(file.filename()));
+  const std::string folder = file.has_parent_path() ? TextOfPath(file.parent_path()) : std::string(".");
   if (IsVersion2Directory(upperName)) return Locate(folder, 2, {}, pReason);
   const std::string id = Version3Id(upperName);
   if (id.empty()) {
-    return Fail(pReason, file.filename().string() +
+    return Fail(pReason, TextOfPath(file.filename()) +
                              " is no directory file of an AGI game (LOGDIR, PICDIR, VIEWDIR, SNDDIR or <ID>DIR)");
   }
   return Locate(folder, 3, id, pReason);
@@ -137,9 +139,9 @@ bool CGameFiles::Locate(const std::string& folder, int nVersion, const std::stri
 }
 
 std::string CGameFiles::GetFolderName() const {
-  const fs::path folder = fs::absolute(m_folder).lexically_normal();
-  const std::string name = folder.filename().string();
-  return name.empty() ? folder.parent_path().filename().string() : name;
+  const fs::path folder = fs::absolute(PathOfText(m_folder)).lexically_normal();
+  const std::string name = TextOfPath(folder.filename());
+  return name.empty() ? TextOfPath(folder.parent_path().filename()) : name;
 }
 
 std::string CGameFiles::SpellName(const std::string& upperName) const {
@@ -151,7 +153,7 @@ std::string CGameFiles::SpellName(const std::string& upperName) const {
 
 std::string CGameFiles::GetDirectoryPath(ResourceType type) const {
   const std::string& name = m_directoryNames[static_cast<int>(type)];
-  return name.empty() ? std::string() : (fs::path(m_folder) / name).string();
+  return name.empty() ? std::string() : TextOfPath(PathOfText(m_folder) / PathOfText(name));
 }
 
 std::string CGameFiles::GetDirectoryName(ResourceType type) const {
@@ -162,7 +164,7 @@ std::string CGameFiles::GetDirectoryName(ResourceType type) const {
 
 std::string CGameFiles::GetVolPath(std::int32_t nVol) const {
   if (nVol < 0 || nVol >= VOL_COUNT || m_volNames[nVol].empty()) return {};
-  return (fs::path(m_folder) / m_volNames[nVol]).string();
+  return TextOfPath(PathOfText(m_folder) / PathOfText(m_volNames[nVol]));
 }
 
 std::string CGameFiles::GetVolName(std::int32_t nVol) const {

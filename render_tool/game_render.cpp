@@ -10,6 +10,7 @@
 #include "model/pic_command_list.h"
 #include "system/exceptions.h"
 #include "system/file_replacement.h"
+#include "system/path_text.h"
 #include "render_tool/path_identity.h"
 #include "render_tool/picture_index_page.h"
 #include "render_tool/render_job.h"
@@ -71,8 +72,8 @@ bool RenderOnePicture(const CAgiGame& game, const GamePictureEntry& entry, const
   }
   PictureIndexEntry shown{entry.nNumber, AllPicturesImageName(entry.nNumber, "visual"),
                           AllPicturesImageName(entry.nNumber, "priority"), {}};
-  const std::filesystem::path folder(options.allFolder);
-  const ImageRequest request{(folder / shown.visualName).string(), (folder / shown.priorityName).string(), -1,
+  const std::filesystem::path folder = PathOfText(options.allFolder);
+  const ImageRequest request{TextOfPath(folder / shown.visualName), TextOfPath(folder / shown.priorityName), -1,
                              options.nScale};
   if (!WritePictureImages(list, request, error)) return false;
   const std::string ending = DescribePictureEnding(name, list);
@@ -115,7 +116,7 @@ bool RenderAllGamePictures(const RenderOptions& options, std::string& error, std
   CAgiGame game;
   if (!OpenGame(options.picturePath, game, error)) return false;
   std::error_code code;
-  std::filesystem::create_directories(options.allFolder, code);
+  std::filesystem::create_directories(PathOfText(options.allFolder), code);
   if (code) return Fail(error, "cannot write " + options.allFolder + ": " + code.message());
   std::vector<PictureIndexEntry> page;
   for (const GamePictureEntry& entry : game.GetPictures()) {
@@ -123,7 +124,7 @@ bool RenderAllGamePictures(const RenderOptions& options, std::string& error, std
   }
   const std::string html = MakePictureIndexPage(game.GetFolderName(), page, options.nScale);
   const std::vector<std::uint8_t> bytes(html.begin(), html.end());
-  const FileContents index{(std::filesystem::path(options.allFolder) / INDEX_PAGE_NAME).string(), bytes};
+  const FileContents index{TextOfPath(PathOfText(options.allFolder) / INDEX_PAGE_NAME), bytes};
   std::string reason;
   return ReplaceFiles({&index, 1}, &reason) || Fail(error, reason);
 }

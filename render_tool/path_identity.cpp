@@ -1,10 +1,10 @@
 #include "render_tool/path_identity.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include "system/native_file.h"
+#include "system/path_text.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ constexpr int MAX_LINK_DEPTH = 40;
 // exist are made canonical, and the rest is normalised by its spelling.
 fs::path ResolveWriteTarget(const std::string& path) {
   std::error_code error;
-  fs::path current = fs::absolute(path, error);
+  fs::path current = fs::absolute(PathOfText(path), error);
   for (int nDepth = 0; nDepth < MAX_LINK_DEPTH && fs::is_symlink(fs::symlink_status(current, error)); ++nDepth) {
     const fs::path link = fs::read_symlink(current, error);
     if (error) break;
@@ -32,10 +32,10 @@ fs::path ResolveWriteTarget(const std::string& path) {
 bool IsSameFile(const std::string& first, const std::string& second) {
   if (first.empty() || second.empty()) return false;
   std::error_code error;
-  return fs::equivalent(first, second, error) || ResolveWriteTarget(first) == ResolveWriteTarget(second);
+  return fs::equivalent(PathOfText(first), PathOfText(second), error) ||
+         ResolveWriteTarget(first) == ResolveWriteTarget(second);
 }
 
 bool IsNameTooLong(const std::string& path) {
-  struct stat status {};
-  return lstat(path.c_str(), &status) != 0 && errno == ENAMETOOLONG;
+  return NativeIsNameTooLong(path);
 }

@@ -1,7 +1,5 @@
 #include "render_tool/render_job.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -18,6 +16,7 @@
 #include "system/exceptions.h"
 #include "system/file_replacement.h"
 #include "system/indexed_png.h"
+#include "system/native_file.h"
 #include "platform/core/message_box.h"
 #include "render_tool/game_render.h"
 #include "render_tool/path_identity.h"
@@ -54,9 +53,11 @@ private:
 };
 
 std::string DescribeUnreadablePicture(const std::string& path) {
-  struct stat status {};
-  if (stat(path.c_str(), &status) != 0) return errno == ENOENT ? "no such file" : std::strerror(errno);
-  if (!S_ISREG(status.st_mode)) return "not a regular file";
+  NativeStatus status;
+  if (const int error = NativeStatusOfPath(path, status)) {
+    return error == ENOENT ? "no such file" : NativeErrorText(error);
+  }
+  if (!status.bRegular) return "not a regular file";
   return "it cannot be opened, or it is no picture (a picture begins with a command byte F0-FF)";
 }
 

@@ -1,7 +1,5 @@
 #include "repeat_tool/repeat_job.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -13,9 +11,10 @@
 #include "document/memory_texts.h"
 #include "document/picture_doc.h"
 #include "document/preview_texts.h"
+#include "system/console_text.h"
 #include "system/exceptions.h"
 #include "system/memory_ceiling.h"
-#include "repeat_tool/interrupt_watch.h"
+#include "system/interrupt_watch.h"
 #include "repeat_tool/message_box_printer.h"
 #include "repeat_tool/tool_picture.h"
 #include "repeat_tool/tool_progress.h"
@@ -33,7 +32,7 @@ int PrintList(CPictureDoc& document) {
   const std::int32_t nLines = document.GetListedLineCount();
   for (std::int32_t nLine = 0; nLine < nLines; ++nLine) {
     const std::string line = FormatCommandLine(*document.GetListedCommand(nLine));
-    std::printf("%d\t%s\n", static_cast<int>(nLine), line.c_str());
+    if (!WriteConsoleText(stdout, std::to_string(nLine) + "\t" + line + "\n")) return Fail("cannot write the list");
   }
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : Fail("cannot write the list");
 }
@@ -55,7 +54,7 @@ int RepeatAndSave(CPictureDoc& document) {
   // memory ran out, not in the system's out-of-memory killer.
   LimitMemoryToAvailable(REPEAT_TOOL_NAME);
   CInterruptWatch interrupt;
-  CToolProgress progress(interrupt, isatty(STDERR_FILENO) == 1);
+  CToolProgress progress(interrupt, IsConsoleStream(stderr));
   const DocOutcome outcome = document.Repeat(&progress);
   progress.Finish();
   if (outcome.focusField) return FailOnField(outcome.messages.front(), *outcome.focusField);

@@ -10,6 +10,7 @@
 #include "document/picture_file_source.h"
 #include "repeat_tool/dry_run_source.h"
 #include "system/exceptions.h"
+#include "system/path_text.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, 
   }
   for (const std::string& message : outcome.messages) ReportWarning(toolName, message);
   if (document.GetReadFailure().empty()) return true;
-  const bool bGameFolder = nPicture < 0 && std::filesystem::is_directory(path);
+  const bool bGameFolder = nPicture < 0 && std::filesystem::is_directory(PathOfText(path));
   ReportFailure(toolName,
                 document.GetReadFailure() + (bGameFolder ? " A game's picture is taken with --picture N." : ""));
   return false;

@@ -1,9 +1,11 @@
 #include "repeat_tool/tool_progress.h"
 
 #include <cstdio>
+#include <string>
 
 #include "document/notice_texts.h"
-#include "repeat_tool/interrupt_watch.h"
+#include "system/console_text.h"
+#include "system/interrupt_watch.h"
 #include "repeat_tool/repeat_options.h"
 
 namespace {
@@ -38,7 +40,7 @@ void CToolProgress::OnWalked(std::int64_t nDone) {
 
 void CToolProgress::Finish() {
   if (!m_bShown) return;
-  std::fprintf(stderr, "%s%s", LINE_START, CLEAR_TO_END);
+  WriteConsoleText(stderr, std::string(LINE_START) + CLEAR_TO_END);
   std::fflush(stderr);
   m_bShown = false;
 }
@@ -52,7 +54,7 @@ bool CToolProgress::IsDue() {
 }
 
 void CToolProgress::Show(const std::string& text) {
-  std::fprintf(stderr, "%s%s: %s%s", LINE_START, REPEAT_TOOL_NAME, text.c_str(), CLEAR_TO_END);
+  WriteConsoleText(stderr, std::string(LINE_START) + REPEAT_TOOL_NAME + ": " + text + CLEAR_TO_END);
   std::fflush(stderr);
   m_bShown = true;
 }

@@ -1,10 +1,5 @@
 #include "system/byte_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -16,110 +11,38 @@
 #include <utility>
 
 #include "system/exceptions.h"
-#include "system/file_permissions.h"
+#include "system/native_file.h"
 
 namespace {
 
 constexpr std::size_t BUFFER_SIZE = 64 * 1024;
 // Positions are signed 32-bit, so a larger file cannot be addressed.
-constexpr off_t MAX_FILE_SIZE = INT32_MAX;
-constexpr int MAX_LINK_DEPTH = 40;
+constexpr std::int64_t MAX_FILE_SIZE = INT32_MAX;
 constexpr int MAX_NAME_ATTEMPTS = 100;
 constexpr std::size_t MAX_TEMP_STEM = 200;
-
-std::string DirectoryOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseNameOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool ReadLinkText(const std::string& path, std::string& text) {
-  std::string buffer(256, '\0');
-  for (;;) {
-    const ssize_t length = readlink(path.c_str(), buffer.data(), buffer.size());
-    if (length < 0) return false;
-    if (static_cast<std::size_t>(length) < buffer.size()) {
-      text.assign(buffer.data(), static_cast<std::size_t>(length));
-      return true;
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
-// The file that a write through path replaces: symbolic links are followed so
-// that the link keeps pointing at the picture. Empty, with errno set, when the
-// chain is broken.
-std::string ResolveLinkTarget(const std::string& path) {
-  std::string current = path;
-  for (int depth = 0; depth < MAX_LINK_DEPTH; ++depth) {
-    struct stat status {};
-    if (lstat(current.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return current;
-    std::string link;
-    if (!ReadLinkText(current, link)) return {};
-    if (link.empty()) {
-      errno = ENOENT;
-      return {};
-    }
-    current = link.front() == '/' ? link : DirectoryOf(current) + "/" + link;
-  }
-  errno = ELOOP;
-  return {};
-}
 
 std::string MakeTempName(const std::string& target, int attempt) {
   static std::uint64_t s_nCounter = 0;
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   const std::uint64_t mix = static_cast<std::uint64_t>(ticks) * 2654435761u + (++s_nCounter) * 40503u +
-                            static_cast<std::uint64_t>(getpid()) + static_cast<std::uint64_t>(attempt);
-  return DirectoryOf(target) + "/." + BaseNameOf(target).substr(0, MAX_TEMP_STEM) + ".quorvel-" +
-         std::to_string(mix % 100000000u);
+                            NativeProcessId() + static_cast<std::uint64_t>(attempt);
+  return NativeJoin(NativeFolderOf(target), "." + NativeNameOf(target).substr(0, MAX_TEMP_STEM) + ".quorvel-" +
+                                                std::to_string(mix % 100000000u));
 }
 
-// Creates the new file beside target, so that rename can replace target.
-int CreateSiblingFile(const std::string& target, std::string& tempPath) {
+// Creates the new file beside target, so that it can replace target in one step.
+int CreateSiblingFile(const std::string& target, std::string& tempPath, NativeFile& file) {
   for (int attempt = 0; attempt < MAX_NAME_ATTEMPTS; ++attempt) {
     tempPath = MakeTempName(target, attempt);
-    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    const int error = NativeCreate(tempPath, file);
+    if (error != EEXIST) return error;
   }
-  errno = EEXIST;
-  return -1;
+  return EEXIST;
 }
 
-// The new file should belong to whoever owned the old one. Only root may give
-// a file away, so for anyone else a differing owner or group stays ours: the
-// picture is still saved, with the old permission bits.
-void KeepOwnership(int fd, const struct stat& old) {
-  if (old.st_uid == geteuid() && old.st_gid == getegid()) return;
-  if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)fchown(fd, static_cast<uid_t>(-1), old.st_gid);
-}
-
-bool LockExclusively(int fd) {
-  return flock(fd, LOCK_EX | LOCK_NB) == 0;
-}
-
-// Readers share the lock, so that they keep out a writer but not one another.
-bool LockForReading(int fd) {
-  return flock(fd, LOCK_SH | LOCK_NB) == 0;
-}
-
-void CloseQuietly(int& fd) {
-  if (fd >= 0) close(fd);
-  fd = -1;
-}
-
-int SyncDirectory(const std::string& directory) {
-  const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  // Some file systems cannot sync a directory; the rename itself has happened.
-  const int error = fsync(fd) == 0 || errno == EINVAL ? 0 : errno;
-  close(fd);
-  return error;
+void CloseQuietly(NativeFile& file) {
+  if (file != NO_NATIVE_FILE) NativeClose(file);
+  file = NO_NATIVE_FILE;
 }
 
 }  // namespace
@@ -134,9 +57,9 @@ struct CFile::State {
     refusalError = error;
     return false;
   }
-  int fd = -1;              // the file read, or the new file being written
+  NativeFile fd = NO_NATIVE_FILE;        // the file read, or the new file being written
   bool writing = false;
-  int targetFd = -1;        // writing: the file being replaced, held locked; -1 for a new path
+  NativeFile targetFd = NO_NATIVE_FILE;  // writing: the file being replaced, held locked; none for a new path
   std::string targetPath;   // writing: where the new file goes when Close commits it
   std::string tempPath;     // writing: the new file beside the target
   std::unique_ptr<BYTE[]> buffer{new BYTE[BUFFER_SIZE]};
@@ -148,7 +71,7 @@ struct CFile::State {
 void CFile::DiscardState(State* state) {
   if (!state) return;
   CloseQuietly(state->fd);
-  if (state->writing && !state->tempPath.empty()) unlink(state->tempPath.c_str());
+  if (state->writing && !state->tempPath.empty()) NativeRemove(state->tempPath);
   CloseQuietly(state->targetFd);
   delete state;
 }
@@ -156,7 +79,7 @@ void CFile::DiscardState(State* state) {
 namespace {
 
 // What open() would give for a folder; CFile's own refusal of a device or a pipe has no errno.
-int ErrorOfNonFile(const struct stat& status) { return S_ISDIR(status.st_mode) ? EISDIR : 0; }
+int ErrorOfNonFile(const NativeStatus& status) { return status.bFolder ? EISDIR : 0; }
 
 // A failed open of a folder's entry: the path's own faults are told apart from the file's.
 CFileException::Cause CauseOfFailedOpen(int error, CFileException::Cause ifDenied) {
@@ -196,8 +119,8 @@ BOOL CFile::Open(const char* lpszFileName, UINT nOpenFlags, CFileException* pErr
     state->Refuse(CFileException::genericException, EINVAL);
   }
   if (!opened) {
-    // A step that records no reason failed in a system call (the lock), whose errno tells it.
-    if (state->refusal == CFileException::none) state->Refuse(CauseFromErrno(errno), errno);
+    // Every step records its reason; one that did not is a fault of CFile's own.
+    if (state->refusal == CFileException::none) state->Refuse(CFileException::genericException, 0);
     if (pError != nullptr) *pError = CFileException(state->refusal, state->refusalError, state->fileName);
     return FALSE;
   }
@@ -206,53 +129,59 @@ BOOL CFile::Open(const char* lpszFileName, UINT nOpenFlags, CFileException* pErr
 }
 
 bool CFile::OpenForReading(State& state, bool exclusive) {
-  // O_NONBLOCK keeps a FIFO or a device from blocking the open; fstat then refuses it.
-  state.fd = open(state.fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (state.fd < 0) return state.Refuse(CauseFromErrno(errno), errno);
+  // The open does not block on a FIFO or a device; their status then refuses them.
+  if (const int error = NativeOpen(state.fileName, NativeAccess::read, state.fd)) {
+    return state.Refuse(CauseFromErrno(error), error);
+  }
   if (!IsReadableFile(state)) {
     return false;
   }
-  return !exclusive || LockForReading(state.fd);
+  // Readers share the lock, so that they keep out a writer but not one another.
+  if (!exclusive) return true;
+  const int error = NativeLock(state.fd, false);
+  return error == 0 || state.Refuse(CauseFromErrno(error), error);
 }
 
 bool CFile::IsReadableFile(State& state) {
-  struct stat status {};
-  if (fstat(state.fd, &status) != 0) return state.Refuse(CauseFromErrno(errno), errno);
-  if (!S_ISREG(status.st_mode)) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
-  if (status.st_size > MAX_FILE_SIZE) return state.Refuse(CFileException::tooLarge, EFBIG);
+  NativeStatus status;
+  if (const int error = NativeStatusOf(state.fd, status)) return state.Refuse(CauseFromErrno(error), error);
+  if (!status.bRegular) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
+  if (status.nSize > MAX_FILE_SIZE) return state.Refuse(CFileException::tooLarge, EFBIG);
   return true;
 }
 
 bool CFile::OpenForReplacing(State& state, bool exclusive) {
   state.writing = true;
-  state.targetPath = ResolveLinkTarget(state.fileName);
-  if (state.targetPath.empty()) return state.Refuse(CFileException::badPath, errno);
-  struct stat status {};
-  const bool exists = stat(state.targetPath.c_str(), &status) == 0;
-  if (!exists && errno != ENOENT) return state.Refuse(CauseFromErrno(errno), errno);
+  int error = 0;
+  state.targetPath = NativeResolveLinks(state.fileName, &error);
+  if (state.targetPath.empty()) return state.Refuse(CFileException::badPath, error);
+  NativeStatus status;
+  error = NativeStatusOfPath(state.targetPath, status);
+  const bool exists = error == 0;
+  if (!exists && error != ENOENT) return state.Refuse(CauseFromErrno(error), error);
   if (exists) {
-    if (!S_ISREG(status.st_mode)) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
-    if (!IsMarkedWritable(status)) return state.Refuse(CFileException::readOnly, EACCES);
-    // Opening without O_TRUNC asks for write access without changing a byte.
-    state.targetFd = open(state.targetPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (state.targetFd < 0) return state.Refuse(CauseOfFailedOpen(errno, CFileException::readOnly), errno);
-    if (fstat(state.targetFd, &status) != 0) return state.Refuse(CauseFromErrno(errno), errno);
-    if (!S_ISREG(status.st_mode)) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
-    if (exclusive && !LockExclusively(state.targetFd)) return state.Refuse(CFileException::sharingViolation, errno);
+    if (!status.bRegular) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
+    if (!status.bMarkedWritable) return state.Refuse(CFileException::readOnly, EACCES);
+    // Opened without truncating: asks for write access without changing a byte.
+    if ((error = NativeOpen(state.targetPath, NativeAccess::write, state.targetFd))) {
+      return state.Refuse(CauseOfFailedOpen(error, CFileException::readOnly), error);
+    }
+    if ((error = NativeStatusOf(state.targetFd, status))) return state.Refuse(CauseFromErrno(error), error);
+    if (!status.bRegular) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
+    if (exclusive && (error = NativeLock(state.targetFd, true))) {
+      return state.Refuse(CFileException::sharingViolation, error);
+    }
   }
-  state.fd = CreateSiblingFile(state.targetPath, state.tempPath);
-  if (state.fd < 0) {
+  if ((error = CreateSiblingFile(state.targetPath, state.tempPath, state.fd))) {
     state.tempPath.clear();
-    const int error = errno;
     const CFileException::Cause cause =
         error == ENOENT ? CFileException::badPath : CauseOfFailedOpen(error, CFileException::folderNotWritable);
     return state.Refuse(cause, error);
   }
-  if (exists) {
-    KeepOwnership(state.fd, status);
-    if (fchmod(state.fd, status.st_mode & 07777) != 0) return state.Refuse(CauseFromErrno(errno), errno);
-  }
-  return !exclusive || LockExclusively(state.fd);
+  if (exists && (error = NativeKeepAccess(state.fd, status))) return state.Refuse(CauseFromErrno(error), error);
+  if (!exclusive) return true;
+  error = NativeLock(state.fd, true);
+  return error == 0 || state.Refuse(CauseFromErrno(error), error);
 }
 
 UINT CFile::Read(void* lpBuf, UINT nCount) {
@@ -272,15 +201,12 @@ UINT CFile::Read(void* lpBuf, UINT nCount) {
 
 bool CFile::RefillBuffer() {
   State& state = *m_pState;
-  for (;;) {
-    const ssize_t nRead = read(state.fd, state.buffer.get(), BUFFER_SIZE);
-    if (nRead >= 0) {
-      state.bufferStart = 0;
-      state.bufferEnd = static_cast<std::size_t>(nRead);
-      return nRead > 0;
-    }
-    if (errno != EINTR) FailAndClose(errno);
-  }
+  int error = 0;
+  const std::int64_t nRead = NativeRead(state.fd, state.buffer.get(), BUFFER_SIZE, &error);
+  if (nRead < 0) FailAndClose(error);
+  state.bufferStart = 0;
+  state.bufferEnd = static_cast<std::size_t>(nRead);
+  return nRead > 0;
 }
 
 void CFile::Write(const void* lpBuf, UINT nCount) {
@@ -300,9 +226,9 @@ void CFile::Write(const void* lpBuf, UINT nCount) {
 void CFile::FlushBuffer() {
   State& state = *m_pState;
   while (state.bufferEnd > 0) {
-    const ssize_t nWritten = write(state.fd, state.buffer.get(), state.bufferEnd);
-    if (nWritten < 0 && errno == EINTR) continue;
-    if (nWritten < 0) FailAndClose(errno);
+    int error = 0;
+    const std::int64_t nWritten = NativeWrite(state.fd, state.buffer.get(), state.bufferEnd, &error);
+    if (nWritten < 0) FailAndClose(error);
     // A write that stores fewer bytes than asked means the device is full or a limit is reached.
     if (static_cast<std::size_t>(nWritten) < state.bufferEnd) FailAndClose(ENOSPC);
     state.bufferEnd = 0;
@@ -313,8 +239,8 @@ void CFile::Close() {
   if (!m_pState) return;
   if (m_pState->writing) {
     CommitReplacement();
-  } else if (close(std::exchange(m_pState->fd, -1)) != 0) {
-    FailAndClose(errno);
+  } else if (const int error = NativeClose(std::exchange(m_pState->fd, NO_NATIVE_FILE))) {
+    FailAndClose(error);
   }
   DiscardState(std::exchange(m_pState, nullptr));
 }
@@ -322,11 +248,11 @@ void CFile::Close() {
 void CFile::CommitReplacement() {
   State& state = *m_pState;
   FlushBuffer();
-  if (fsync(state.fd) != 0) FailAndClose(errno);
-  if (close(std::exchange(state.fd, -1)) != 0) FailAndClose(errno);
-  if (rename(state.tempPath.c_str(), state.targetPath.c_str()) != 0) FailAndClose(errno);
+  if (const int error = NativeSync(state.fd)) FailAndClose(error);
+  if (const int error = NativeClose(std::exchange(state.fd, NO_NATIVE_FILE))) FailAndClose(error);
+  if (const int error = NativeReplace(state.tempPath, state.targetPath, state.targetFd)) FailAndClose(error);
   state.tempPath.clear();
-  if (const int error = SyncDirectory(DirectoryOf(state.targetPath))) FailAndClose(error);
+  if (const int error = NativeSyncFolder(NativeFolderOf(state.targetPath))) FailAndClose(error);
 }
 
 void CFile::FailAndClose(int osError) {

@@ -2,8 +2,9 @@
 
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <utility>
+
+#include "system/native_file.h"
 
 namespace {
 
@@ -59,13 +60,13 @@ std::string CFileException::GetErrorMessage() const {
   std::string message = DescribeCause(m_cause, m_lOsError);
   message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
   if (!m_strFileName.empty()) message += ": " + m_strFileName;
-  if (m_lOsError != 0) message += std::string(" (") + std::strerror(m_lOsError) + ")";
+  if (m_lOsError != 0) message += " (" + NativeErrorText(m_lOsError) + ")";
   return message + ".";
 }
 
 std::string CFileException::GetReason() const {
   std::string reason = DescribeCause(m_cause, m_lOsError);
-  if (m_cause == genericException && m_lOsError != 0) reason += std::string(" (") + std::strerror(m_lOsError) + ")";
+  if (m_cause == genericException && m_lOsError != 0) reason += " (" + NativeErrorText(m_lOsError) + ")";
   return reason;
 }
 
@@ -86,7 +87,9 @@ CFileException::Cause CauseFromErrno(int osError) {
     case EWOULDBLOCK:
       return CFileException::sharingViolation;
     case ENOSPC:
+#ifdef EDQUOT
     case EDQUOT:
+#endif
     case EFBIG:
       return CFileException::diskFull;
     case EIO:

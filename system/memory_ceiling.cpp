@@ -1,16 +1,12 @@
 #include "system/memory_ceiling.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "system/native_file.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUORVEL_ADDRESS_SANITIZED 1
@@ -29,25 +25,6 @@ void* g_pMemoryReserve = nullptr;
 
 // A quarter stays free for the rest of the system and for reporting the failure.
 std::uint64_t ThreeQuarters(std::uint64_t nBytes) { return nBytes / 4 * 3; }
-
-std::string ReadWholeFile(const char* path) {
-  std::ifstream file(path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-MemoryFigures ReadMemoryFigures() {
-  const long nPages = sysconf(_SC_PHYS_PAGES);
-  const long nPageSize = sysconf(_SC_PAGESIZE);
-  MemoryFigures figures{};
-  if (nPages > 0 && nPageSize > 0) {
-    figures.nPhysicalBytes = static_cast<std::uint64_t>(nPages) * static_cast<std::uint64_t>(nPageSize);
-  }
-  figures.nAvailableBytes = ParseKilobyteField(ReadWholeFile("/proc/meminfo"), "MemAvailable").value_or(0);
-  figures.nUsedBytes = ParseKilobyteField(ReadWholeFile("/proc/self/status"), "VmData").value_or(0);
-  return figures;
-}
 
 }  // namespace
 
@@ -84,18 +61,6 @@ std::optional<std::uint64_t> ParseKilobyteField(std::string_view text, std::stri
   return std::nullopt;
 }
 
-bool LimitDataToAvailableMemory() {
-  rlimit limit{};
-  if (getrlimit(RLIMIT_DATA, &limit) != 0) return false;
-  const auto ToBytes = [](rlim_t value) {
-    return value == RLIM_INFINITY ? UINT64_MAX : static_cast<std::uint64_t>(value);
-  };
-  const std::uint64_t nCeiling = ChooseDataCeiling(ReadMemoryFigures(), ToBytes(limit.rlim_cur), ToBytes(limit.rlim_max));
-  if (nCeiling == ToBytes(limit.rlim_cur)) return true;
-  limit.rlim_cur = static_cast<rlim_t>(nCeiling);
-  return setrlimit(RLIMIT_DATA, &limit) == 0;
-}
-
 void LimitMemoryToAvailable(const char* lpszProgramName) {
 #ifdef QUORVEL_ADDRESS_SANITIZED
   // AddressSanitizer reserves its shadow memory as data, far past any ceiling
@@ -103,7 +68,9 @@ void LimitMemoryToAvailable(const char* lpszProgramName) {
   (void)lpszProgramName;
 #else
   const char* name = lpszProgramName == nullptr ? "" : lpszProgramName;
-  if (!LimitDataToAvailableMemory()) std::fprintf(stderr, "%s: cannot limit data memory: %s\n", name, std::strerror(errno));
+  if (!LimitDataToAvailableMemory()) {
+    std::fprintf(stderr, "%s: cannot limit data memory: %s\n", name, NativeErrorText(errno).c_str());
+  }
   if (!HoldMemoryReserve()) std::fprintf(stderr, "%s: no memory to hold in reserve\n", name);
 #endif
 }

@@ -25,7 +25,8 @@ std::uint64_t ChooseDataCeiling(const MemoryFigures& figures, std::uint64_t nSof
 // "VmData"), in bytes; nullopt when the text does not have it.
 std::optional<std::uint64_t> ParseKilobyteField(std::string_view text, std::string_view field);
 
-// Applies ChooseDataCeiling to this process; gives false when the system refused.
+// Applies ChooseDataCeiling to this process, from the system's own figures;
+// gives false, with errno set, when the system refused.
 bool LimitDataToAvailableMemory();
 
 // What an application calls once at start to have both the ceiling and the

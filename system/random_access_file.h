@@ -12,6 +12,7 @@
 #include <string>
 
 #include "system/integer_types.h"
+#include "system/native_file.h"
 
 class CRandomAccessFile {
 public:
@@ -26,7 +27,7 @@ public:
   // FALSE when the file cannot be opened in that mode: missing, no access, not
   // a regular file, or (modeReadWrite) read-only, even for root.
   BOOL Open(const char* lpszFileName, OpenMode mode);
-  bool IsOpen() const { return m_fd >= 0; }
+  bool IsOpen() const { return m_file != NO_NATIVE_FILE; }
   const std::string& GetFileName() const { return m_fileName; }
 
   // The length when the file was opened, as changed by this object since.
@@ -35,7 +36,7 @@ public:
   UINT ReadAt(std::int64_t nPosition, void* lpBuf, UINT nCount);
   // Stores every byte or raises; a short write counts as a full disk.
   void WriteAt(std::int64_t nPosition, const void* lpBuf, UINT nCount);
-  // Makes every byte written so far durable (fsync).
+  // Makes every byte written so far durable.
   void Flush();
   // Cuts the file to, or extends it with zero bytes to, nLength bytes.
   void SetLength(std::int64_t nLength);
@@ -45,7 +46,7 @@ public:
 private:
   [[noreturn]] void Fail(int osError) const;
 
-  int m_fd = -1;
+  NativeFile m_file = NO_NATIVE_FILE;
   std::int64_t m_nLength = 0;
   std::string m_fileName;
 };

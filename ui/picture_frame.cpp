@@ -40,7 +40,6 @@ CPictureFrame::CPictureFrame(CPictureDoc& document)
 CPictureFrame::~CPictureFrame() {
   m_document.RemoveView(*this);
   KillTimer(BLINK_TIMER_ID);
-  KillTimer(PLACEMENT_TIMER_ID);
 }
 
 const CMessageMap* CPictureFrame::GetMessageMap() const {
@@ -105,7 +104,7 @@ void CPictureFrame::BuildMenu() {
   UpdateMenuChecks();
 }
 
-BOOL CPictureFrame::CreateBeside(CWnd& owner, std::function<void(bool bBackward)> handBack) {
+BOOL CPictureFrame::CreateOwnedBy(CWnd& owner, std::function<void(bool bBackward)> handBack) {
   if (!Create(PICTURE_WINDOW_TITLE, &owner)) return FALSE;
   m_pOwner = &owner;
   m_handBack = std::move(handBack);
@@ -113,8 +112,6 @@ BOOL CPictureFrame::CreateBeside(CWnd& owner, std::function<void(bool bBackward)
   m_view.Create(*this);
   CreateStatusBar(STATUS_PART_WEIGHTS);
   Refresh();
-  StartPairPlacement();
-  ShowBeside(owner);
   return TRUE;
 }
 
@@ -346,7 +343,6 @@ void CPictureFrame::OnHelp() {
 }
 
 void CPictureFrame::OnTimer(UINT_PTR nIDEvent) {
-  if (nIDEvent == PLACEMENT_TIMER_ID) OnPlacementTimer();
   if (nIDEvent != BLINK_TIMER_ID) return;
   m_bMarksShown = !m_bMarksShown;
   m_view.ShowMarks(m_bMarksShown);

@@ -28,7 +28,6 @@ class CPictureDoc;
 constexpr int DEFAULT_PICTURE_ZOOM = 2;
 constexpr int MAX_PICTURE_ZOOM = 4;
 constexpr UINT_PTR BLINK_TIMER_ID = 1;
-constexpr UINT_PTR PLACEMENT_TIMER_ID = 2;
 // A blink shows and hides the marks' edges once in two intervals: 1.25
 // flashes a second, well within the three that the usual guidance allows.
 constexpr UINT BLINK_INTERVAL_MS = 400;
@@ -42,12 +41,13 @@ public:
   ~CPictureFrame() override;
   const CMessageMap* GetMessageMap() const override;
 
-  // Creates the window owned by the dialog, places the two side by side on
-  // the screen at the largest zoom that fits, and shows it beside the dialog
-  // without taking the focus.
-  // Tab and Shift+Tab hand the keyboard back to the owner through
-  // handBack(bBackward).
-  BOOL CreateBeside(CWnd& owner, std::function<void(bool bBackward)> handBack);
+  // Creates the window, hidden, owned by the dialog. Tab and Shift+Tab hand
+  // the keyboard back to the owner through handBack(bBackward).
+  BOOL CreateOwnedBy(CWnd& owner, std::function<void(bool bBackward)> handBack);
+  // Where the pair goes at start by the pair rule, for a dialog of that outer
+  // size, at the largest zoom up to the window's own that fits; the window
+  // takes that zoom. It moves no window: the pair's owner has them moved.
+  WindowPairPlacement PlaceWithDialog(const PlacementRect& workArea, PlacementSize dialogSize);
 
   void OnDocumentChanged(unsigned nHint) override;
   // F2: shows the window again, leaving the focus where it is.
@@ -93,9 +93,6 @@ private:
   // make it reach past the screen's edge, and takes the next smaller zoom
   // when the window would then be higher than the screen.
   void KeepOnScreen();
-  void StartPairPlacement();
-  void PlacePair();
-  void OnPlacementTimer();
   // The picture pixel under a view point, or none.
   std::optional<ImagePoint> PicturePointAt(CPoint point) const;
 
@@ -148,8 +145,4 @@ private:
   std::unique_ptr<PictureScene> m_pScene;
   std::optional<ImagePoint> m_pointer;
   std::string m_windowNote;
-  // Where the pair was last placed, and how many more checks follow.
-  PlacementRect m_placedDialog{};
-  PlacementRect m_placedPicture{};
-  int m_nPlacementChecks = 0;
 };

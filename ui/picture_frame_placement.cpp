@@ -1,6 +1,6 @@
-// The picture window and the main dialog on the screen: the pair placed at
-// start and again once the window manager has framed both, and the picture
-// window kept wholly on the screen through every zoom and choice of screens.
+// The picture window and the main dialog on the screen: where the pair goes
+// at start, and the picture window kept wholly on the screen through every
+// zoom and choice of screens.
 
 #include <algorithm>
 
@@ -9,10 +9,6 @@
 #include "ui/window_pair_placement.h"
 
 namespace {
-
-constexpr UINT PLACEMENT_CHECK_MS = 100;
-// A window manager frames a new window within a second or two.
-constexpr int PLACEMENT_CHECKS = 20;
 
 PlacementRect PlacementRectOf(const CRect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }
 
@@ -31,33 +27,10 @@ PlacementRect CPictureFrame::GetWorkAreaRect() const {
   return PlacementRectOf(workArea);
 }
 
-void CPictureFrame::StartPairPlacement() {
-  PlacePair();
-  m_nPlacementChecks = PLACEMENT_CHECKS;
-  SetTimer(PLACEMENT_TIMER_ID, PLACEMENT_CHECK_MS);
-}
-
-void CPictureFrame::PlacePair() {
-  CRect dialog;
-  m_pOwner->GetWindowRect(&dialog);
-  const WindowPairPlacement placement =
-      PlaceWindowPair(GetWorkAreaRect(), {dialog.Width(), dialog.Height()}, m_screens, m_nZoom, FrameSizeOf());
+WindowPairPlacement CPictureFrame::PlaceWithDialog(const PlacementRect& workArea, PlacementSize dialogSize) {
+  const WindowPairPlacement placement = PlaceWindowPair(workArea, dialogSize, m_screens, m_nZoom, FrameSizeOf());
   if (placement.nZoom != m_nZoom) ShowView(placement.nZoom, m_screens);
-  m_pOwner->MoveWindowTo(placement.dialog.left, placement.dialog.top);
-  MoveWindowTo(placement.picture.left, placement.picture.top);
-  m_placedDialog = placement.dialog;
-  m_placedPicture = placement.picture;
-}
-
-// The window manager may move a new window and adds its frame once it shows
-// it; the pair is placed again while that changes where the windows are.
-void CPictureFrame::OnPlacementTimer() {
-  CRect dialog;
-  m_pOwner->GetWindowRect(&dialog);
-  CRect picture;
-  GetWindowRect(&picture);
-  if (PlacementRectOf(dialog) != m_placedDialog || PlacementRectOf(picture) != m_placedPicture) PlacePair();
-  if (--m_nPlacementChecks <= 0) KillTimer(PLACEMENT_TIMER_ID);
+  return placement;
 }
 
 std::optional<PlacementRect> CPictureFrame::PlaceForView(int nZoom, PictureScreenChoice screens) const {

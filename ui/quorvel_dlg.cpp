@@ -8,6 +8,7 @@
 #include "platform/windows/paint.h"
 #include "platform/core/resources.h"
 #include "platform/windows/win_app.h"
+#include "platform/windows/window_pair.h"
 #include "ui/about_dlg.h"
 #include "ui/dialog_rules.h"
 #include "ui/list_selection_rules.h"
@@ -89,7 +90,13 @@ BOOL CQuorvelDlg::OnInitDialog() {
   const RepeatFieldTexts& texts = m_document.GetFieldTexts();
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) GetDlgItem(REPEAT_FIELD_CONTROL_IDS[i])->SetWindowText(texts[i].c_str());
   SetAccelerators(MAIN_DIALOG_ACCELERATORS);
-  m_pictureFrame.CreateBeside(*this, [this](bool bBackward) { TakeKeyboardBack(bBackward); });
+  m_pictureFrame.CreateOwnedBy(*this, [this](bool bBackward) { TakeKeyboardBack(bBackward); });
+  // One placement for the pair, by its rule: the layer moves both windows
+  // there, and shows the picture window without the focus once the dialog shows.
+  ShowWindowPair(*this, m_pictureFrame, [this](const PlacementRect& workArea, PlacementSize dialogSize) {
+    const WindowPairPlacement placement = m_pictureFrame.PlaceWithDialog(workArea, dialogSize);
+    return WindowPairPlaces{placement.dialog, placement.picture};
+  });
   if (m_startPlan.action != StartAction::none || !m_startFailure.empty()) PostMessage(WM_COMMAND, ID_FILE_OPEN_AT_START);
 
   // TRUE leaves the focus to the window system: the first tab stop, Open.

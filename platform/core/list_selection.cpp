@@ -76,12 +76,6 @@ bool CListSelection::IsSelected(std::int32_t nLine) const {
   return after != m_ranges.begin() && std::prev(after)->nLast >= nLine;
 }
 
-std::int64_t CListSelection::GetSelectedCount() const {
-  std::int64_t nSelected = 0;
-  for (const ListLineRange& range : m_ranges) nSelected += std::int64_t{range.nLast} - range.nFirst + 1;
-  return nSelected;
-}
-
 // Merges with every range it overlaps or touches.
 void CListSelection::Add(std::int32_t nFirst, std::int32_t nLast) {
   auto first = std::lower_bound(m_ranges.begin(), m_ranges.end(), nFirst, [](const ListLineRange& range, std::int32_t n) {

@@ -49,7 +49,6 @@ public:
   void SetAnchor(std::int32_t nLine);
 
   bool IsSelected(std::int32_t nLine) const;
-  std::int64_t GetSelectedCount() const;
   // Ascending, neither overlapping nor touching.
   const std::vector<ListLineRange>& GetRanges() const { return m_ranges; }
   // -1 for none.

@@ -8,6 +8,7 @@
 #include "platform/core/types.h"
 
 constexpr UINT MB_OK = 0x0000;
+constexpr UINT MB_ICONINFORMATION = 0x0040;
 
 int AfxMessageBox(const char* text, UINT nType = MB_OK, UINT nIDHelp = 0);
 

@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-PlacementPoint PlaceBeside(const PlacementRect& other, int nWidth, const PlacementRect& screen) {
-  const int nBeside = other.left + other.width + PLACE_BESIDE_GAP;
-  const int nFurthest = screen.left + screen.width - nWidth;
-  return {std::max(screen.left, std::min(nBeside, nFurthest)), other.top};
-}
-
 FrameMargins MarginsBetween(const PlacementRect& outer, const PlacementRect& inside) {
   return {std::max(inside.left - outer.left, 0), std::max(inside.top - outer.top, 0),
           std::max(outer.left + outer.width - inside.left - inside.width, 0),

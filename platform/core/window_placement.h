@@ -2,8 +2,9 @@
 // Window placement in screen pixels, window-free: the outer size a frame
 // window takes around its view, how a row of status parts shares its width,
 // whether an outer rectangle lies on a screen's work area and where it goes
-// to lie there, and where a window opens beside another.
+// to lie there, and the places of a pair of windows.
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,10 +36,18 @@ struct FrameMargins {
   int bottom = 0;
 };
 
+// Between two windows placed side by side, or one above the other.
 constexpr int PLACE_BESIDE_GAP = 8;
 
-// The outer top-left corner for a window of outer width nWidth beside other, on the screen's free area.
-PlacementPoint PlaceBeside(const PlacementRect& other, int nWidth, const PlacementRect& screen);
+// Where the two windows of a pair go: their outer rectangles; each window takes its corner.
+struct WindowPairPlaces {
+  PlacementRect first;
+  PlacementRect second;
+};
+
+// The places on the work area for a first window of this outer size. The
+// rule may change the second window's size, and gives the place for that.
+using WindowPairRule = std::function<WindowPairPlaces(const PlacementRect& workArea, PlacementSize firstSize)>;
 
 // The margins between a window's outer rectangle and its inside; none where
 // the outer one is not known yet and equals the inside.

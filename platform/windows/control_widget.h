@@ -27,6 +27,4 @@ private:
   const DialogItemTemplate& m_item;
 };
 
-// A control widget of the template, created with the dialog as its parent.
-QWidget* CreateControlWidget(const DialogItemTemplate& item, QWidget* dialog);
 CControlWidget* AsControlWidget(QWidget* widget);

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "platform/windows/control_widget.h"
+#include "platform/windows/control_widget_factory.h"
 #include "platform/windows/dialog_font.h"
 #include "platform/windows/dispatch.h"
 #include "platform/windows/icon.h"

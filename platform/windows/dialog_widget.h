@@ -27,8 +27,10 @@ public:
   CString GetText() const override;
   void SetText(const CString& text) override;
 
-  CWndPeer* FindControl(int nID);
-  CMenu* GetSystemMenu(bool bRevert);
+  CWndPeer* FindControl(int nID) override;
+  CMenu* GetSystemMenu(bool bRevert) override;
+  // Commands the dialog does not take go on to the application (F1's ID_HELP).
+  bool PassesCommandsToApp() const override { return true; }
 
   // Gives the focus to the first tab stop, as when OnInitDialog returns TRUE.
   void FocusFirstTabStop();

@@ -3,7 +3,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/windows/dialog.h"
 #include "platform/core/message_box.h"
 #include "platform/core/messages.h"
 #include "platform/windows/win_app.h"
@@ -58,8 +57,7 @@ LRESULT DispatchMessage(CWndPeer& peer, UINT message, WPARAM wParam, LPARAM lPar
   CWnd* target = peer.Target();
   const MessageMapEntry* entry = FindHandler(*target, message, wParam);
   CCmdTarget* handlerObject = target;
-  // Commands the dialog does not take go on to the application (F1's ID_HELP).
-  if (entry == nullptr && message == WM_COMMAND && dynamic_cast<CDialog*>(target) != nullptr) {
+  if (entry == nullptr && message == WM_COMMAND && peer.m_pOwner->PassesCommandsToApp()) {
     if (CWinApp* app = AfxGetApp()) {
       entry = FindHandler(*app, message, wParam);
       handlerObject = app;

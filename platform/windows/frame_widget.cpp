@@ -15,7 +15,6 @@
 #include "platform/core/menu.h"
 #include "platform/core/messages.h"
 #include "platform/core/window_placement.h"
-#include "platform/windows/placement_follower.h"
 #include "platform/windows/status_part_widget.h"
 
 namespace {
@@ -196,18 +195,6 @@ bool CFrameWidget::StopTimer(UINT_PTR nIDEvent) {
   if (found == m_timers.end() || !found->second->isActive()) return false;
   found->second->stop();
   return true;
-}
-
-void CFrameWidget::ShowBeside(QWidget* other) {
-  QPointer<QWidget> pOther = other;
-  if (pOther == nullptr) return;
-  if (!pOther->isVisible()) {
-    QTimer::singleShot(0, this, [this, pOther] { ShowBeside(pOther); });
-    return;
-  }
-  MoveBeside(this, pOther);
-  new CPlacementFollower(this, pOther);
-  ShowWithoutActivation();
 }
 
 void CFrameWidget::ShowWithoutActivation() {

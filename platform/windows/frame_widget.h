@@ -36,9 +36,6 @@ public:
   QSize OuterSizeForView(QSize view) const;
   void StartTimer(UINT_PTR nIDEvent, int nElapse);
   bool StopTimer(UINT_PTR nIDEvent);
-  // Shows the window without activating it right of the other window, once
-  // that one is shown, and keeps it there while the other is being placed.
-  void ShowBeside(QWidget* other);
   // Shows the window and, should the window system activate it all the same,
   // hands the activation straight back to the window that had it.
   void ShowWithoutActivation();

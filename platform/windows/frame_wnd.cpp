@@ -100,13 +100,6 @@ BOOL CFrameWnd::IsWindowVisible() const {
   return window != nullptr && window->isVisible() ? TRUE : FALSE;
 }
 
-void CFrameWnd::ShowBeside(const CWnd& other) {
-  CFrameWidget* window = FrameWidgetOf(this);
-  CWndPeer* peer = CWndPeer::Of(&other);
-  if (window == nullptr || peer == nullptr) return;
-  window->ShowBeside(peer->m_pWidget->window());
-}
-
 void CFrameWnd::RecalcLayout() {
   if (CFrameWidget* window = FrameWidgetOf(this)) {
     window->layout()->activate();

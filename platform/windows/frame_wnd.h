@@ -43,10 +43,6 @@ public:
 
   BOOL ShowWindow(int nCmdShow);
   BOOL IsWindowVisible() const;
-  // Shows the window without activating it, its outer left edge a small gap
-  // right of the other window's outer right edge, tops aligned; waits for the
-  // other window to be shown first.
-  void ShowBeside(const CWnd& other);
   // Fits the window to its view and bars, after the view changed size.
   void RecalcLayout();
   // The outer size the window takes around a view of viewSize: its menu bar,

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 
-#include "platform/windows/paint.h"
 
 namespace {
 
@@ -45,5 +44,5 @@ const CIconHandle* LoadIconResource(UINT nIDResource) {
 }
 
 QPixmap IconPixmap(const CIconHandle& icon) {
-  return icon.icon.pixmap(QSize(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+  return icon.icon.pixmap(QSize(ICON_SIZE, ICON_SIZE));
 }

@@ -11,10 +11,13 @@ struct CIconHandle {
   QIcon icon;
 };
 
+// The system's icon size, SM_CXICON × SM_CYICON.
+constexpr int ICON_SIZE = 32;
+
 // Gives nullptr when the resources hold no icon with this id.
 const CIconHandle* LoadIconResource(UINT nIDResource);
 
-// The icon at the system's icon size (SM_CXICON × SM_CYICON).
+// The icon at the system's icon size.
 QPixmap IconPixmap(const CIconHandle& icon);
 
 // One image of an icon resource, '.' pixels transparent.

@@ -17,9 +17,6 @@ public:
   // outlive its use. nullptr goes back to lines added one by one, none yet.
   // FALSE while the object is attached to no list box.
   BOOL SetLineSource(const CListLineSource* pSource);
-  // The text of line nIndex in rString; its length, or LB_ERR (with rString
-  // emptied) for no such line.
-  int GetText(int nIndex, CString& rString) const;
   // The selected lines in ascending runs of consecutive lines; one run for a
   // consecutive selection, however long.
   std::vector<ListLineRange> GetSelectedRanges() const;

@@ -6,7 +6,6 @@
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <algorithm>
-#include <cstring>
 
 #include "platform/core/messages.h"
 #include "platform/core/styles.h"
@@ -217,20 +216,12 @@ LRESULT CListBoxWidget::DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lP
       return AddLine(lParam);
     case LB_SETCOUNT:
       return SetCount(wParam);
-    case LB_RESETCONTENT:
-      return ResetContent();
     case LB_GETCOUNT:
       return LineCount();
     case LB_GETCURSEL:
       return SelectedLine();
     case LB_SETCURSEL:
       return SelectLine(wParam);
-    case LB_GETTEXT:
-      return CopyLineText(wParam, lParam);
-    case LB_GETTEXTLEN:
-      return LineTextLength(wParam);
-    case LB_GETTOPINDEX:
-      return TopLine();
     case LB_SETTOPINDEX:
       return SetTopLine(wParam);
     default:
@@ -240,20 +231,10 @@ LRESULT CListBoxWidget::DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lP
 
 LRESULT CListBoxWidget::SelectionMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case LB_GETSEL:
-      return m_selection.IsSelected(LineOf(static_cast<std::intptr_t>(wParam))) ? 1 : 0;
-    case LB_GETSELCOUNT:
-      return static_cast<LRESULT>(m_selection.GetSelectedCount());
-    case LB_GETSELITEMS:
-      return CopySelectedLines(wParam, lParam);
     case LB_SELITEMRANGEEX:
       return SelectRange(wParam, lParam);
-    case LB_SETSEL:
-      return SetSelected(wParam, lParam);
     case LB_GETANCHORINDEX:
       return m_selection.GetAnchor();
-    case LB_GETCARETINDEX:
-      return m_selection.GetCaret();
     case LB_SETANCHORINDEX:
     case LB_SETCARETINDEX: {
       const std::int32_t nLine = LineOf(static_cast<std::intptr_t>(wParam));
@@ -284,12 +265,6 @@ LRESULT CListBoxWidget::SetCount(WPARAM count) {
   return 0;
 }
 
-LRESULT CListBoxWidget::ResetContent() {
-  m_addedLines.Clear();
-  SetCountAndRefresh(0);
-  return 0;
-}
-
 LRESULT CListBoxWidget::SelectedLine() const {
   const std::vector<ListLineRange>& ranges = m_selection.GetRanges();
   if (ranges.empty()) return LB_ERR;
@@ -308,36 +283,11 @@ LRESULT CListBoxWidget::SelectLine(WPARAM index) {
   return nLine;
 }
 
-LRESULT CListBoxWidget::CopyLineText(WPARAM index, LPARAM buffer) const {
-  const std::optional<std::string> text = LineText(LineOf(static_cast<std::intptr_t>(index)));
-  if (!text || buffer == 0) return LB_ERR;
-  std::memcpy(reinterpret_cast<char*>(buffer), text->c_str(), text->size() + 1);
-  return static_cast<LRESULT>(text->size());
-}
-
-LRESULT CListBoxWidget::LineTextLength(WPARAM index) const {
-  const std::optional<std::string> text = LineText(LineOf(static_cast<std::intptr_t>(index)));
-  return text ? static_cast<LRESULT>(text->size()) : LB_ERR;
-}
-
 LRESULT CListBoxWidget::SetTopLine(WPARAM index) {
   const std::int32_t nLine = LineOf(static_cast<std::intptr_t>(index));
   if (nLine < 0 || (nLine >= LineCount() && nLine != 0)) return LB_ERR;
   verticalScrollBar()->setValue(std::min(nLine, LastTopLine(LineCount(), PageLines())));
   return 0;
-}
-
-LRESULT CListBoxWidget::CopySelectedLines(WPARAM nMax, LPARAM buffer) const {
-  auto* pLines = reinterpret_cast<int*>(buffer);
-  if (pLines == nullptr) return LB_ERR;
-  LRESULT nCopied = 0;
-  for (const ListLineRange& range : m_selection.GetRanges()) {
-    for (std::int64_t nLine = range.nFirst; nLine <= range.nLast; ++nLine) {
-      if (static_cast<WPARAM>(nCopied) >= nMax) return nCopied;
-      pLines[nCopied++] = static_cast<int>(nLine);
-    }
-  }
-  return nCopied;
 }
 
 LRESULT CListBoxWidget::SelectRange(WPARAM first, LPARAM last) {
@@ -350,18 +300,6 @@ LRESULT CListBoxWidget::SelectRange(WPARAM first, LPARAM last) {
     m_selection.SetCaret(nLast);
   } else {
     m_selection.SetRange(nLast, nFirst, false);
-  }
-  viewport()->update();
-  return 0;
-}
-
-LRESULT CListBoxWidget::SetSelected(WPARAM bSelect, LPARAM index) {
-  const std::int32_t nLine = LineOf(index);
-  if (!IsExtended() || nLine < -1 || nLine >= LineCount()) return LB_ERR;
-  if (nLine == -1) {
-    m_selection.SetRange(0, LineCount() - 1, bSelect != 0);
-  } else {
-    m_selection.SetRange(nLine, nLine, bSelect != 0);
   }
   viewport()->update();
   return 0;

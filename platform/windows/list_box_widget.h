@@ -30,11 +30,12 @@ public:
 
   // The owner's lines, LB_SETCOUNT of them, or with nullptr the added ones.
   void SetLineSource(const CListLineSource* pSource);
-  // The text of a line; nullopt for no such line.
-  std::optional<std::string> LineText(std::int32_t nLine) const;
   const CListSelection& Selection() const { return m_selection; }
+  // What the box shows, for tests that read it, as the program never does:
+  // the text of a line (nullopt for no such line), the first line in view,
+  // and the rectangle of a line in the viewport.
+  std::optional<std::string> LineText(std::int32_t nLine) const;
   std::int32_t TopLine() const;
-  // The rectangle of a line in the viewport, for tests that click it.
   QRect LineRect(std::int32_t nLine) const;
 
 protected:
@@ -55,15 +56,10 @@ protected:
 private:
   LRESULT AddLine(LPARAM text);
   LRESULT SetCount(WPARAM count);
-  LRESULT ResetContent();
   LRESULT SelectedLine() const;
   LRESULT SelectLine(WPARAM index);
-  LRESULT CopyLineText(WPARAM index, LPARAM buffer) const;
-  LRESULT LineTextLength(WPARAM index) const;
   LRESULT SetTopLine(WPARAM index);
-  LRESULT CopySelectedLines(WPARAM nMax, LPARAM buffer) const;
   LRESULT SelectRange(WPARAM first, LPARAM last);
-  LRESULT SetSelected(WPARAM bSelect, LPARAM index);
   LRESULT SelectionMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   // Applies the user's gesture to a line, brings the caret into view and

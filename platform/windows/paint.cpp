@@ -5,12 +5,6 @@
 #include "platform/windows/dialog_widget.h"
 #include "platform/windows/icon.h"
 
-namespace {
-
-constexpr int ICON_SIZE = 32;
-
-}  // namespace
-
 int GetSystemMetrics(int nIndex) {
   switch (nIndex) {
     case SM_CXICON:

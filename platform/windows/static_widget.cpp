@@ -7,9 +7,7 @@
 
 #include "platform/windows/icon.h"
 #include "platform/core/messages.h"
-#include "platform/windows/paint.h"
 #include "platform/core/styles.h"
-#include "platform/windows/win_app.h"
 
 namespace {
 
@@ -27,7 +25,7 @@ CStaticWidget::CStaticWidget(const DialogItemTemplate& item, QWidget* parent)
 void CStaticWidget::PlaceAt(int x, int y, int width, int height) {
   // An icon static takes the icon's size, whatever the template says.
   if (Role() == ControlRole::Icon) {
-    setGeometry(x, y, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    setGeometry(x, y, ICON_SIZE, ICON_SIZE);
     return;
   }
   m_nTemplateWidth = width;

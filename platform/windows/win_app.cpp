@@ -3,7 +3,6 @@
 #include "platform/windows/icon.h"
 #include "platform/core/message_box.h"
 #include "platform/core/resources.h"
-#include "platform/windows/window_message_box.h"
 
 namespace {
 

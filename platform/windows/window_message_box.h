@@ -8,7 +8,5 @@
 
 #include "platform/core/types.h"
 
-constexpr UINT MB_ICONINFORMATION = 0x0040;
-
 int ShowWindowMessageBox(const std::string& text, UINT nType);
 QString ApplicationName();

@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/windows/dialog_widget.h"
 #include "platform/windows/dispatch.h"
 #include "platform/windows/peer_widget.h"
 
@@ -58,8 +57,7 @@ CWnd* CWnd::GetFocus() {
 int CWnd::GetDlgCtrlID() const { return m_pPeer == nullptr ? 0 : m_pPeer->m_nId; }
 
 CWnd* CWnd::GetDlgItem(int nID) const {
-  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWidget*>(m_pPeer->m_pWidget);
-  CWndPeer* control = window == nullptr ? nullptr : window->FindControl(nID);
+  CWndPeer* control = m_pPeer == nullptr ? nullptr : m_pPeer->m_pOwner->FindControl(nID);
   return control == nullptr ? nullptr : control->Target();
 }
 
@@ -116,9 +114,7 @@ void CWnd::MoveWindowTo(int x, int y) {
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-  auto* window = m_pPeer == nullptr ? nullptr : dynamic_cast<CDialogWidget*>(m_pPeer->m_pWidget);
-  if (window == nullptr) return nullptr;
-  return window->GetSystemMenu(bRevert != FALSE);
+  return m_pPeer == nullptr ? nullptr : m_pPeer->m_pOwner->GetSystemMenu(bRevert != FALSE);
 }
 
 BOOL CWnd::IsAttached() const { return m_pPeer != nullptr ? TRUE : FALSE; }

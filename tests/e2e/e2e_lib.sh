@@ -1,6 +1,7 @@
 # What the end-to-end tests share, sourced by each: a scratch folder removed at
 # the end with every process started, failing with the program's log, bounded
-# waits, and an Xvfb server of their own.
+# waits, an Xvfb server of their own, openbox, and where a window's frame
+# stands on the screen.
 #   work=$(mktemp -d); source e2e_lib.sh; remember_pid PID; fail MESSAGE...
 
 pids_to_end=()
@@ -53,4 +54,38 @@ start_x_server() {
 # prop WINDOW NAME: the value of an X property, as xprop prints it after "=".
 prop() {
   xprop -id "$1" "$2" | sed -n 's/^[^=]*= //p'
+}
+
+window_manager_runs() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# Openbox with its system-wide settings: the tester's own ones stay out.
+start_window_manager() {
+  XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  remember_pid $!
+  wait_for 15 "openbox to manage the screen" window_manager_runs
+  echo "window manager: openbox"
+}
+
+# frame_of WINDOW: "LEFT TOP WIDTH HEIGHT" of the window with the frame the
+# window manager draws round it, from the X server itself.
+frame_of() {
+  local info left top width height extents l=0 r=0 t=0 b=0
+  info=$(xwininfo -id "$1")
+  left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
+  top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  extents=$(prop "$1" _NET_FRAME_EXTENTS 2>/dev/null || true)
+  [ -n "$extents" ] && IFS=', ' read -r l r t b <<<"$extents"
+  echo "$((left - l)) $((top - t)) $((width + l + r)) $((height + t + b))"
+}
+
+# lies_on_screen WHAT LEFT TOP WIDTH HEIGHT
+lies_on_screen() {
+  local what=$1 left=$2 top=$3 width=$4 height=$5
+  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le "$screen_width" ] &&
+    [ $((top + height)) -le "$screen_height" ] ||
+    fail "$what (${width}x$height+$left+$top) does not lie wholly on the ${screen_width}x$screen_height screen"
 }

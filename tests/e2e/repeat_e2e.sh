@@ -48,18 +48,6 @@ else
   screen_width=1920 screen_height=1080
 fi
 
-window_manager_runs() {
-  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
-}
-
-# Openbox with its system-wide settings: the tester's own ones stay out.
-start_window_manager() {
-  XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  remember_pid $!
-  wait_for 15 "openbox to manage the screen" window_manager_runs
-  echo "window manager: openbox"
-}
-
 focused_window_is_main() {
   [ "$(xdotool getwindowfocus)" = "$main" ]
 }
@@ -138,28 +126,6 @@ find_picture_window() {
   focused_window_is_main || fail "the picture window took the keyboard at start"
   echo "picture window $picture_window"
   check_placement
-}
-
-# frame_of WINDOW: "LEFT TOP WIDTH HEIGHT" of the window with the frame the
-# window manager draws round it, from the X server itself.
-frame_of() {
-  local info left top width height extents l=0 r=0 t=0 b=0
-  info=$(xwininfo -id "$1")
-  left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info")
-  top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
-  width=$(sed -n 's/^ *Width: *//p' <<<"$info")
-  height=$(sed -n 's/^ *Height: *//p' <<<"$info")
-  extents=$(prop "$1" _NET_FRAME_EXTENTS 2>/dev/null || true)
-  [ -n "$extents" ] && IFS=', ' read -r l r t b <<<"$extents"
-  echo "$((left - l)) $((top - t)) $((width + l + r)) $((height + t + b))"
-}
-
-# lies_on_screen WHAT LEFT TOP WIDTH HEIGHT
-lies_on_screen() {
-  local what=$1 left=$2 top=$3 width=$4 height=$5
-  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le "$screen_width" ] &&
-    [ $((top + height)) -le "$screen_height" ] ||
-    fail "$what (${width}x$height+$left+$top) does not lie wholly on the ${screen_width}x$screen_height screen"
 }
 
 # Both windows wholly on the screen, and neither covers the other.

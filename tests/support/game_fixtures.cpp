@@ -1,8 +1,5 @@
 #include "tests/support/game_fixtures.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -139,15 +136,4 @@ std::int64_t TotalVolSize(const std::string& folder) {
     }
   }
   return nTotal;
-}
-
-bool RunBoundByPermissions(const std::function<bool()>& check) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const bool bBound = geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0);
-    _exit(!bBound ? 2 : check() ? 0 : 1);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

@@ -94,9 +94,7 @@ TEST_F(CGameWindowTest, ChooserOpensFocusedOnTheFirstPictureAndFollowsTheKeys) {
     EXPECT_EQ(ChooserFocusId(), IDC_PICTURE_LIST);
     EXPECT_EQ(pList->SendMessage(LB_GETCOUNT), 3);
     EXPECT_EQ(pList->SendMessage(LB_GETCURSEL), 0);
-    CString line;
-    dynamic_cast<CListBox*>(pList)->GetText(0, line);
-    EXPECT_EQ(line, "1: 6 bytes, VOL.0");
+    EXPECT_EQ(ListBoxWidgetOf(pList)->LineText(0), "1: 6 bytes, VOL.0");
     EXPECT_EQ(NoteOf(chooser), "Picture 1: 6 bytes in VOL.0.");
     EXPECT_EQ(chooser.GetThumbnail().GetImage().indices, RenderedVisual(m_game, 1));
 

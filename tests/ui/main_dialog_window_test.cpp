@@ -9,6 +9,7 @@
 
 #include "platform/core/menu.h"
 #include "platform/core/messages.h"
+#include "platform/windows/list_box_widget.h"
 #include "ui/dialog_rules.h"
 #include "ui/resources/resource_ids.h"
 #include "window_test_support.h"
@@ -233,9 +234,9 @@ TEST_F(COpenTest, ANewOpenShowsTheListFromItsTopLine) {
   m_pDlg->OpenPicture(path.string());
   QWidget* list = FocusControl(IDC_COMMAND_LIST);
   QTest::keyClick(list, Qt::Key_End);
-  ASSERT_GT(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETTOPINDEX), 400);
+  ASSERT_GT(ListBoxWidgetOf(m_pDlg->GetDlgItem(IDC_COMMAND_LIST))->TopLine(), 400);
   OpenThroughChooser(path);
-  EXPECT_EQ(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETTOPINDEX), 0);
+  EXPECT_EQ(ListBoxWidgetOf(m_pDlg->GetDlgItem(IDC_COMMAND_LIST))->TopLine(), 0);
   EXPECT_EQ(GetSelectedLine(), -1);
 }
 

@@ -1,7 +1,8 @@
 // The two windows on the screen this run has (the tests run once on each of
-// several screens): side by side and wholly on it at start, at the zoom the
-// placement rule gives, and the picture window kept on it through the zooms
-// and both screens, or the change refused with a word in the status bar.
+// several screens): wholly on it at start where the placement rule puts
+// them, side by side or one above the other, and the picture window kept on
+// it through the zooms and both screens, or the change refused with a word in
+// the status bar.
 
 #include <QGuiApplication>
 #include <algorithm>
@@ -39,21 +40,42 @@ protected:
   std::string Note() { return Frame().GetStatusText(STATUS_NOTE); }
 };
 
-TEST_F(CPlacementTest, AtStartBothWindowsLieWhollyOnTheScreenSideBySideAtTheZoomTheRuleGives) {
+// Where the rule puts the pair on each screen: side by side, at zoom 2 where
+// 522 + 8 + 640 pixels fit across, else at zoom 1; on a screen too narrow
+// even for that, the picture window below the dialog.
+TEST_F(CPlacementTest, AtStartBothWindowsLieWhollyOnTheScreenWhereTheRulePutsThem) {
+  const struct {
+    int nWidth;
+    int nZoom;
+    bool bStacked;
+  } cases[] = {{800, 1, true}, {1024, 1, false}, {1280, 2, false}, {1366, 2, false}, {1920, 2, false}};
   const PlacementRect workArea = WorkArea();
+  const auto found = std::find_if(std::begin(cases), std::end(cases),
+                                  [&](const auto& c) { return c.nWidth == workArea.width; });
+  ASSERT_NE(found, std::end(cases)) << "no case for a screen " << workArea.width << " wide";
   SCOPED_TRACE(std::to_string(workArea.width) + "x" + std::to_string(workArea.height));
+  const auto placedByTheRule = [&] {
+    const PlacementRect dialog = DialogRect();
+    const WindowPairPlacement expected = PlaceWindowPair(workArea, {dialog.width, dialog.height},
+                                                         PictureScreenChoice::Visual, DEFAULT_PICTURE_ZOOM,
+                                                         FrameSizeOf());
+    return expected.nZoom == Frame().GetZoom() && expected.dialog == dialog && expected.picture == PictureRect();
+  };
+  // The frames round the windows come once they are shown, and the pair is placed anew.
+  EXPECT_TRUE(QTest::qWaitFor(placedByTheRule, 3000));
   const PlacementRect dialog = DialogRect();
   const PlacementRect picture = PictureRect();
   EXPECT_TRUE(LiesWithin(dialog, workArea));
   EXPECT_TRUE(LiesWithin(picture, workArea));
   EXPECT_FALSE(Overlap(dialog, picture));
-  EXPECT_EQ(picture.left, dialog.left + dialog.width + PLACE_BESIDE_GAP);
-  EXPECT_EQ(picture.top, dialog.top);
-  const WindowPairPlacement expected = PlaceWindowPair(workArea, {dialog.width, dialog.height},
-                                                       PictureScreenChoice::Visual, DEFAULT_PICTURE_ZOOM, FrameSizeOf());
-  EXPECT_EQ(Frame().GetZoom(), expected.nZoom);
-  // Zoom 2 needs 522 + 8 + 640 pixels, which a 1024-pixel screen does not have.
-  EXPECT_EQ(Frame().GetZoom(), workArea.width < 1170 ? 1 : 2);
+  EXPECT_EQ(Frame().GetZoom(), found->nZoom);
+  if (found->bStacked) {
+    EXPECT_EQ(picture.left, dialog.left);
+    EXPECT_EQ(picture.top, dialog.top + dialog.height + PLACE_BESIDE_GAP);
+  } else {
+    EXPECT_EQ(picture.left, dialog.left + dialog.width + PLACE_BESIDE_GAP);
+    EXPECT_EQ(picture.top, dialog.top);
+  }
 }
 
 // Every zoom and both screens, as the keys ask for them: the zoom each step
@@ -72,6 +94,7 @@ TEST_F(CPlacementTest, ZoomsAndBothScreensKeepThePictureWindowOnTheScreenOrSayWh
       {1366, 2, {3, 4, 4, 2, 2, 1, 1}},
       {1280, 2, {3, 3, 3, 1, 1, 1, 1}},  // zoom 4 and both at zoom 2: 1280 wide, and the frame round them
       {1024, 1, {2, 3, 3, 1, 1, 1, 1}},
+      {800, 1, {2, 2, 2, 1, 1, 1, 1}},   // zoom 3 and both at zoom 2: 960 and 1280 wide
   };
   const PlacementRect workArea = WorkArea();
   const auto found = std::find_if(std::begin(cases), std::end(cases),

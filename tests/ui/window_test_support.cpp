@@ -5,7 +5,7 @@
 #include <QTimer>
 
 #include "platform/core/messages.h"
-#include "platform/windows/list_box.h"
+#include "platform/windows/list_box_widget.h"
 #include "ui/dialog_rules.h"
 #include "ui/resources/resource_ids.h"
 
@@ -125,10 +125,9 @@ void CMainDialogTest::SetText(int nControlId, const char* text) { m_pDlg->GetDlg
 bool CMainDialogTest::IsEnabled(int nControlId) const { return m_pDlg->GetDlgItem(nControlId)->IsWindowEnabled(); }
 
 std::vector<std::string> CMainDialogTest::GetListLines() {
-  auto* pList = dynamic_cast<CListBox*>(m_pDlg->GetDlgItem(IDC_COMMAND_LIST));
+  const CListBoxWidget* list = ListBoxWidgetOf(m_pDlg->GetDlgItem(IDC_COMMAND_LIST));
   std::vector<std::string> lines;
-  CString line;
-  for (int i = 0; pList != nullptr && pList->GetText(i, line) != LB_ERR; ++i) lines.push_back(line);
+  for (std::int32_t i = 0; list != nullptr && list->LineText(i); ++i) lines.push_back(*list->LineText(i));
   EXPECT_EQ(static_cast<LRESULT>(lines.size()), m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT));
   return lines;
 }

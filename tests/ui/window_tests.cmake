@@ -33,7 +33,7 @@ if(TARGET quorvel_ui)
   # The placement tests run once on each screen, the sizes of laptops and desktops.
   add_executable(quorvel_placement_window_tests placement_window_test.cpp)
   target_link_libraries(quorvel_placement_window_tests PRIVATE quorvel_window_test_support)
-  foreach(screen 1024x768 1280x1024 1366x768 1920x1080)
+  foreach(screen 800x768 1024x768 1280x1024 1366x768 1920x1080)
     gtest_discover_tests(quorvel_placement_window_tests TEST_SUFFIX ".${screen}"
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen:configfile=${CMAKE_CURRENT_SOURCE_DIR}/screens/${screen}.json"
       DISCOVERY_TIMEOUT 30)

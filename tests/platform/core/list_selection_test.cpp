@@ -67,7 +67,6 @@ TEST(CListSelection, GesturesFollowTheAnchorAndSayWhenTheSelectionChanged) {
     EXPECT_EQ(selection.GetAnchor(), step.nAnchor);
     EXPECT_EQ(selection.GetCaret(), step.nCaret);
   }
-  EXPECT_EQ(selection.GetSelectedCount(), 8);
   EXPECT_TRUE(selection.IsSelected(12));
   EXPECT_TRUE(selection.IsSelected(19));
   EXPECT_FALSE(selection.IsSelected(11));
@@ -80,7 +79,6 @@ TEST(CListSelection, ProgrammaticRangesAreClippedAndLeaveCaretAndAnchor) {
   selection.SelectOnly(5);
   selection.SetRange(10, MAX_LIST_LINES, true);  // clipped to the last line
   EXPECT_EQ(selection.GetRanges(), (Ranges{{5, 5}, {10, MAX_LIST_LINES - 1}}));
-  EXPECT_EQ(selection.GetSelectedCount(), 1 + std::int64_t{MAX_LIST_LINES} - 10);
   EXPECT_EQ(selection.GetCaret(), 5);
   EXPECT_EQ(selection.GetAnchor(), 5);
   selection.SetRange(100, 199, false);

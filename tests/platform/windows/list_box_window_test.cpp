@@ -1,7 +1,9 @@
 // List boxes on a real window: lines added one by one or taken from a line
 // source of up to MAX_LIST_LINES, painted only where they show; the keys and
 // the mouse, one line at a time and with extended selection; the messages
-// that read and set the selection; and LBN_SELCHANGE for the user's changes only.
+// that the program reads and sets the selection with; and LBN_SELCHANGE for
+// the user's changes only. What the program never reads (a line's text, the
+// line at the top) the tests read from the widget.
 
 #include <QApplication>
 #include <QScrollBar>
@@ -46,19 +48,8 @@ TEST_F(CListBoxTest, AddsInOrderAndAnswersTheCountTheTextsAndTheSelection) {
   const char* lines[] = {"zebra", "apple", "mango"};  // kept in the order added, not sorted
   for (int i = 0; i < 3; ++i) EXPECT_EQ(list.SendMessage(LB_ADDSTRING, 0, Text(lines[i])), i);
   EXPECT_EQ(list.SendMessage(LB_GETCOUNT), 3);
-  for (int i = 0; i < 3; ++i) {
-    CString text;
-    EXPECT_EQ(list.GetText(i, text), 5);
-    EXPECT_EQ(text, lines[i]);
-    char buffer[8] = {};
-    EXPECT_EQ(list.SendMessage(LB_GETTEXT, i, reinterpret_cast<LPARAM>(buffer)), 5);
-    EXPECT_STREQ(buffer, lines[i]);
-    EXPECT_EQ(list.SendMessage(LB_GETTEXTLEN, i), 5);
-  }
-  CString text = "kept?";
-  EXPECT_EQ(list.GetText(3, text), LB_ERR);
-  EXPECT_EQ(text, "");
-  EXPECT_EQ(list.SendMessage(LB_GETTEXTLEN, 3), LB_ERR);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(WidgetOf(list)->LineText(i), lines[i]);
+  EXPECT_EQ(WidgetOf(list)->LineText(3), std::nullopt);
 
   struct Case {
     WPARAM index;
@@ -79,7 +70,7 @@ TEST_F(CListBoxTest, AddsInOrderAndAnswersTheCountTheTextsAndTheSelection) {
   list.SendMessage(LB_SETCURSEL, 1);
   EXPECT_EQ(list.SendMessage(LB_ADDSTRING, 0, Text("kiwi")), 3);
   EXPECT_EQ(list.SendMessage(LB_GETCURSEL), 1) << "adding a line keeps the selection";
-  EXPECT_EQ(list.SendMessage(LB_RESETCONTENT), 0);
+  EXPECT_TRUE(list.SetLineSource(nullptr)) << "empties the box for lines added anew";
   EXPECT_EQ(list.SendMessage(LB_GETCOUNT), 0);
   EXPECT_EQ(list.SendMessage(LB_GETCURSEL), LB_ERR);
   EXPECT_EQ(m_dlg->m_nSelChanges, 0) << "the program's changes raised notifications";
@@ -130,7 +121,7 @@ TEST_F(CListBoxTest, ADoubleClickOnALineSelectsItAndRaisesLbnDblclk) {
 TEST_F(CListBoxTest, HomeOrDownWithNoSelectionSelectsTheFirstLine) {
   CListBox& list = m_dlg->m_linesList;
   for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Down}) {
-    list.SendMessage(LB_RESETCONTENT);
+    list.SetLineSource(nullptr);
     for (const char* line : {"one", "two"}) list.SendMessage(LB_ADDSTRING, 0, Text(line));
     QTest::keyClick(Focus(IDC_LINES), key);
     EXPECT_EQ(list.SendMessage(LB_GETCURSEL), 0) << key;
@@ -193,7 +184,7 @@ TEST_F(CListsTest, ASourceOfTheMostLinesIsShownAskingOnlyForTheLinesInView) {
 
   QTest::keyClick(view, Qt::Key_End);
   EXPECT_EQ(list.SendMessage(LB_GETCURSEL), MAX_LIST_LINES - 1);
-  EXPECT_EQ(list.SendMessage(LB_GETTOPINDEX), MAX_LIST_LINES - nPage);
+  EXPECT_EQ(view->TopLine(), MAX_LIST_LINES - nPage);
   m_source.Forget();
   view->viewport()->repaint();
   EXPECT_LE(m_source.m_nAsked, nPage + 1);
@@ -202,9 +193,7 @@ TEST_F(CListsTest, ASourceOfTheMostLinesIsShownAskingOnlyForTheLinesInView) {
 
   QTest::keyClick(view, Qt::Key_PageUp);
   EXPECT_EQ(list.SendMessage(LB_GETCURSEL), MAX_LIST_LINES - nPage);
-  CString text;
-  EXPECT_EQ(list.GetText(MAX_LIST_LINES - 1, text), 15);
-  EXPECT_EQ(text, "Line 2147483646");
+  EXPECT_EQ(view->LineText(MAX_LIST_LINES - 1), "Line 2147483646");
   EXPECT_EQ(m_dlg->m_nSingleChanges, 2);
 }
 
@@ -233,7 +222,7 @@ TEST_F(CListsTest, KeysMoveTheSelectionAndScrollItIntoView) {
     list.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(test.nFrom));
     QTest::keyClick(view, test.key);
     EXPECT_EQ(list.SendMessage(LB_GETCURSEL), test.nExpected);
-    const LRESULT nTop = list.SendMessage(LB_GETTOPINDEX);
+    const std::int32_t nTop = view->TopLine();
     EXPECT_LE(nTop, test.nExpected);
     EXPECT_GT(nTop + nPage, test.nExpected) << "the selected line is out of view";
   }
@@ -241,15 +230,15 @@ TEST_F(CListsTest, KeysMoveTheSelectionAndScrollItIntoView) {
 
 TEST_F(CListsTest, SetCountKeepsTheTopLineClearsTheSelectionAndAddedLinesNeedNoSource) {
   CListBox& list = m_dlg->m_singleList;
-  Show(list, 1000);
+  CListBoxWidget* view = Show(list, 1000);
   list.SendMessage(LB_SETCURSEL, 500);
-  const LRESULT nTop = list.SendMessage(LB_GETTOPINDEX);
+  const std::int32_t nTop = view->TopLine();
   ASSERT_GT(nTop, 0);
   EXPECT_EQ(list.SendMessage(LB_SETCOUNT, 2000), 0);
-  EXPECT_EQ(list.SendMessage(LB_GETTOPINDEX), nTop);
+  EXPECT_EQ(view->TopLine(), nTop);
   EXPECT_EQ(list.SendMessage(LB_GETCURSEL), LB_ERR);
   EXPECT_EQ(list.SendMessage(LB_SETTOPINDEX, 0), 0);
-  EXPECT_EQ(list.SendMessage(LB_GETTOPINDEX), 0);
+  EXPECT_EQ(view->TopLine(), 0);
   EXPECT_EQ(list.SendMessage(LB_SETTOPINDEX, 2000), LB_ERR);
   EXPECT_EQ(list.SendMessage(LB_ADDSTRING, 0, Text("no")), LB_ERR) << "the source holds the lines";
   EXPECT_EQ(list.SendMessage(LB_SETCOUNT, static_cast<WPARAM>(-2)), LB_ERR);
@@ -305,7 +294,7 @@ TEST_F(CListsTest, ExtendedSelectionFollowsShiftAndCtrlFromTheAnchor) {
     }
     EXPECT_EQ(list.GetSelectedRanges(), step.expected);
     EXPECT_EQ(list.SendMessage(LB_GETANCHORINDEX), step.nAnchor);
-    EXPECT_EQ(list.SendMessage(LB_GETCARETINDEX), step.nCaret);
+    EXPECT_EQ(view->Selection().GetCaret(), step.nCaret);
     EXPECT_EQ(m_dlg->m_nExtendedChanges, step.nChanges);
   }
   EXPECT_EQ(m_dlg->m_nSingleChanges, 0);
@@ -327,26 +316,19 @@ TEST_F(CListsTest, DraggingExtendsFromTheLinePressedOn) {
 
 TEST_F(CListsTest, TheProgramReadsAndSetsAnExtendedSelectionWithoutNotifications) {
   CListBox& list = m_dlg->m_extendedList;
-  Show(list, MAX_LIST_LINES);
+  CListBoxWidget* view = Show(list, MAX_LIST_LINES);
   EXPECT_EQ(list.SendMessage(LB_GETCURSEL), LB_ERR);
-  EXPECT_EQ(list.SendMessage(LB_GETSELCOUNT), 0);
+  EXPECT_TRUE(list.GetSelectedRanges().empty());
   EXPECT_EQ(list.SendMessage(LB_SELITEMRANGEEX, 4, 7), 0);
   EXPECT_EQ(list.SendMessage(LB_SELITEMRANGEEX, 10, MAX_LIST_LINES - 1), 0);
   EXPECT_EQ(list.SendMessage(LB_GETANCHORINDEX), 10);
-  EXPECT_EQ(list.SendMessage(LB_GETCARETINDEX), MAX_LIST_LINES - 1);
+  EXPECT_EQ(view->Selection().GetCaret(), MAX_LIST_LINES - 1);
   EXPECT_EQ(list.SendMessage(LB_SELITEMRANGEEX, 6, 5), 0);  // backwards: deselects 5 and 6
   EXPECT_EQ(list.GetSelectedRanges(), (std::vector<ListLineRange>{{4, 4}, {7, 7}, {10, MAX_LIST_LINES - 1}}));
-  EXPECT_EQ(list.SendMessage(LB_GETSELCOUNT), 2 + (MAX_LIST_LINES - 10));
-  int lines[4] = {};
-  EXPECT_EQ(list.SendMessage(LB_GETSELITEMS, 4, reinterpret_cast<LPARAM>(lines)), 4);
-  EXPECT_EQ(std::vector<int>(lines, lines + 4), (std::vector<int>{4, 7, 10, 11}));
-  EXPECT_EQ(list.SendMessage(LB_GETSEL, 7), 1);
-  EXPECT_EQ(list.SendMessage(LB_GETSEL, 8), 0);
   EXPECT_EQ(list.SendMessage(LB_GETCURSEL), MAX_LIST_LINES - 1) << "the caret line";
 
-  EXPECT_EQ(list.SendMessage(LB_SETSEL, FALSE, -1), 0);
-  EXPECT_EQ(list.SendMessage(LB_GETSELCOUNT), 0);
-  EXPECT_EQ(list.SendMessage(LB_SETSEL, TRUE, 3), 0);
+  EXPECT_EQ(list.SendMessage(LB_SETCURSEL, 3), 3);
+  EXPECT_EQ(list.GetSelectedRanges(), (std::vector<ListLineRange>{{3, 3}}));
   EXPECT_EQ(list.SendMessage(LB_SETANCHORINDEX, 1), 0);
   EXPECT_EQ(list.SendMessage(LB_SETCARETINDEX, 3), 0);
   EXPECT_EQ(list.SendMessage(LB_GETCURSEL), 3);

@@ -1,5 +1,6 @@
 #pragma once
-// While a CInterruptWatch lives, Ctrl+C (SIGINT) is noted instead of ending
+// While a CInterruptWatch lives, Ctrl+C (SIGINT, or the console's Ctrl+C and
+// Ctrl+Break on Windows) is noted instead of ending
 // the program, so that a long request can stop as Cancel stops it and the
 // copies made so far are still saved. An interrupt that the program was
 // started to ignore stays ignored.

@@ -1,4 +1,4 @@
-#include "repeat_tool/interrupt_watch.h"
+#include "system/interrupt_watch.h"
 
 #include <csignal>
 #include <cstdio>

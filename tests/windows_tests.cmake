@@ -1,0 +1,77 @@
+# The window-free tests as Windows programs, run under Wine: GoogleTest built
+# from Debian's sources for mingw-w64, and the tests that make no POSIX call
+# of their own. (The tests of saves with permissions, links, FIFOs and forked
+# lock holders are POSIX tests; the Windows file layer has its own below, and
+# the Windows tools are compared with the Linux ones by the native build.)
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+# Wine keeps the old case of a name that a rename changes only in case, where
+# Windows takes the new one.
+set(QUORVEL_WINE_FILTER --gtest_filter=-AgiGameTest.MixedCaseNamesAreFound)
+add_subdirectory(/usr/src/googletest "${CMAKE_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+
+# One ctest test per program: every start of a program under Wine costs
+# a quarter of a second, which listing each test first would pay again.
+function(quorvel_windows_test target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES;DEFINITIONS")
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} gtest_main)
+  target_compile_definitions(${target} PRIVATE ${arg_DEFINITIONS})
+  target_precompile_headers(${target} PRIVATE <gtest/gtest.h>)
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 ${QUORVEL_WINE_FILTER})
+  set_tests_properties(${target} PROPERTIES TIMEOUT 300)
+endfunction()
+
+add_library(quorvel_windows_test_kit STATIC
+  support/game_fixtures.cpp
+  support/message_box_recorder.cpp
+  support/picture_lists.cpp
+  support/picture_makers.cpp
+  support/reference_game.cpp
+  support/repeat_field_texts.cpp
+  support/temp_folder.cpp
+)
+target_include_directories(quorvel_windows_test_kit PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(quorvel_windows_test_kit PUBLIC quorvel_document gtest)
+add_library(quorvel_allocation_limit OBJECT support/allocation_limit.cpp)
+target_include_directories(quorvel_allocation_limit PUBLIC ${PROJECT_SOURCE_DIR})
+
+quorvel_windows_test(quorvel_model_tests
+  SOURCES model/agi_game_test.cpp model/command_lookup_test.cpp model/game_format_test.cpp model/pic_command_test.cpp
+          model/pic_command_list_test.cpp model/picture_scene_test.cpp model/remove_commands_test.cpp
+          model/repeat_command_test.cpp model/repeat_run_test.cpp model/repetition_count_test.cpp
+          model/repetition_history_test.cpp model/repetition_loop_test.cpp model/vol_room_finder_test.cpp
+          model/picture_ending_test.cpp model/picture_renderer_test.cpp model/row_scan_test.cpp
+  LIBRARIES quorvel_windows_test_kit)
+quorvel_windows_test(quorvel_model_memory_tests
+  SOURCES model/memory_failure_test.cpp $<TARGET_OBJECTS:quorvel_allocation_limit>
+  LIBRARIES quorvel_windows_test_kit)
+quorvel_windows_test(quorvel_corpus_tests
+  SOURCES model/corpus_test.cpp
+  LIBRARIES quorvel_windows_test_kit
+  DEFINITIONS QUORVEL_CORPUS_PICTURES_DIR="${QUORVEL_CORPUS_DIR}/pictures")
+quorvel_windows_test(quorvel_document_tests
+  SOURCES document/command_text_test.cpp document/picture_doc_preview_test.cpp document/picture_doc_run_test.cpp
+          document/repeat_fields_test.cpp document/texts_test.cpp
+  LIBRARIES quorvel_windows_test_kit
+  DEFINITIONS QUORVEL_CORPUS_PICTURES_DIR="${QUORVEL_CORPUS_DIR}/pictures")
+quorvel_windows_test(quorvel_document_memory_tests
+  SOURCES document/picture_doc_memory_test.cpp $<TARGET_OBJECTS:quorvel_allocation_limit>
+  LIBRARIES quorvel_windows_test_kit)
+quorvel_windows_test(quorvel_system_tests
+  SOURCES system/memory_exception_test.cpp system/memory_ceiling_test.cpp system/win32/win32_file_test.cpp system/win32/call_faults.cpp
+  LIBRARIES quorvel_windows_test_kit)
+quorvel_windows_test(quorvel_command_line_tests
+  SOURCES command_line/command_line_test.cpp
+  LIBRARIES quorvel_command_line
+  DEFINITIONS QUORVEL_PROJECT_VERSION="${PROJECT_VERSION}")
+quorvel_windows_test(quorvel_render_options_tests
+  SOURCES render_tool/render_options_test.cpp render_tool/picture_index_page_test.cpp
+  LIBRARIES quorvel_render_tool)
+quorvel_windows_test(quorvel_platform_rules_tests
+  SOURCES platform/core/accelerators_test.cpp platform/core/default_extension_test.cpp
+          platform/core/dialog_navigation_test.cpp platform/core/dialog_units_test.cpp platform/core/file_filter_test.cpp
+          platform/core/list_box_lines_test.cpp platform/core/list_navigation_test.cpp
+          platform/core/list_selection_test.cpp platform/core/menu_test.cpp platform/core/message_map_test.cpp
+          platform/core/scaled_image_test.cpp platform/core/window_placement_test.cpp
+          platform/core/message_box_test.cpp
+  LIBRARIES quorvel_windows_test_kit)
