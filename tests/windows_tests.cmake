@@ -26,6 +26,7 @@ add_library(quorvel_windows_test_kit STATIC
   support/message_box_recorder.cpp
   support/picture_lists.cpp
   support/picture_makers.cpp
+  support/reference_edits.cpp
   support/reference_game.cpp
   support/repeat_field_texts.cpp
   support/temp_folder.cpp
@@ -41,12 +42,17 @@ quorvel_windows_test(quorvel_model_tests
           model/repeat_command_test.cpp model/repeat_run_test.cpp model/repetition_count_test.cpp
           model/repetition_history_test.cpp model/repetition_loop_test.cpp model/vol_room_finder_test.cpp
           model/picture_ending_test.cpp model/picture_renderer_test.cpp model/row_scan_test.cpp
+          model/run_edit_test.cpp
   LIBRARIES quorvel_windows_test_kit)
 quorvel_windows_test(quorvel_model_memory_tests
   SOURCES model/memory_failure_test.cpp $<TARGET_OBJECTS:quorvel_allocation_limit>
   LIBRARIES quorvel_windows_test_kit)
 quorvel_windows_test(quorvel_corpus_tests
   SOURCES model/corpus_test.cpp
+  LIBRARIES quorvel_windows_test_kit
+  DEFINITIONS QUORVEL_CORPUS_PICTURES_DIR="${QUORVEL_CORPUS_DIR}/pictures")
+quorvel_windows_test(quorvel_edit_corpus_tests
+  SOURCES model/edit_corpus_test.cpp
   LIBRARIES quorvel_windows_test_kit
   DEFINITIONS QUORVEL_CORPUS_PICTURES_DIR="${QUORVEL_CORPUS_DIR}/pictures")
 quorvel_windows_test(quorvel_document_tests

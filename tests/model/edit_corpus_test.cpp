@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <random>
 
+#include "document/command_text.h"
+#include "document/edit_texts.h"
+#include "document/picture_doc.h"
 #include "model/draw_state.h"
 #include "model/edit_command.h"
 #include "model/opcodes.h"
@@ -233,6 +236,61 @@ TEST(EditCorpusTest, EditsMatchTheReferenceAndPastesDrawAsAtTheirSource) {
   std::printf("%ld edits made, %ld refused off the canvas, %ld relative lines made absolute; %ld of %ld pastes "
               "carried state\n", tally.nMade, tally.nOffCanvas, tally.nLinesMadeAbsolute, tally.nPastesWithState,
               tally.nPastes);
+}
+
+// The reference's refusal as the document words it, about the list's command.
+std::string RefusalText(EditVerb verb, const RefRefusal& refusal, CPicCommandList& list, std::int32_t nFirst) {
+  const EditRefusal asModel{static_cast<EditRefusalKind>(refusal.nKind), refusal.nCommand,
+                            {refusal.from.x, refusal.from.y}, {refusal.to.x, refusal.to.y}};
+  return FormatEditRefusal(verb, asModel, FormatCommandLine(*list.GetCommandAt(nFirst + refusal.nCommand)));
+}
+
+// The document on every picture: a random run moved and another mirrored,
+// with the file's bytes and the Information text as the reference says.
+TEST(EditCorpusTest, TheDocumentSavesAndSaysWhatTheReferenceMakes) {
+  const std::vector<fs::path> pictures = FindPictures();
+  ASSERT_FALSE(pictures.empty());
+  std::mt19937 random(2121);
+  std::uniform_int_distribution<int> offset(-24, 24);
+  CTempFolder folder;
+  long nSaved = 0;
+  for (const fs::path& path : pictures) {
+    OpenedPicture picture;
+    if (!Open(picture, folder, path)) continue;
+    const CommandRun run = RandomRun(random, picture.nListed);
+    const RefRun whole = RefOf(picture.commands);
+    const RefRun ref(whole.begin() + run.nFirst, whole.begin() + run.nFirst + run.nLength);
+    const int pen = RefPenAt(whole, static_cast<std::size_t>(run.nFirst));
+    const std::string copy = folder.Write("edited", StreamOf(picture.list));
+    CPictureDoc document;
+    document.OpenFile(copy);
+    ASSERT_TRUE(document.SelectRun(run.nFirst, run.nLength)) << path;
+    const int nX = offset(random), nY = offset(random);
+    document.SetFieldText(RepeatField::XOffset, std::to_string(nX));
+    document.SetFieldText(RepeatField::YOffset, std::to_string(nY));
+    if (nX == 0 && nY == 0) continue;
+    const RefEdit expected = RefMove(ref, pen, nX, nY);
+    document.Move();
+    RefRun after = whole;
+    if (!expected.refusal) {
+      std::copy(expected.commands.begin(), expected.commands.end(), after.begin() + run.nFirst);
+      EXPECT_EQ(document.GetInformation(), FormatMoveResult(run.nLength, nX, nY, true)) << path;
+      ++nSaved;
+    } else {
+      EXPECT_EQ(document.GetInformation(), RefusalText(EditVerb::Move, *expected.refusal, picture.list, run.nFirst))
+          << path;
+    }
+    Bytes bytes;
+    for (const RefCommand& command : after) {
+      bytes.push_back(command.opcode);
+      bytes.insert(bytes.end(), command.arguments.begin(), command.arguments.end());
+    }
+    ASSERT_EQ(ReadFileBytes(copy), bytes) << path;
+    // Undo gives back the picture as it was opened.
+    if (!expected.refusal) document.Undo();
+    ASSERT_EQ(ReadFileBytes(copy), StreamOf(picture.list)) << path;
+  }
+  EXPECT_GT(nSaved, static_cast<long>(pictures.size() / 2));
 }
 
 }  // namespace
