@@ -29,15 +29,15 @@ const char* KindText(EditKind kind) {
 
 std::string PointText(const CanvasPoint& point) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "(%lld, %lld)", static_cast<long long>(point.x), static_cast<long long>(point.y));
+  std::snprintf(buffer, sizeof buffer, "(%lld, %lld)", static_cast<long long>(point.x),
+                static_cast<long long>(point.y));
   return buffer;
 }
 
-const char* MirrorText(MirrorAxis axis, MirrorAbout about) {
-  if (axis == MirrorAxis::Horizontal) {
-    return about == MirrorAbout::Run ? " left to right about their middle." : " left to right about the middle of the picture.";
-  }
-  return about == MirrorAbout::Run ? " top to bottom about their middle." : " top to bottom about the middle of the picture.";
+std::string MirrorText(MirrorAxis axis, MirrorAbout about) {
+  const char* direction = axis == MirrorAxis::Horizontal ? " left to right" : " top to bottom";
+  const char* centre = about == MirrorAbout::Run ? " about their middle." : " about the middle of the picture.";
+  return std::string(direction) + centre;
 }
 
 }  // namespace

@@ -195,6 +195,8 @@ private:
   DocOutcome MakeEdit(EditKind kind, CommandRun replaced, const CommandSequence& replacement, CommandRun selected,
                       const std::function<std::string(bool)>& formatResult);
   DocOutcome RefuseEdit(EditVerb verb, const EditRefusal& refusal, CommandRun run);
+  // The run when the list shows it, else no line; the views hear of it with the save.
+  void SelectListedRun(CommandRun run);
   DocOutcome UndoEdit(const EditStep& step);
   DocOutcome RedoEdit(const EditStep& step);
   // An action that changed nothing but the Information text.

@@ -144,10 +144,13 @@ DocOutcome CPictureDoc::MakeEdit(EditKind kind, CommandRun replaced, const Comma
   m_nJustMade.reset();
   // A run deleted from the end leaves the line in front of it to select.
   if (!IsListedRun(selected.nFirst, selected.nLength)) selected = {selected.nFirst - 1, 1};
-  m_selection = IsListedRun(selected.nFirst, selected.nLength) ? RunSelection(selected.nFirst, selected.nLength)
-                                                                : LineSelection{};
+  SelectListedRun(selected);
   SaveChangeThen(CHANGED_BY_EDIT, formatResult);
   return NoticeAfterChange({});
+}
+
+void CPictureDoc::SelectListedRun(CommandRun run) {
+  m_selection = IsListedRun(run.nFirst, run.nLength) ? RunSelection(run.nFirst, run.nLength) : LineSelection{};
 }
 
 DocOutcome CPictureDoc::RefuseEdit(EditVerb verb, const EditRefusal& refusal, CommandRun run) {
@@ -164,10 +167,9 @@ DocOutcome CPictureDoc::UndoEdit(const EditStep& edit) {
   }
   LocateEndOfPicture();
   m_nJustMade.reset();
-  const CommandRun before = step.selectedBefore;
-  m_selection = IsListedRun(before.nFirst, before.nLength) ? RunSelection(before.nFirst, before.nLength)
-                                                            : LineSelection{};
-  SaveChangeThen(CHANGED_BY_EDIT, [&step](bool bSaved) { return FormatEditUndoResult(step.kind, CountOf(step), bSaved); });
+  SelectListedRun(step.selectedBefore);
+  SaveChangeThen(CHANGED_BY_EDIT,
+                 [&step](bool bSaved) { return FormatEditUndoResult(step.kind, CountOf(step), bSaved); });
   return NoticeAfterChange({});
 }
 
@@ -178,9 +180,8 @@ DocOutcome CPictureDoc::RedoEdit(const EditStep& edit) {
   if (result != RedoResult::Redone) return {};
   LocateEndOfPicture();
   m_nJustMade.reset();
-  m_selection = IsListedRun(step.selected.nFirst, step.selected.nLength)
-                    ? RunSelection(step.selected.nFirst, step.selected.nLength)
-                    : LineSelection{};
-  SaveChangeThen(CHANGED_BY_EDIT, [&step](bool bSaved) { return FormatEditRedoResult(step.kind, CountOf(step), bSaved); });
+  SelectListedRun(step.selected);
+  SaveChangeThen(CHANGED_BY_EDIT,
+                 [&step](bool bSaved) { return FormatEditRedoResult(step.kind, CountOf(step), bSaved); });
   return NoticeAfterChange({});
 }

@@ -1,5 +1,6 @@
 #include "edit_tool/edit_job.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -27,7 +28,9 @@ bool SelectLines(CPictureDoc& document, const EditOptions& options) {
 int ReportChange(const CPictureDoc& document, const DocOutcome& outcome, bool bDryRun) {
   std::string information = document.GetInformation();
   const std::string saved = FormatSaveSentence(true);
-  if (bDryRun && information.ends_with(saved)) information.replace(information.size() - saved.size(), saved.size(), DRY_RUN_SENTENCE);
+  if (bDryRun && information.ends_with(saved)) {
+    information.replace(information.size() - saved.size(), saved.size(), DRY_RUN_SENTENCE);
+  }
   const int nPrinted = PrintText(information + "\n");
   for (const std::string& message : outcome.messages) ReportWarning(EDIT_TOOL_NAME, message);
   return document.IsSaved() ? nPrinted : EXIT_FAILED;

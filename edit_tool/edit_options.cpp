@@ -111,7 +111,9 @@ bool TakeAction(const CCommandLine& commandLine, EditOptions& options, std::stri
     pChosen = ACTIONS[i];
     options.action = static_cast<EditAction>(i);
   }
-  if (!pChosen) return Fail(error, "nothing to do: give --delete, --move DX DY, --mirror AXIS or --copy-to OTHER_PICTURE");
+  if (!pChosen) {
+    return Fail(error, "nothing to do: give --delete, --move DX DY, --mirror AXIS or --copy-to OTHER_PICTURE");
+  }
   const bool bMirror = options.action == EditAction::Mirror;
   const bool bCopy = options.action == EditAction::CopyTo;
   if (commandLine.IsGiven("--about") && !bMirror) return Fail(error, "--about goes with --mirror");
@@ -155,7 +157,8 @@ bool TakeActionValues(const CCommandLine& commandLine, EditOptions& options, std
 
 bool TakeRequest(const CCommandLine& commandLine, EditOptions& options, std::string& error) {
   if (!commandLine.GetOnlyOperand("picture", options.picturePath, error)) return false;
-  if (commandLine.IsGiven("--picture") && !ParsePictureNumber(commandLine.GetText("--picture"), options.nPicture, error)) {
+  if (commandLine.IsGiven("--picture") &&
+      !ParsePictureNumber(commandLine.GetText("--picture"), options.nPicture, error)) {
     return false;
   }
   if (!TakeAction(commandLine, options, error)) return false;

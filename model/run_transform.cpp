@@ -32,7 +32,8 @@ std::optional<std::uint8_t> MapStep(std::uint8_t step, const PointMap& map) {
   const auto mapNibble = [](std::uint8_t nibble, std::int32_t nSign) {
     return (nibble & 0x07) == 0 || nSign > 0 ? nibble : static_cast<std::uint8_t>(nibble ^ 0x08);
   };
-  const auto byte = static_cast<std::uint8_t>(mapNibble(step >> 4, map.nXSign) << 4 | mapNibble(step & 0x0F, map.nYSign));
+  const auto byte =
+      static_cast<std::uint8_t>(mapNibble(step >> 4, map.nXSign) << 4 | mapNibble(step & 0x0F, map.nYSign));
   if (byte >= OP_FIRST) return std::nullopt;
   return byte;
 }

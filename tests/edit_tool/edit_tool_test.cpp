@@ -130,7 +130,8 @@ TEST_F(CEditToolTest, RefusalsAndBadCommandLinesSayWhyAndChangeNothing) {
     EXPECT_EQ(result.standardOutput, "");
     std::string error = c.error;
     for (const auto& [name, path] : {std::pair{"@picture", m_picture}, std::pair{"@other", m_other}}) {
-      if (const std::size_t nAt = error.find(name); nAt != std::string::npos) error.replace(nAt, std::strlen(name), path);
+      const std::size_t nAt = error.find(name);
+      if (nAt != std::string::npos) error.replace(nAt, std::strlen(name), path);
     }
     EXPECT_EQ(result.standardError, error);
     EXPECT_EQ(ReadFileBytes(m_picture), PICTURE);

@@ -136,8 +136,9 @@ void CheckLinesWithLongRightSteps(const OpenedPicture& picture, const std::strin
   for (std::int32_t i = 0; i < picture.nListed; ++i) {
     const EditCommand& command = picture.commands[static_cast<std::size_t>(i)];
     if (command.opcode != OP_DRAW_RELATIVE_LINE) continue;
-    const bool bLongRight = std::any_of(command.arguments.begin() + std::min<std::ptrdiff_t>(2, std::ssize(command.arguments)),
-                                        command.arguments.end(), [](std::uint8_t step) { return step >> 4 == 7; });
+    const auto steps = command.arguments.begin() + std::min<std::ptrdiff_t>(2, std::ssize(command.arguments));
+    const bool bLongRight =
+        std::any_of(steps, command.arguments.end(), [](std::uint8_t step) { return step >> 4 == 7; });
     if (!bLongRight) continue;
     const RunEdit mirrored = MirrorRun({command}, SOLID_PEN, MirrorAxis::Horizontal, MirrorAbout::Run);
     ExpectSameEdit(mirrored, RefMirror(RefOf(CommandSequence{command}), 0, true, false),

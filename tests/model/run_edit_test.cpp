@@ -114,7 +114,8 @@ TEST(MirrorRunTest, MirrorsPointsAndStepsAboutTheRunOrTheCanvas) {
 }
 
 TEST(MirrorRunTest, RefusesAPointThatTheMirrorPutsOffTheCanvas) {
-  const RunEdit edit = MirrorRun(CommandsOf({0xF8, 0xC8, 0x14}), SOLID_PEN, MirrorAxis::Horizontal, MirrorAbout::Canvas);
+  const RunEdit edit =
+      MirrorRun(CommandsOf({0xF8, 0xC8, 0x14}), SOLID_PEN, MirrorAxis::Horizontal, MirrorAbout::Canvas);
   ASSERT_TRUE(edit.refusal);
   EXPECT_EQ(*edit.refusal, OffCanvas(0, {200, 20}, {-41, 20}));
 }
@@ -203,7 +204,8 @@ TEST(EditStepTest, ApplyAndRevertGiveBackTheExactBytes) {
   CTempFolder folder;
   CPicCommandList list;
   ASSERT_TRUE(LoadBytes(list, folder, picture));
-  const EditStep step{EditKind::Move, 1, 2, {0xF8, 0x0A, 0x14, 0xF8, 0x01, 0x02}, 1, {0xF6, 1, 2, 3, 4}, {1, 1}, {1, 2}};
+  const EditStep step{EditKind::Move, 1, 2, {0xF8, 0x0A, 0x14, 0xF8, 0x01, 0x02}, 1, {0xF6, 1, 2, 3, 4},
+                      {1, 1}, {1, 2}};
   ASSERT_TRUE(ApplyEdit(list, step));
   EXPECT_EQ(StreamOf(list), (Bytes{0xF0, 0x04, 0xF6, 1, 2, 3, 4, 0xFF}));
   ASSERT_TRUE(RevertEdit(list, step));

@@ -72,7 +72,8 @@ RefEdit Transform(const RefRun& run, int pen, const Map& map) {
   for (std::size_t i = 0; i < run.size(); ++i) {
     for (const Vertex& v : vertices[i]) {
       const RefPoint to = map(v.point);
-      if (to.x < 0 || to.x > 159 || to.y < 0 || to.y > 167) return {{}, RefRefusal{2, static_cast<int>(i), v.point, to}};
+      const bool bOff = to.x < 0 || to.x > 159 || to.y < 0 || to.y > 167;
+      if (bOff) return {{}, RefRefusal{2, static_cast<int>(i), v.point, to}};
     }
   }
   RefEdit edit{run, std::nullopt};
