@@ -1,7 +1,9 @@
 #include "model/game_picture_save.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "model/game_directories.h"
@@ -12,17 +14,39 @@
 #include "model/vol_record.h"
 #include "model/vol_record_reader.h"
 #include "platform/core/byte_file.h"
+#include "model/walk_progress.h"
 #include "platform/core/exceptions.h"
+#include "platform/core/file_lock.h"
 #include "platform/core/random_access_file.h"
 
 namespace {
 
 const char* const NOT_SAVED = "The picture was not saved into the game.";
 
+// How often a save that waits for another one tries the lock again.
+constexpr std::chrono::milliseconds LOCK_POLL{10};
+
 GameSaveOutcome Refuse(std::string message) {
   GameSaveOutcome outcome;
   outcome.message = std::move(message);
   return outcome;
+}
+
+GameSaveOutcome RefuseUnwritable(const std::string& path) {
+  GameSaveOutcome outcome = Refuse(CGamePictureSave::CANNOT_WRITE);
+  outcome.unwritableFile = path;
+  return outcome;
+}
+
+// "5 seconds", "0.2 seconds", "1 second".
+std::string DescribeSeconds(std::chrono::milliseconds wait) {
+  char text[32];
+  std::snprintf(text, sizeof text, wait.count() % 1000 == 0 ? "%.0f" : "%.1f", static_cast<double>(wait.count()) / 1000);
+  return std::string(text) + (wait.count() == 1000 ? " second" : " seconds");
+}
+
+std::string DescribeFlux(const std::string& what) {
+  return what + ". Another program may be writing it, so which VOL bytes are free is not known. " + NOT_SAVED;
 }
 
 std::string DescribeNoRoom(std::int64_t nRecordSize) {
@@ -106,14 +130,17 @@ GameSaveOutcome CGamePictureSave::Save(std::span<const std::uint8_t> bytes) {
     CVolRecordReader records(m_files);
     const GamePictureRead stored = CGamePictureReader(records).Read(*location);
     if (stored.bRead && std::equal(stored.bytes.begin(), stored.bytes.end(), bytes.begin(), bytes.end())) {
-      GameSaveOutcome outcome{GameSaveStatus::unchanged, {}, *location, stored.bPacked};
+      GameSaveOutcome outcome{GameSaveStatus::unchanged, {}, {}, *location, stored.bPacked};
       return outcome;
     }
-    // The lock on the directory file keeps a second save of this game out until this one is done.
+    // Declared first, so that the lock is released only after the directory
+    // file is closed: in place and flushed, or abandoned.
+    CFileLock lock;
+    if (const auto refusal = TakeLock(lock)) return *refusal;
     CFile directoryFile;
     const std::string& path = directories.GetPictureFilePath();
     if (!directoryFile.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
-      return Refuse(CANNOT_WRITE);
+      return RefuseUnwritable(path);
     }
     return SaveWithDirectoryOpen(bytes, directoryFile);
   } catch (const std::bad_alloc&) {
@@ -121,21 +148,60 @@ GameSaveOutcome CGamePictureSave::Save(std::span<const std::uint8_t> bytes) {
   }
 }
 
+std::optional<GameSaveOutcome> CGamePictureSave::TakeLock(CFileLock& lock) const {
+  const std::string path = m_files.GetSaveLockPath();
+  const auto deadline = std::chrono::steady_clock::now() + m_checks.lockWait;
+  for (;;) {
+    CFileException failure;
+    const CFileLock::Attempt attempt = lock.TryLock(path, &failure);
+    if (attempt == CFileLock::Attempt::taken) return std::nullopt;
+    // A folder in which the lock file cannot be made cannot take the save's new files either.
+    if (attempt == CFileLock::Attempt::failed) return RefuseUnwritable(path);
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return Refuse("Another save of " + m_files.GetFolderName() + " is still running: it did not end within " +
+                    DescribeSeconds(m_checks.lockWait) + ". " + NOT_SAVED);
+    }
+    if (m_checks.pProgress) m_checks.pProgress->OnWaitingForOtherSave();
+    std::this_thread::sleep_for(LOCK_POLL);
+  }
+}
+
 std::optional<GameSaveOutcome> CGamePictureSave::ReadUnderLock(CGameDirectories& directories) const {
   std::string reason;
-  if (!directories.Read(m_files, &reason)) return RefuseFor(reason);
+  // Read whole a moment ago, before the lock: whatever fails now is being changed.
+  if (!directories.Read(m_files, &reason)) return Refuse(DescribeFlux(reason));
   if (!directories.GetUnreadReason().empty()) {
     return Refuse(directories.GetUnreadReason() + ", so which VOL bytes are free is not known. " + NOT_SAVED);
   }
+  if (m_checks.pOpened) {
+    const std::string change = directories.DescribeChangeSince(*m_checks.pOpened, m_files);
+    if (!change.empty()) return Refuse(DescribeFlux(change));
+  }
   if (!directories.Get(ResourceType::picture).GetEntry(m_nNumber)) return Refuse(DescribeNotListed());
   return std::nullopt;
+}
+
+std::optional<GameSaveOutcome> CGamePictureSave::CheckCurrentPicture(const ResourceLocation& location,
+                                                                     CVolRecordReader& records,
+                                                                     std::span<const std::uint8_t> bytes) const {
+  if (!m_checks.expected) return std::nullopt;
+  const GamePictureRead current = CGamePictureReader(records).Read(location);
+  if (current.bRead && std::equal(current.bytes.begin(), current.bytes.end(), bytes.begin(), bytes.end())) {
+    return GameSaveOutcome{GameSaveStatus::unchanged, {}, {}, location, current.bPacked};
+  }
+  if (current.bRead && CFingerprintBuilder::Of(current.bytes) == *m_checks.expected) return std::nullopt;
+  GameSaveOutcome outcome;
+  outcome.status = GameSaveStatus::changedUnderneath;
+  return outcome;
 }
 
 GameSaveOutcome CGamePictureSave::SaveWithDirectoryOpen(std::span<const std::uint8_t> bytes, CFile& directoryFile) {
   CGameDirectories directories;
   if (const auto refusal = ReadUnderLock(directories)) return *refusal;
   CVolRecordReader records(m_files);
-  const RecordProbe oldRecord = records.Probe(*directories.Get(ResourceType::picture).GetEntry(m_nNumber));
+  const ResourceLocation oldLocation = *directories.Get(ResourceType::picture).GetEntry(m_nNumber);
+  if (const auto refusal = CheckCurrentPicture(oldLocation, records, bytes)) return *refusal;
+  const RecordProbe oldRecord = records.Probe(oldLocation);
   const StoredForm form = ChooseStoredForm(oldRecord.IsFramed() ? &oldRecord.header : nullptr, bytes);
   const int nVersion = m_files.GetVersion();
   const std::int64_t nRecordSize = CVolRecord::HeaderSize(nVersion) + static_cast<std::int64_t>(form.data.size());
@@ -153,14 +219,14 @@ GameSaveOutcome CGamePictureSave::SaveWithDirectoryOpen(std::span<const std::uin
   const std::vector<std::uint8_t> fileBytes = directories.GetPictureFileWithEntry(m_nNumber, newLocation);
   directoryFile.Write(fileBytes.data(), static_cast<UINT>(fileBytes.size()));
   directoryFile.Close();
-  return GameSaveOutcome{GameSaveStatus::saved, {}, newLocation, form.bPacked};
+  return GameSaveOutcome{GameSaveStatus::saved, {}, {}, newLocation, form.bPacked};
 }
 
 std::optional<GameSaveOutcome> CGamePictureSave::WriteRecord(const VolPlace& place, std::int64_t nSeenLength,
                                                              std::span<const std::uint8_t> record) {
   const std::string path = m_files.GetVolPath(place.nVol);
   CRandomAccessFile vol;
-  if (!vol.Open(path.c_str(), CRandomAccessFile::modeReadWrite)) return Refuse(CANNOT_WRITE);
+  if (!vol.Open(path.c_str(), CRandomAccessFile::modeReadWrite)) return RefuseUnwritable(path);
   const std::int64_t nOldLength = vol.GetLength();
   // Room found in a file that has changed since might no longer be free.
   if (nOldLength != nSeenLength) {

@@ -1,5 +1,6 @@
 #include "platform/core/byte_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,9 +15,11 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/core/exceptions.h"
 #include "platform/core/file_permissions.h"
+#include "platform/core/file_step_hook.h"
 
 namespace {
 
@@ -71,24 +74,83 @@ std::string ResolveLinkTarget(const std::string& path) {
   return {};
 }
 
+// ".picture.006.quorvel-": a new file's name begins so, a number follows.
+std::string TempPrefix(const std::string& target) {
+  return "." + BaseNameOf(target).substr(0, MAX_TEMP_STEM) + ".quorvel-";
+}
+
 std::string MakeTempName(const std::string& target, int attempt) {
   static std::uint64_t s_nCounter = 0;
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   const std::uint64_t mix = static_cast<std::uint64_t>(ticks) * 2654435761u + (++s_nCounter) * 40503u +
                             static_cast<std::uint64_t>(getpid()) + static_cast<std::uint64_t>(attempt);
-  return DirectoryOf(target) + "/." + BaseNameOf(target).substr(0, MAX_TEMP_STEM) + ".quorvel-" +
-         std::to_string(mix % 100000000u);
+  return DirectoryOf(target) + "/" + TempPrefix(target) + std::to_string(mix % 100000000u);
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the path still names the file open at fd.
+bool StillNames(int fd, const std::string& path) {
+  struct stat open {}, named {};
+  return fstat(fd, &open) == 0 && lstat(path.c_str(), &named) == 0 && SameFile(open, named);
+}
+
+// A new file is locked for as long as it is written, so that a later save
+// can tell a live one from what a killed save left. A leftover's remover
+// takes that lock before it deletes, so a new file that was deleted between
+// its creation and its lock is no longer at its path once locked.
+int CreateLockedFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return fd;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNames(fd, path)) return fd;
+  close(fd);
+  errno = EEXIST;
+  return -1;
 }
 
 // Creates the new file beside target, so that rename can replace target.
 int CreateSiblingFile(const std::string& target, std::string& tempPath) {
   for (int attempt = 0; attempt < MAX_NAME_ATTEMPTS; ++attempt) {
     tempPath = MakeTempName(target, attempt);
-    const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    const int fd = CreateLockedFile(tempPath);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
+}
+
+bool IsLeftoverName(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A new file of an earlier save of target that nobody holds: its save was
+// killed. Removing it is tidying only, so one that cannot be removed stays
+// for the next save to try again.
+void RemoveIfLeftover(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return;
+  struct stat status {};
+  if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+      StillNames(fd, path)) {
+    (void)unlink(path.c_str());
+  }
+  close(fd);
+}
+
+void RemoveLeftovers(const std::string& target, const std::string& ownTemp) {
+  const std::string folder = DirectoryOf(target);
+  DIR* pFolder = opendir(folder.c_str());
+  if (pFolder == nullptr) return;
+  const std::string prefix = TempPrefix(target);
+  std::vector<std::string> leftovers;
+  while (const dirent* pEntry = readdir(pFolder)) {
+    const std::string path = folder + "/" + pEntry->d_name;
+    if (IsLeftoverName(pEntry->d_name, prefix) && path != ownTemp) leftovers.push_back(path);
+  }
+  closedir(pFolder);
+  for (const std::string& path : leftovers) RemoveIfLeftover(path);
 }
 
 // The new file should belong to whoever owned the old one. Only root may give
@@ -102,6 +164,10 @@ void KeepOwnership(int fd, const struct stat& old) {
 bool LockExclusively(int fd) {
   return flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
+
+// A lock on a file that another save has replaced since it was opened keeps
+// nobody out; the file at the path now is opened and locked again.
+constexpr int MAX_LOCK_ATTEMPTS = 20;
 
 // Readers share the lock, so that they keep out a writer but not one another.
 bool LockForReading(int fd) {
@@ -230,16 +296,7 @@ bool CFile::OpenForReplacing(State& state, bool exclusive) {
   struct stat status {};
   const bool exists = stat(state.targetPath.c_str(), &status) == 0;
   if (!exists && errno != ENOENT) return state.Refuse(CauseFromErrno(errno), errno);
-  if (exists) {
-    if (!S_ISREG(status.st_mode)) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
-    if (!IsMarkedWritable(status)) return state.Refuse(CFileException::readOnly, EACCES);
-    // Opening without O_TRUNC asks for write access without changing a byte.
-    state.targetFd = open(state.targetPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (state.targetFd < 0) return state.Refuse(CauseOfFailedOpen(errno, CFileException::readOnly), errno);
-    if (fstat(state.targetFd, &status) != 0) return state.Refuse(CauseFromErrno(errno), errno);
-    if (!S_ISREG(status.st_mode)) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
-    if (exclusive && !LockExclusively(state.targetFd)) return state.Refuse(CFileException::sharingViolation, errno);
-  }
+  if (exists && !OpenTarget(state, exclusive, status)) return false;
   state.fd = CreateSiblingFile(state.targetPath, state.tempPath);
   if (state.fd < 0) {
     state.tempPath.clear();
@@ -252,7 +309,32 @@ bool CFile::OpenForReplacing(State& state, bool exclusive) {
     KeepOwnership(state.fd, status);
     if (fchmod(state.fd, status.st_mode & 07777) != 0) return state.Refuse(CauseFromErrno(errno), errno);
   }
-  return !exclusive || LockExclusively(state.fd);
+  RemoveLeftovers(state.targetPath, state.tempPath);
+  return true;
+}
+
+bool CFile::OpenTarget(State& state, bool exclusive, struct stat& status) {
+  for (int attempt = 0; attempt < MAX_LOCK_ATTEMPTS; ++attempt) {
+    CloseQuietly(state.targetFd);
+    if (!S_ISREG(status.st_mode)) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
+    if (!IsMarkedWritable(status)) return state.Refuse(CFileException::readOnly, EACCES);
+    // Opening without O_TRUNC asks for write access without changing a byte.
+    state.targetFd = open(state.targetPath.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (state.targetFd < 0) return state.Refuse(CauseOfFailedOpen(errno, CFileException::readOnly), errno);
+    if (fstat(state.targetFd, &status) != 0) return state.Refuse(CauseFromErrno(errno), errno);
+    if (!S_ISREG(status.st_mode)) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
+    if (!exclusive) return true;
+    if (!LockExclusively(state.targetFd)) return state.Refuse(CFileException::sharingViolation, errno);
+    struct stat named {};
+    if (stat(state.targetPath.c_str(), &named) != 0) {
+      // Gone since: the new file takes a path that names nothing now.
+      if (errno == ENOENT) return true;
+      return state.Refuse(CauseFromErrno(errno), errno);
+    }
+    if (SameFile(status, named)) return true;
+    status = named;
+  }
+  return state.Refuse(CFileException::sharingViolation, EAGAIN);
 }
 
 UINT CFile::Read(void* lpBuf, UINT nCount) {
@@ -324,9 +406,11 @@ void CFile::CommitReplacement() {
   FlushBuffer();
   if (fsync(state.fd) != 0) FailAndClose(errno);
   if (close(std::exchange(state.fd, -1)) != 0) FailAndClose(errno);
+  CallFileStepHook(FileStep::beforeRename, state.targetPath);
   if (rename(state.tempPath.c_str(), state.targetPath.c_str()) != 0) FailAndClose(errno);
   state.tempPath.clear();
   if (const int error = SyncDirectory(DirectoryOf(state.targetPath))) FailAndClose(error);
+  CallFileStepHook(FileStep::afterRename, state.targetPath);
 }
 
 void CFile::FailAndClose(int osError) {

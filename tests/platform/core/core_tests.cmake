@@ -15,7 +15,5 @@ gtest_discover_tests(quorvel_platform_core_tests PROPERTIES TIMEOUT 60)
 # Its own program: the system calls of the byte file are wrapped to fail on demand.
 add_executable(quorvel_byte_file_fault_tests byte_file_fault_test.cpp)
 target_link_libraries(quorvel_byte_file_fault_tests PRIVATE
-  quorvel_test_kit quorvel_model quorvel_indexed_png_reader GTest::gtest_main)
-target_link_options(quorvel_byte_file_fault_tests PRIVATE
-  -Wl,--wrap=read -Wl,--wrap=write -Wl,--wrap=fsync -Wl,--wrap=close -Wl,--wrap=rename)
+  quorvel_test_kit quorvel_model quorvel_indexed_png_reader quorvel_syscall_faults GTest::gtest_main)
 gtest_discover_tests(quorvel_byte_file_fault_tests PROPERTIES TIMEOUT 60)
