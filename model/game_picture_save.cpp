@@ -41,7 +41,7 @@ GameSaveOutcome RefuseUnwritable(const std::string& path) {
 // "5 seconds", "0.2 seconds", "1 second".
 std::string DescribeSeconds(std::chrono::milliseconds wait) {
   char text[32];
-  std::snprintf(text, sizeof text, wait.count() % 1000 == 0 ? "%.0f" : "%.1f", static_cast<double>(wait.count()) / 1000);
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(wait.count()) / 1000);
   return std::string(text) + (wait.count() == 1000 ? " second" : " seconds");
 }
 
@@ -137,8 +137,13 @@ GameSaveOutcome CGamePictureSave::Save(std::span<const std::uint8_t> bytes) {
     // file is closed: in place and flushed, or abandoned.
     CFileLock lock;
     if (const auto refusal = TakeLock(lock)) return *refusal;
+    // What the folder holds now, with no other save of Quorvel's under way.
+    if (!m_files.Refresh(&reason)) return RefuseFor(reason);
+    const std::string path = m_files.GetDirectoryPath(ResourceType::picture);
+    if (path.empty()) {
+      return Refuse(DescribeFlux(m_files.DescribeAbsent(m_files.GetDirectoryName(ResourceType::picture))));
+    }
     CFile directoryFile;
-    const std::string& path = directories.GetPictureFilePath();
     if (!directoryFile.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
       return RefuseUnwritable(path);
     }

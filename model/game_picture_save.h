@@ -68,7 +68,8 @@ public:
   // The text of the refusal of a game, folder or file that cannot be written.
   static constexpr const char* CANNOT_WRITE = "Unable to open file for writing";
 
-  // files: the game's files, as found just before the save.
+  // files: the game's files, as found just before the save; the save looks
+  // at the folder again once it holds the game's lock.
   CGamePictureSave(const CGameFiles& files, std::int32_t nNumber, GameSaveChecks checks = {})
       : m_files(files), m_nNumber(nNumber), m_checks(std::move(checks)) {}
 
@@ -114,7 +115,8 @@ private:
                                              std::span<const std::uint8_t> record);
   std::string DescribeNotListed() const;
 
-  const CGameFiles& m_files;
+  // Looked at again once the lock is held.
+  CGameFiles m_files;
   std::int32_t m_nNumber;
   GameSaveChecks m_checks;
 };
