@@ -5,12 +5,14 @@
 #include <new>
 
 #include "platform/core/exceptions.h"
+#include "platform/core/line_text.h"
 
 namespace {
 
+// One message, one line, whatever the paths in it hold.
 void PrintLine(std::string_view toolName, std::string_view message) {
-  std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(toolName.size()), toolName.data(),
-               static_cast<int>(message.size()), message.data());
+  const std::string line = EscapeControlCharacters(message);
+  std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(toolName.size()), toolName.data(), line.c_str());
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/core/line_text.h"
+
 namespace {
 
 const char* DescribeBadPath(int osError) {
@@ -58,7 +60,7 @@ CFileException::CFileException(Cause cause, int osError, std::string fileName)
 std::string CFileException::GetErrorMessage() const {
   std::string message = DescribeCause(m_cause, m_lOsError);
   message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
-  if (!m_strFileName.empty()) message += ": " + m_strFileName;
+  if (!m_strFileName.empty()) message += ": " + EscapeControlCharacters(m_strFileName);
   if (m_lOsError != 0) message += std::string(" (") + std::strerror(m_lOsError) + ")";
   return message + ".";
 }

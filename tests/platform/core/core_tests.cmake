@@ -3,6 +3,7 @@
 add_executable(quorvel_platform_core_tests
   byte_file_test.cpp
   file_exception_test.cpp
+  line_text_test.cpp
   memory_exception_test.cpp
   file_replacement_test.cpp
   indexed_png_test.cpp
