@@ -49,27 +49,38 @@ std::string DescribeFlux(const std::string& what) {
   return what + ". Another program may be writing it, so which VOL bytes are free is not known. " + NOT_SAVED;
 }
 
-std::string DescribeNoRoom(std::int64_t nRecordSize) {
-  return "The game has no room left for the picture's record of " + FormatByteCount(nRecordSize) +
-         ": no free stretch of its VOL files is that large, and none of them has free room at its end below " +
+const char* const TYPE_NAMES[RESOURCE_TYPE_COUNT] = {"logic", "picture", "view", "sound"};
+
+// unframed: an entry that points to no whole record, which may be what takes the room.
+std::string DescribeNoRoom(std::int64_t nRecordSize, const std::string& unframed) {
+  const std::string start = "The game has no room left for the picture's record of " + FormatByteCount(nRecordSize);
+  if (!unframed.empty()) {
+    return start + ": " + unframed + ", so every byte behind that offset is kept for it, and no free stretch " +
+           "of the VOL files is that large. " + NOT_SAVED;
+  }
+  return start + ": no free stretch of its VOL files is that large, and none of them has free room at its end below " +
          FormatByteCount(CResourceDirectory::OFFSET_LIMIT) + ", the furthest a record can start. " + NOT_SAVED;
 }
 
 // Where an entry's record lies in the finder's eyes: a record without a known
-// length keeps everything behind its start; one in a missing file keeps nothing.
-void MarkRecord(const ResourceLocation& location, CVolRecordReader& records, CVolRoomFinder& finder) {
+// length keeps everything behind its start; one in a missing file keeps
+// nothing. Gives the probe's reason for a record without a known length.
+std::string MarkRecord(const ResourceLocation& location, CVolRecordReader& records, CVolRoomFinder& finder) {
   const RecordProbe probe = records.Probe(location);
-  if (probe.status == RecordStatus::missingVol || probe.status == RecordStatus::unopenableVol) return;
+  if (probe.status == RecordStatus::missingVol || probe.status == RecordStatus::unopenableVol) return {};
   const std::int64_t nEnd = probe.IsFramed() ? std::int64_t{location.nOffset} +
                                                    CVolRecord::HeaderSize(records.GetVersion()) +
                                                    probe.header.nStoredLength
                                              : CVolRoomFinder::UNKNOWN_END;
   finder.MarkUsed(location.nVol, location.nOffset, nEnd);
+  return probe.reason;
 }
 
 // The VOL files that can be read, and every stretch of them that an entry of
 // any of the four directories points to, this picture's old record included.
-CVolRoomFinder FindUsedRoom(const CGameDirectories& directories, CVolRecordReader& records) {
+// *pUnframed names the first entry that points to no whole record.
+CVolRoomFinder FindUsedRoom(const CGameDirectories& directories, CVolRecordReader& records, const CGameFiles& files,
+                            std::string* pUnframed) {
   CVolRoomFinder finder;
   for (std::int32_t nVol = 0; nVol < CGameFiles::VOL_COUNT; ++nVol) {
     if (CRandomAccessFile* pVol = records.GetVol(nVol)) finder.AddVol(nVol, pVol->GetLength());
@@ -77,7 +88,14 @@ CVolRoomFinder FindUsedRoom(const CGameDirectories& directories, CVolRecordReade
   for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
     const CResourceDirectory& directory = directories.Get(static_cast<ResourceType>(type));
     for (std::int32_t n = 0; n < directory.GetEntryCount(); ++n) {
-      if (const auto location = directory.GetEntry(n)) MarkRecord(*location, records, finder);
+      const auto location = directory.GetEntry(n);
+      if (!location) continue;
+      const std::string reason = MarkRecord(*location, records, finder);
+      if (!reason.empty() && pUnframed->empty()) {
+        *pUnframed = "the entry of " + std::string(TYPE_NAMES[type]) + " " + std::to_string(n) + " in " +
+                     files.GetDirectoryName(static_cast<ResourceType>(type)) + " points to no whole record (" +
+                     reason + ")";
+      }
     }
   }
   return finder;
@@ -210,8 +228,9 @@ GameSaveOutcome CGamePictureSave::SaveWithDirectoryOpen(std::span<const std::uin
   const StoredForm form = ChooseStoredForm(oldRecord.IsFramed() ? &oldRecord.header : nullptr, bytes);
   const int nVersion = m_files.GetVersion();
   const std::int64_t nRecordSize = CVolRecord::HeaderSize(nVersion) + static_cast<std::int64_t>(form.data.size());
-  const auto place = FindUsedRoom(directories, records).FindRoom(nRecordSize);
-  if (!place) return Refuse(DescribeNoRoom(nRecordSize));
+  std::string unframed;
+  const auto place = FindUsedRoom(directories, records, m_files, &unframed).FindRoom(nRecordSize);
+  if (!place) return Refuse(DescribeNoRoom(nRecordSize, unframed));
   const VolRecordHeader header = CVolRecord::MakeHeader(nVersion, place->nVol, form.bPacked,
                                                         static_cast<std::int32_t>(bytes.size()),
                                                         static_cast<std::int32_t>(form.data.size()));
