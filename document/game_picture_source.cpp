@@ -1,6 +1,7 @@
 #include "document/game_picture_source.h"
 
 #include "document/open_texts.h"
+#include "document/result_texts.h"
 #include "model/game_memory_estimate.h"
 #include "model/pic_command_list.h"
 #include "system/exceptions.h"
@@ -34,7 +35,9 @@ bool CheckReadable(const CAgiGame& game, std::int32_t nNumber, std::string& refu
 
 bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot) {
   std::string reason;
+  m_expected.reset();
   if (m_game.LoadPicture(m_nNumber, list, &reason)) {
+    m_expected = CFingerprintBuilder::Of(list.GetBytes());
     try {
       m_nInterpreterRoom = EstimateGamePictureRoom(m_game.GetFiles(), m_nNumber);
     } catch (const CFileException&) {
@@ -48,10 +51,15 @@ bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot) {
   return false;
 }
 
-bool CGamePictureSource::Save(CPicCommandList& list, CWalkProgress* /*pProgress*/) {
-  const GameSaveOutcome outcome = m_game.SavePicture(m_nNumber, list);
-  if (outcome.status != GameSaveStatus::refused) return true;
-  AfxMessageBox(outcome.message.c_str(), MB_OK);
+bool CGamePictureSource::Save(CPicCommandList& list, CWalkProgress* pProgress) {
+  const GameSaveOutcome outcome = m_game.SavePicture(m_nNumber, list, m_expected, pProgress);
+  if (outcome.status == GameSaveStatus::saved || outcome.status == GameSaveStatus::unchanged) {
+    m_expected = CFingerprintBuilder::Of(list.GetBytes());
+    return true;
+  }
+  const std::string message =
+      outcome.status == GameSaveStatus::changedUnderneath ? FormatChangedUnderneath(GetDisplayName()) : outcome.message;
+  AfxMessageBox(message.c_str(), MB_OK);
   return false;
 }
 

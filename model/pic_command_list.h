@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/command_arena.h"
 #include "model/load_refusal.h"
 #include "model/pic_command.h"
+#include "model/picture_file_save.h"
 
 class CWalkProgress;
 struct RepeatShift;
@@ -40,13 +42,21 @@ public:
   // True when the file was opened and framed to its end (an empty file too);
   // false when it cannot be opened or begins with an argument byte, with
   // *pRefusal (if given) saying which. The old contents are gone either way.
-  // Raises CFileException or CMemoryException.
-  bool LoadFromFile(std::string path, LoadRefusal* pRefusal = nullptr);
+  // Raises CFileException or CMemoryException. *pFingerprint (if given)
+  // gets the fingerprint of the bytes read.
+  bool LoadFromFile(std::string path, LoadRefusal* pRefusal = nullptr, ContentFingerprint* pFingerprint = nullptr);
   // Replaces the file with every command of the list. False when it cannot be
   // opened for writing, which the caller tells the user. The old
   // file stays whole until the new one is complete. Raises CFileException.
   // pProgress, which may be nullptr, hears how many bytes are written.
   bool SaveToFile(std::string path, CWalkProgress* pProgress = nullptr);
+  // The same without a message box, and with expected, only over a file that
+  // still holds the bytes of that fingerprint (or none at all), as the
+  // caller loaded or last saved it: a file that another program has changed
+  // since is left alone. Quorvel's saves of the file take turns, so the
+  // check and the replacement are one step for them. Raises CFileException.
+  PictureFileSave SaveToFileOver(std::string path, const std::optional<ContentFingerprint>& expected,
+                                 CWalkProgress* pProgress = nullptr);
   // The same framing for bytes held in memory, as a game's VOL record gives
   // them: false when they begin with an argument byte or pass the largest
   // picture the offsets can address. Raises CMemoryException.

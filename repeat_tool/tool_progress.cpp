@@ -38,6 +38,10 @@ void CToolProgress::OnWalked(std::int64_t nDone) {
   if (IsDue()) Show(FormatPhaseProgress(m_phase, nDone, m_nPhaseTotal));
 }
 
+void CToolProgress::OnWaitingForOtherSave() {
+  if (IsDue()) Show(WAITING_FOR_OTHER_SAVE_TEXT);
+}
+
 void CToolProgress::Finish() {
   if (!m_bShown) return;
   WriteConsoleText(stderr, std::string(LINE_START) + CLEAR_TO_END);

@@ -39,7 +39,9 @@ const Target RATIO_TARGETS[] = {
      "BM_RenderTheLargePicture", 1.5},
     // A picture inside its game: the directory and the VOL record besides the bytes.
     {"every picture read out of its game / from files", "BM_ReadGamePictures", "BM_ReadPictureFiles", 2.0},
-    {"a picture saved into its game / to a file", "BM_SaveIntoGame", "BM_SavePictureFile", 2.0},
+    // With the lock, the directories read afresh and the picture compared with the one last saved.
+    {"a save into a game that waits for no other save / the durable save of the same picture to a file",
+     "BM_SaveIntoGame", "BM_SavePictureFile", 1.1},
 };
 
 // The most memory a loaded command may take, against the size of the command object.

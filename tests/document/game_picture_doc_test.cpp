@@ -218,3 +218,44 @@ TEST_F(CGamePictureDocTest, SourcesThatCannotBeMadeSayWhyInASentence) {
 }
 
 }  // namespace
+
+namespace {
+
+// Another program saves picture 1 after Quorvel opened it: a Repeat, even one
+// of no copy, writes nothing over it; opened again, Quorvel shows theirs.
+TEST_F(CGamePictureDocTest, AGamePictureChangedUnderneathIsNotOverwritten) {
+  const std::string folder = WriteSmallGame(m_folder, "mygame", 2);
+  Bytes theirs;
+  for (const char* maxRepetitions : {"1000", "0"}) {
+    SCOPED_TRACE(maxRepetitions);
+    OpenPicture(folder, 1);
+    theirs = {0xF0, static_cast<std::uint8_t>(maxRepetitions[0] == '0' ? 2 : 3), 0xF8, 0x10, 0x20, 0xFF};
+    CAgiGame other;
+    ASSERT_TRUE(other.Open(folder));
+    ASSERT_NE(other.SavePicture(1, theirs).status, GameSaveStatus::refused);
+    const auto files = ReadAllFiles(folder);
+    const CMessageBoxRecorder boxes;
+    ASSERT_TRUE(m_document.Select(1));
+    SetRepeatFields(m_document, RIGHT_BY_TEN);
+    m_document.SetFieldText(RepeatField::MaxRepetitions, maxRepetitions);
+    EXPECT_TRUE(m_document.Repeat(nullptr).messages.empty());
+    EXPECT_EQ(boxes.GetTexts(), std::vector<std::string>{
+                                    "mygame picture 1 was changed by another program since Quorvel opened it. "
+                                    "Quorvel's copies were not saved, so that the other program's work is kept; "
+                                    "open the picture again to see it."});
+    EXPECT_EQ(m_document.GetInformation(),
+              std::string(maxRepetitions[0] == '0' ? "0" : "2") + " repetitions of the operation were created." +
+                  NOT_SAVED);
+    EXPECT_EQ(ReadAllFiles(folder), files);
+  }
+  OpenPicture(folder, 1);
+  EXPECT_EQ(ListBytes(m_document), theirs);
+  // Two Repeats in a row: the second finds the first's save, Quorvel's own.
+  const CMessageBoxRecorder boxes;
+  RepeatFill();
+  RepeatFill();
+  EXPECT_TRUE(boxes.GetTexts().empty());
+  EXPECT_EQ(ReadGamePicture(folder, 1), ListBytes(m_document));
+}
+
+}  // namespace

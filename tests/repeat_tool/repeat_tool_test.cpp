@@ -317,6 +317,10 @@ TEST_F(RepeatToolTest, PicturesThatCannotBeReadAreNamed) {
   EXPECT_EQ(result.nExitStatus, 1);
   EXPECT_EQ(result.standardError, Failure("missing could not be read as a picture: the file does not exist."));
   EXPECT_FALSE(std::filesystem::exists(missing));
+  // A control character in a path stays inside the one line of its message.
+  const ProgramResult split = Run({m_folder.PathOf("two\nlines\x01"), "--list"});
+  EXPECT_EQ(split.standardError,
+            Failure("two\\nlines\\x01 could not be read as a picture: the file does not exist."));
 }
 
 TEST_F(RepeatToolTest, AnEmptyPictureListsNothing) {
