@@ -133,8 +133,10 @@ CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params) 
   if (pProgress) pProgress->BeginPhase(RequestPhase::Copies, 0);
   CopiesMade made;
   try {
-    const RepetitionEnd end =
-        RepeatInSequence(m_commandList, m_selection.GetRun(), params, params.nMaxRepetitions, pProgress, made.nCount);
+    // The selection's plan is the list's as it now is: every change of the
+    // commands plans the selection again.
+    const RepetitionEnd end = RepeatInSequence(m_commandList, m_selection.nFirst, *m_selectionPlan, params,
+                                               params.nMaxRepetitions, pProgress, made.nCount);
     made.bStopped = end == RepetitionEnd::Stopped;
   } catch (const CMemoryException&) {
     made.bOutOfMemory = true;
@@ -156,6 +158,7 @@ DocOutcome CPictureDoc::Undo(CRequestProgress* pProgress) {
   if (!m_history.Undo(m_commandList)) return {};  // the list always holds a done step's copies
   if (m_nEndIndex >= 0) m_nEndIndex -= static_cast<std::int32_t>(step.GetCopiedCommands());
   m_selection = RunSelection(step.nSourceIndex, step.nLength);
+  PlanSelection();
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatUndoResult, step.nCount);
   return NoticeAfterChange({});
 }
@@ -175,6 +178,7 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   if (result == RedoResult::OutOfMemory) return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
   if (m_nEndIndex >= 0) m_nEndIndex += static_cast<std::int32_t>(step.GetCopiedCommands());
   m_selection = RunSelection(step.nSourceIndex, step.nLength);
+  PlanSelection();
   m_nJustMade = step.nCount;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
   return NoticeAfterChange({});
@@ -182,7 +186,6 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
 
 void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
                              std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
-  PlanSelection();
   RefreshPreview();
   if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetByteSize());
   m_bSaved = false;

@@ -55,8 +55,13 @@ RepetitionEnd MakeCopiesInSequence(Copies& copies, const RepeatShift& shift, std
   return RepetitionEnd::Maximum;
 }
 
-// The loop with the copies going into the list, behind the run; nCount
-// counts copies of the whole run. A run that does not lie in the list is refused.
+// The loop with the copies going into the list, behind the run from nFirst
+// on that the plan, made of the list as it now is, describes; nCount counts
+// copies of the whole run.
+RepetitionEnd RepeatInSequence(CPicCommandList& list, std::int32_t nFirst, const RunPlan& plan,
+                               const RepeatShift& shift, std::int32_t nMaxCopies, CRepetitionProgress* pProgress,
+                               std::int32_t& nCount);
+// The same for a run that it plans first. A run that does not lie in the list is refused.
 RepetitionEnd RepeatInSequence(CPicCommandList& list, CommandRun run, const RepeatShift& shift,
                                std::int32_t nMaxCopies, CRepetitionProgress* pProgress, std::int32_t& nCount);
 // The same for the run of the one command at nSourceIndex.

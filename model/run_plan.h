@@ -55,7 +55,7 @@ std::optional<RunPlan> PlanCommands(const CPicCommand& first, std::int32_t nLeng
 // The plan of a run of the list, with the pen in effect at its first command;
 // nullopt when the run does not lie inside the list or is empty. Raises
 // CMemoryException.
-std::optional<RunPlan> PlanRun(const CPicCommandList& list, CommandRun run);
+std::optional<RunPlan> PlanRun(CPicCommandList& list, CommandRun run);
 
 // Appends the arguments of the run from first on, command by command; false
 // when the commands along the links are not those the plan describes.
