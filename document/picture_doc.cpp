@@ -45,7 +45,7 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   m_selection = {};
   m_selectionPlan.reset();
   m_nEndIndex = -1;
-  m_preview.reset();
+  ForgetPreview();
   m_nJustMade.reset();
   m_readFailure.clear();
   m_bSaved = true;
@@ -99,7 +99,7 @@ void CPictureDoc::SetFieldText(RepeatField field, std::string text) {
   m_fieldTexts[IndexOf(field)] = std::move(text);
   m_nJustMade.reset();
   m_request = CheckRepeatFieldsSilently(m_fieldTexts);
-  RefreshPreview();
+  ForgetPreview();
   NotifyViews(DOC_CHANGED_REQUEST);
 }
 
@@ -186,7 +186,7 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
 
 void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
                              std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
-  RefreshPreview();
+  ForgetPreview();
   if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetByteSize());
   m_bSaved = false;
   try {

@@ -84,7 +84,7 @@ std::string DescribeMissingLines(const CPictureDoc& document, const RepeatOption
 }
 
 // The copies and the size that the picture window's status bar gives of the request.
-int PrintPreview(const CPictureDoc& document) {
+int PrintPreview(CPictureDoc& document) {
   const RepeatValidation validation = ValidateRepeatFields(document.GetFieldTexts());
   if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
     return FailOnField(pFailure->message, pFailure->field);
