@@ -24,6 +24,8 @@ public:
   // False stops the loop after the copy just made. A loop that reaches its
   // maximum ends without a last report.
   virtual bool Continue(std::int32_t nCount, std::int64_t nByteSize) = 0;
+  // Whether the loop is to stop before its first copy: asked once, as it begins.
+  virtual bool IsStopRequested() const { return false; }
   // The loop that reported has ended, whichever way.
   virtual void OnLoopEnded() {}
 };
@@ -40,6 +42,7 @@ template <class Copies>
 RepetitionEnd MakeCopiesInSequence(Copies& copies, const RepeatShift& shift, std::int32_t nMaxCopies,
                                    CRepetitionProgress* pProgress, std::int32_t& nCount) {
   nCount = 0;
+  if (pProgress && nMaxCopies > 0 && pProgress->IsStopRequested()) return RepetitionEnd::Stopped;
   while (nCount < nMaxCopies) {
     // The inner loop runs to the next report without a test of its own, so
     // following the progress costs the copies nothing.

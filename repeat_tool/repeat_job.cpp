@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -93,11 +94,10 @@ int PrintPreview(CPictureDoc& document) {
   return PrintText(preview.copies + "\n" + preview.size + "\n");
 }
 
-int RepeatAndSave(CPictureDoc& document) {
+int RepeatAndSave(CPictureDoc& document, const CInterruptWatch& interrupt) {
   // As in the window: a runaway request ends in the document's notice that
   // memory ran out, not in the system's out-of-memory killer.
   LimitMemoryToAvailable(REPEAT_TOOL_NAME);
-  CInterruptWatch interrupt;
   CToolProgress progress(interrupt, isatty(STDERR_FILENO) == 1);
   const DocOutcome outcome = document.Repeat(&progress);
   progress.Finish();
@@ -105,14 +105,11 @@ int RepeatAndSave(CPictureDoc& document) {
   const int nPrinted = PrintText(document.GetInformation() + "\n");
   // After the save: the picture grew past what a game holds, or memory cut the request short.
   for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
-  if (interrupt.WasInterrupted()) CInterruptWatch::EndAsInterrupted();
   return document.IsSaved() ? nPrinted : EXIT_FAILED;
 }
 
-}  // namespace
-
-int RunRepeatJob(const RepeatOptions& options) {
-  const CMessageBoxPrinter boxes;
+// pInterrupt watches for Ctrl+C when the job is a request.
+int RunJob(const RepeatOptions& options, const CInterruptWatch* pInterrupt) {
   CPictureDoc document;
   if (!OpenPicture(document, options)) return EXIT_FAILED;
   if (options.bList) return PrintList(document);
@@ -128,5 +125,19 @@ int RunRepeatJob(const RepeatOptions& options) {
   // The dialog offers no Repeat for the line, and says why.
   if (!document.CanRepeatSelection()) return Fail(document.GetInformation());
   if (options.bDryRun) return PrintPreview(document);
-  return RepeatAndSave(document);
+  return RepeatAndSave(document, *pInterrupt);
+}
+
+}  // namespace
+
+int RunRepeatJob(const RepeatOptions& options) {
+  const CMessageBoxPrinter boxes;
+  // A request watches for Ctrl+C from the start, so that an interrupt at any
+  // moment before its copies are made cancels them; a list or a dry run has
+  // nothing to keep and just ends.
+  std::optional<CInterruptWatch> interrupt;
+  if (!options.bList && !options.bDryRun) interrupt.emplace();
+  const int nStatus = RunJob(options, interrupt ? &*interrupt : nullptr);
+  if (interrupt && interrupt->WasInterrupted()) CInterruptWatch::EndAsInterrupted();
+  return nStatus;
 }
