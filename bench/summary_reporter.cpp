@@ -40,6 +40,8 @@ const Target RATIO_TARGETS[] = {
     // A picture inside its game: the directory and the VOL record besides the bytes.
     {"every picture read out of its game / from files", "BM_ReadGamePictures", "BM_ReadPictureFiles", 2.0},
     {"a picture saved into its game / to a file", "BM_SaveIntoGame", "BM_SavePictureFile", 2.0},
+    // Both lists paint a full view, so the ratio shows what grows with the count.
+    {"list box rebuild, most lines / ten lines", "BM_RebuildListBox/2147483647", "BM_RebuildListBox/10", 2.0},
 };
 
 // The most memory a loaded command may take, against the size of the command object.
