@@ -15,6 +15,7 @@ target_compile_definitions(quorvel_bench_model PRIVATE QUORVEL_CORPUS_ROOT="${QU
 add_executable(quorvel_bench_preview
   model/preview_benchmarks.cpp
   model/selection_benchmarks.cpp
+  model/tool_request_benchmarks.cpp
   model/bench_main.cpp
 )
 target_link_libraries(quorvel_bench_preview PRIVATE quorvel_ui_text quorvel_test_kit quorvel_bench_reporter)

@@ -37,6 +37,10 @@ const Target RATIO_TARGETS[] = {
     // screen's marks, whatever the picture's length.
     {"selection change in 2*10^6 commands / one render of them", "BM_SelectionChangeInALargePicture",
      "BM_RenderTheLargePicture", 1.5},
+    // quorvel-repeat without --dry-run asks for no preview: its request costs
+    // clearly less than the request and the preview together.
+    {"quorvel-repeat's request on a long run / with the preview", "BM_ToolRequestOnALongRun",
+     "BM_ToolRequestWithItsPreview", 0.8},
     // A picture inside its game: the directory and the VOL record besides the bytes.
     {"every picture read out of its game / from files", "BM_ReadGamePictures", "BM_ReadPictureFiles", 2.0},
     {"a picture saved into its game / to a file", "BM_SaveIntoGame", "BM_SavePictureFile", 2.0},
