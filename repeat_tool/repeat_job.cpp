@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
 
 #include "command_line/picture_reading.h"
@@ -44,7 +45,9 @@ bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, 
   }
   for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
   if (document.GetReadFailure().empty()) return true;
-  const bool bGameFolder = options.nPicture < 0 && std::filesystem::is_directory(options.picturePath);
+  // A name the system refuses is no folder, and no reason to give up the document's words.
+  std::error_code error;
+  const bool bGameFolder = options.nPicture < 0 && std::filesystem::is_directory(options.picturePath, error);
   Fail(document.GetReadFailure() + (bGameFolder ? " A game's picture is taken with --picture N." : ""));
   return false;
 }

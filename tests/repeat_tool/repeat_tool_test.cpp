@@ -313,6 +313,14 @@ TEST_F(RepeatToolTest, PicturesThatCannotBeReadAreNamed) {
   EXPECT_EQ(result.nExitStatus, 1);
   EXPECT_EQ(result.standardError, Failure("missing could not be read as a picture: the file does not exist."));
   EXPECT_FALSE(std::filesystem::exists(missing));
+  // A name longer than a folder's names may be is named too, in the same words.
+  const std::string tooLong = m_folder.PathOf(std::string(300, 'n'));
+  const ProgramResult longName = Run({tooLong, "--list"});
+  EXPECT_EQ(longName.nExitStatus, 1);
+  EXPECT_TRUE(longName.standardError.starts_with("quorvel-repeat: " + std::string(300, 'n') +
+                                                 " could not be read as a picture: "))
+      << longName.standardError;
+  EXPECT_EQ(std::count(longName.standardError.begin(), longName.standardError.end(), '\n'), 1);
 }
 
 TEST_F(RepeatToolTest, AnEmptyPictureListsNothing) {
