@@ -169,8 +169,16 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   const CProgressScope scope(*this, pProgress);
   const RepetitionStep step = *pStep;
   HoldMemoryReserve();
+  // The plan the copies are made by is the new selection's: the copies go behind the run.
+  std::optional<RunPlan> plan;
+  try {
+    plan = PlanRun(m_commandList, CommandRun{step.nSourceIndex, step.nLength});
+  } catch (const CMemoryException&) {
+    return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
+  }
+  if (!plan) return {};  // the list always holds an undone step's source run
   if (pProgress) pProgress->BeginPhase(RequestPhase::Copies, 0);
-  const RedoResult result = m_history.Redo(m_commandList, pProgress);
+  const RedoResult result = m_history.Redo(m_commandList, *plan, pProgress);
   if (pProgress) pProgress->OnLoopEnded();
   if (result == RedoResult::OutOfMemory) ReleaseMemoryReserve();
   // The list is as it was before the redo, and so is the file.
@@ -178,7 +186,7 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   if (result == RedoResult::OutOfMemory) return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
   if (m_nEndIndex >= 0) m_nEndIndex += static_cast<std::int32_t>(step.GetCopiedCommands());
   m_selection = RunSelection(step.nSourceIndex, step.nLength);
-  PlanSelection();
+  m_selectionPlan = std::move(plan);
   m_nJustMade = step.nCount;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
   return NoticeAfterChange({});
