@@ -10,17 +10,16 @@
 namespace {
 
 std::string DescribeUnreadable(const CAgiGame& game, std::int32_t nNumber, const std::string& reason) {
-  return "Picture " + std::to_string(nNumber) + " of " + game.GetFolderName() + " cannot be read: " +
-         WithFullStop(reason);
+  return FormatUnreadableGamePicture(nNumber, game.GetFolderName(), reason);
 }
 
-// Picture nNumber read whole, as Load will read it; the reason when it cannot be.
-bool CheckReadable(const CAgiGame& game, std::int32_t nNumber, std::string& refusal) {
+}  // namespace
+
+bool ReadGamePicture(const CAgiGame& game, std::int32_t nNumber, CPicCommandList& list, std::string& refusal) {
   if (game.FindPicture(nNumber) == nullptr) {
-    refusal = "There is no picture " + std::to_string(nNumber) + " in " + game.GetFolderName() + ".";
+    refusal = FormatNoGamePicture(nNumber, game.GetFolderName());
     return false;
   }
-  CPicCommandList list;
   std::string reason;
   try {
     if (game.LoadPicture(nNumber, list, &reason)) return true;
@@ -30,8 +29,6 @@ bool CheckReadable(const CAgiGame& game, std::int32_t nNumber, std::string& refu
   refusal = DescribeUnreadable(game, nNumber, reason);
   return false;
 }
-
-}  // namespace
 
 bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot) {
   std::string reason;
@@ -82,7 +79,7 @@ bool OpenGameOfPictures(CAgiGame& game, const std::string& gamePath, std::string
   } catch (const CFileException& exception) {
     reason = exception.GetErrorMessage();
   }
-  refusal = "The game cannot be opened: " + WithFullStop(reason);
+  refusal = FormatUnopenableGame(reason);
   return false;
 }
 
@@ -95,7 +92,9 @@ std::unique_ptr<CGamePictureSource> MakeGamePictureSource(const std::string& gam
 
 std::unique_ptr<CGamePictureSource> MakeGamePictureSource(const CAgiGame& game, std::int32_t nNumber,
                                                           std::string& refusal) {
-  if (!CheckReadable(game, nNumber, refusal)) return nullptr;
+  // Read whole once, as Load will read it, so that a source is only made of a picture that can be.
+  CPicCommandList list;
+  if (!ReadGamePicture(game, nNumber, list, refusal)) return nullptr;
   refusal.clear();
   return std::make_unique<CGamePictureSource>(game, nNumber);
 }

@@ -49,6 +49,12 @@ private:
 // is no game there or it cannot be read.
 bool OpenGameOfPictures(CAgiGame& game, const std::string& gamePath, std::string& refusal);
 
+// Reads picture nNumber of the game into list: the one reading of a game's
+// picture with its failure, for the windows and the tools. False, with a
+// sentence for a message box or a command line in refusal, when the game has
+// no picture nNumber or it cannot be read. Raises CMemoryException.
+bool ReadGamePicture(const CAgiGame& game, std::int32_t nNumber, CPicCommandList& list, std::string& refusal);
+
 // The source of picture nNumber of the game at gamePath (its folder or one of
 // its directory files), once the picture has been read whole; nullptr, with
 // a sentence for a message box or a command line in refusal, when there is no

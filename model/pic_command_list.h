@@ -73,6 +73,10 @@ public:
   // For a walk along GetNext that reads opcodes and arguments only: the
   // offsets from the newest copy on may be out of date.
   const CPicCommand* GetFirstCommand() const { return m_pFirst; }
+  // The pen in effect at the command at nIndex, 0 <= nIndex < the count: the
+  // one the last pen style change in front of it sets, else the solid pen.
+  // Walks from the nearest entry of the sparse index whose pen is known.
+  std::uint8_t GetPenAt(std::int32_t nIndex);
 
   // The number of bytes the list writes.
   std::int64_t GetByteSize() const;
@@ -155,11 +159,15 @@ private:
     }
   }
   void ExtendLookupIndex(CPicCommand* pCommand);
-  // A change at nIndex leaves the entries in front of it true.
+  // A change at nIndex leaves the entries in front of it true, and the pens
+  // in effect at them, which only the commands in front of them set.
   void TruncateLookupIndex(std::int32_t nIndex) {
     const std::size_t nKept = nIndex <= 0 ? 0 : static_cast<std::size_t>((nIndex - 1) / LOOKUP_STRIDE);
     if (nKept < m_lookup.size()) m_lookup.resize(nKept);
+    if (nKept < m_lookupPens.size()) m_lookupPens.resize(nKept);
   }
+  // A walk for the pen that reached nIndex, at pCommand, with pen in effect there.
+  void NotePenAt(CPicCommand* pCommand, std::int32_t nIndex, std::uint8_t pen);
   // Unlinks and destroys the nCount commands behind pBefore (from the first
   // command when it is nullptr); gives the number of bytes they held.
   std::int64_t DestroyCommandsAfter(CPicCommand* pBefore, std::int32_t nCount);
@@ -182,6 +190,9 @@ private:
   std::int32_t m_nFingerIndex = 0;
   // m_lookup[j] is the command at (j + 1) * LOOKUP_STRIDE.
   std::vector<CPicCommand*> m_lookup;
+  // m_lookupPens[j] is the pen in effect at m_lookup[j], for as many entries
+  // as a walk for the pen has passed.
+  std::vector<std::uint8_t> m_lookupPens;
 
   // From m_pStaleFrom (at index m_nStaleIndex, whose true offset is
   // m_nStaleOffset) to the end, the stored offsets are out of date.

@@ -12,6 +12,7 @@
 
 class CPicCommandList;
 class CRepetitionProgress;
+struct RunPlan;
 
 struct RepetitionStep {
   std::int32_t nSourceIndex;  // the run's first command
@@ -44,6 +45,8 @@ public:
   // by exhausted memory, takes its copies out again: the list and the step
   // stay as they were.
   RedoResult Redo(CPicCommandList& list, CRepetitionProgress* pProgress);
+  // The same with the plan of the step's run, made of the list as it now is.
+  RedoResult Redo(CPicCommandList& list, const RunPlan& plan, CRepetitionProgress* pProgress);
 
 private:
   std::vector<RepetitionStep> m_steps;

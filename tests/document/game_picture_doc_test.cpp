@@ -19,13 +19,12 @@
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 #include "tests/support/repeat_field_texts.h"
+#include "tests/support/saved_texts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string SAVED = " Modified picture resource was saved to disk.";
-const std::string NOT_SAVED = " An error occurred saving the modified picture. It has not been saved to disk.";
 const std::string NO_SELECTION = "To repeat a command, you must first select the command you wish to repeat.";
 
 // Picture 1 of the small game is a colour and a fill at (16, 32); two copies 10 to the right.

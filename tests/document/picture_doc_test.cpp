@@ -14,11 +14,10 @@
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 #include "tests/support/repeat_field_texts.h"
+#include "tests/support/saved_texts.h"
 
 namespace {
 
-const std::string SAVED = " Modified picture resource was saved to disk.";
-const std::string NOT_SAVED = " An error occurred saving the modified picture. It has not been saved to disk.";
 const std::string REPEATABLE =
     "To repeat the selected command, fill out the information to the right of the command list box and click "
     "Repeat.";
