@@ -8,17 +8,16 @@ add_executable(quorvel_bench_model
   model/render_benchmarks.cpp
   model/game_benchmarks.cpp
   model/bench_main.cpp
-  model/summary_reporter.cpp
 )
-target_link_libraries(quorvel_bench_model PRIVATE quorvel_test_kit benchmark::benchmark)
+target_link_libraries(quorvel_bench_model PRIVATE quorvel_test_kit quorvel_bench_reporter)
 target_compile_definitions(quorvel_bench_model PRIVATE QUORVEL_CORPUS_ROOT="${QUORVEL_CORPUS_DIR}")
 
 # The picture window's preview update, against one render of the same picture.
 add_executable(quorvel_bench_preview
   model/preview_benchmarks.cpp
   model/selection_benchmarks.cpp
+  model/tool_request_benchmarks.cpp
   model/bench_main.cpp
-  model/summary_reporter.cpp
 )
-target_link_libraries(quorvel_bench_preview PRIVATE quorvel_ui_text quorvel_test_kit benchmark::benchmark)
+target_link_libraries(quorvel_bench_preview PRIVATE quorvel_ui_text quorvel_test_kit quorvel_bench_reporter)
 target_compile_definitions(quorvel_bench_preview PRIVATE QUORVEL_CORPUS_ROOT="${QUORVEL_CORPUS_DIR}")

@@ -8,12 +8,14 @@
 
 #include "system/console_text.h"
 #include "system/exceptions.h"
+#include "system/line_text.h"
 #include "system/program_arguments.h"
 
 namespace {
 
+// One message, one line, whatever the paths in it hold.
 void PrintLine(std::string_view toolName, std::string_view message) {
-  WriteConsoleText(stderr, std::string(toolName) + ": " + std::string(message) + "\n");
+  WriteConsoleText(stderr, std::string(toolName) + ": " + EscapeControlCharacters(message) + "\n");
 }
 
 }  // namespace

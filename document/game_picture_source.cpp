@@ -1,6 +1,7 @@
 #include "document/game_picture_source.h"
 
 #include "document/open_texts.h"
+#include "document/result_texts.h"
 #include "model/game_memory_estimate.h"
 #include "model/pic_command_list.h"
 #include "system/exceptions.h"
@@ -9,17 +10,16 @@
 namespace {
 
 std::string DescribeUnreadable(const CAgiGame& game, std::int32_t nNumber, const std::string& reason) {
-  return "Picture " + std::to_string(nNumber) + " of " + game.GetFolderName() + " cannot be read: " +
-         WithFullStop(reason);
+  return FormatUnreadableGamePicture(nNumber, game.GetFolderName(), reason);
 }
 
-// Picture nNumber read whole, as Load will read it; the reason when it cannot be.
-bool CheckReadable(const CAgiGame& game, std::int32_t nNumber, std::string& refusal) {
+}  // namespace
+
+bool ReadGamePicture(const CAgiGame& game, std::int32_t nNumber, CPicCommandList& list, std::string& refusal) {
   if (game.FindPicture(nNumber) == nullptr) {
-    refusal = "There is no picture " + std::to_string(nNumber) + " in " + game.GetFolderName() + ".";
+    refusal = FormatNoGamePicture(nNumber, game.GetFolderName());
     return false;
   }
-  CPicCommandList list;
   std::string reason;
   try {
     if (game.LoadPicture(nNumber, list, &reason)) return true;
@@ -30,11 +30,11 @@ bool CheckReadable(const CAgiGame& game, std::int32_t nNumber, std::string& refu
   return false;
 }
 
-}  // namespace
-
 bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot) {
   std::string reason;
+  m_expected.reset();
   if (m_game.LoadPicture(m_nNumber, list, &reason)) {
+    m_expected = CFingerprintBuilder::Of(list.GetBytes());
     try {
       m_nInterpreterRoom = EstimateGamePictureRoom(m_game.GetFiles(), m_nNumber);
     } catch (const CFileException&) {
@@ -48,10 +48,15 @@ bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot) {
   return false;
 }
 
-bool CGamePictureSource::Save(CPicCommandList& list, CWalkProgress* /*pProgress*/) {
-  const GameSaveOutcome outcome = m_game.SavePicture(m_nNumber, list);
-  if (outcome.status != GameSaveStatus::refused) return true;
-  AfxMessageBox(outcome.message.c_str(), MB_OK);
+bool CGamePictureSource::Save(CPicCommandList& list, CWalkProgress* pProgress) {
+  const GameSaveOutcome outcome = m_game.SavePicture(m_nNumber, list, m_expected, pProgress);
+  if (outcome.status == GameSaveStatus::saved || outcome.status == GameSaveStatus::unchanged) {
+    m_expected = CFingerprintBuilder::Of(list.GetBytes());
+    return true;
+  }
+  const std::string message =
+      outcome.status == GameSaveStatus::changedUnderneath ? FormatChangedUnderneath(GetDisplayName()) : outcome.message;
+  AfxMessageBox(message.c_str(), MB_OK);
   return false;
 }
 
@@ -74,7 +79,7 @@ bool OpenGameOfPictures(CAgiGame& game, const std::string& gamePath, std::string
   } catch (const CFileException& exception) {
     reason = exception.GetErrorMessage();
   }
-  refusal = "The game cannot be opened: " + WithFullStop(reason);
+  refusal = FormatUnopenableGame(reason);
   return false;
 }
 
@@ -87,7 +92,9 @@ std::unique_ptr<CGamePictureSource> MakeGamePictureSource(const std::string& gam
 
 std::unique_ptr<CGamePictureSource> MakeGamePictureSource(const CAgiGame& game, std::int32_t nNumber,
                                                           std::string& refusal) {
-  if (!CheckReadable(game, nNumber, refusal)) return nullptr;
+  // Read whole once, as Load will read it, so that a source is only made of a picture that can be.
+  CPicCommandList list;
+  if (!ReadGamePicture(game, nNumber, list, refusal)) return nullptr;
   refusal.clear();
   return std::make_unique<CGamePictureSource>(game, nNumber);
 }

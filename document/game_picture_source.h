@@ -3,10 +3,12 @@
 // folder, read through the game layer and written back into the game after
 // every change with the game layer's safe save. A save the game refuses (a
 // picture too large for a game, no VOL room left, a read-only game) says why
-// in a message box and writes nothing.
+// in a message box and writes nothing. So does a save of a picture that
+// another program has changed in the game since Quorvel loaded or last saved it.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "document/picture_source.h"
@@ -19,8 +21,8 @@ public:
 
   // False, after a message box that says why, when the picture cannot be read.
   bool Load(CPicCommandList& list, std::string& whyNot) override;
-  // A game holds pictures of at most 65,535 bytes, so the save is short and
-  // tells pProgress nothing.
+  // A game holds pictures of at most 65,535 bytes, so the save is short;
+  // pProgress hears only of a wait for another save of the game.
   bool Save(CPicCommandList& list, CWalkProgress* pProgress) override;
   // "mygame picture 12"
   std::string GetDisplayName() const override;
@@ -38,12 +40,20 @@ private:
   CAgiGame m_game;
   std::int32_t m_nNumber;
   std::optional<std::int64_t> m_nInterpreterRoom;
+  // The picture as loaded or last saved; none before a load.
+  std::optional<ContentFingerprint> m_expected;
 };
 
 // Opens the game at gamePath (its folder or one of its directory files); false,
 // with a sentence for a message box or a command line in refusal, when there
 // is no game there or it cannot be read.
 bool OpenGameOfPictures(CAgiGame& game, const std::string& gamePath, std::string& refusal);
+
+// Reads picture nNumber of the game into list: the one reading of a game's
+// picture with its failure, for the windows and the tools. False, with a
+// sentence for a message box or a command line in refusal, when the game has
+// no picture nNumber or it cannot be read. Raises CMemoryException.
+bool ReadGamePicture(const CAgiGame& game, std::int32_t nNumber, CPicCommandList& list, std::string& refusal);
 
 // The source of picture nNumber of the game at gamePath (its folder or one of
 // its directory files), once the picture has been read whole; nullptr, with

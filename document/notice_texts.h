@@ -14,6 +14,9 @@ std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize);
 // written.", "Drawing the picture: 65,536 of 200,003 commands drawn."
 std::string FormatPhaseProgress(RequestPhase phase, std::int64_t nDone, std::int64_t nTotal);
 
+// The progress line while a save waits for another save of the same game.
+constexpr const char* WAITING_FOR_OTHER_SAVE_TEXT = "Waiting for another save of the game to end.";
+
 // Empty when the picture fits into a game, else the warning with its size.
 std::string FormatPictureSizeWarning(std::int64_t nByteSize);
 

@@ -15,6 +15,18 @@ std::string FormatUnreadablePicture(const std::string& pictureName, const std::s
   return pictureName + " could not be read as a picture: " + WithFullStop(whyNot);
 }
 
+std::string FormatUnopenableGame(const std::string& reason) {
+  return "The game cannot be opened: " + WithFullStop(reason);
+}
+
+std::string FormatNoGamePicture(std::int32_t nNumber, const std::string& gameName) {
+  return "There is no picture " + std::to_string(nNumber) + " in " + gameName + ".";
+}
+
+std::string FormatUnreadableGamePicture(std::int32_t nNumber, const std::string& gameName, const std::string& reason) {
+  return "Picture " + std::to_string(nNumber) + " of " + gameName + " cannot be read: " + WithFullStop(reason);
+}
+
 std::string WithFullStop(std::string clause) {
   if (clause.empty() || clause.back() != '.') clause += '.';
   return clause;

@@ -52,7 +52,7 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   m_selection = {};
   m_selectionPlan.reset();
   m_nEndIndex = -1;
-  m_preview.reset();
+  ForgetPreview();
   m_nJustMade.reset();
   m_readFailure.clear();
   m_bSaved = true;
@@ -110,7 +110,7 @@ void CPictureDoc::SetFieldText(RepeatField field, std::string text) {
   m_fieldTexts[IndexOf(field)] = std::move(text);
   m_nJustMade.reset();
   m_request = CheckRepeatFieldsSilently(m_fieldTexts);
-  RefreshPreview();
+  ForgetPreview();
   NotifyViews(DOC_CHANGED_REQUEST);
 }
 
@@ -144,8 +144,10 @@ CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params) 
   if (pProgress) pProgress->BeginPhase(RequestPhase::Copies, 0);
   CopiesMade made;
   try {
-    const RepetitionEnd end =
-        RepeatInSequence(m_commandList, m_selection.GetRun(), params, params.nMaxRepetitions, pProgress, made.nCount);
+    // The selection's plan is the list's as it now is: every change of the
+    // commands plans the selection again.
+    const RepetitionEnd end = RepeatInSequence(m_commandList, m_selection.nFirst, *m_selectionPlan, params,
+                                               params.nMaxRepetitions, pProgress, made.nCount);
     made.bStopped = end == RepetitionEnd::Stopped;
   } catch (const CMemoryException&) {
     made.bOutOfMemory = true;
@@ -168,6 +170,7 @@ DocOutcome CPictureDoc::Undo(CRequestProgress* pProgress) {
   if (!m_history.Undo(m_commandList)) return {};  // the list always holds a done step's copies
   if (m_nEndIndex >= 0) m_nEndIndex -= static_cast<std::int32_t>(step.GetCopiedCommands());
   m_selection = RunSelection(step.nSourceIndex, step.nLength);
+  PlanSelection();
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatUndoResult, step.nCount);
   return NoticeAfterChange({});
 }
@@ -179,8 +182,16 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   const CProgressScope scope(*this, pProgress);
   const RepetitionStep step = *pStep;
   HoldMemoryReserve();
+  // The plan the copies are made by is the new selection's: the copies go behind the run.
+  std::optional<RunPlan> plan;
+  try {
+    plan = PlanRun(m_commandList, CommandRun{step.nSourceIndex, step.nLength});
+  } catch (const CMemoryException&) {
+    return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
+  }
+  if (!plan) return {};  // the list always holds an undone step's source run
   if (pProgress) pProgress->BeginPhase(RequestPhase::Copies, 0);
-  const RedoResult result = m_history.Redo(m_commandList, pProgress);
+  const RedoResult result = m_history.Redo(m_commandList, *plan, pProgress);
   if (pProgress) pProgress->OnLoopEnded();
   if (result == RedoResult::OutOfMemory) ReleaseMemoryReserve();
   // The list is as it was before the redo, and so is the file.
@@ -188,6 +199,7 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   if (result == RedoResult::OutOfMemory) return SayOnly(REDO_OUT_OF_MEMORY_TEXT);
   if (m_nEndIndex >= 0) m_nEndIndex += static_cast<std::int32_t>(step.GetCopiedCommands());
   m_selection = RunSelection(step.nSourceIndex, step.nLength);
+  m_selectionPlan = std::move(plan);
   m_nJustMade = step.nCount;
   SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
   return NoticeAfterChange({});
@@ -199,8 +211,7 @@ void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
 }
 
 void CPictureDoc::SaveChangeThen(unsigned nHint, const std::function<std::string(bool)>& formatResult) {
-  PlanSelection();
-  RefreshPreview();
+  ForgetPreview();
   if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetByteSize());
   m_bSaved = false;
   try {

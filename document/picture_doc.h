@@ -145,7 +145,10 @@ public:
   // The copies Repeat would make now, at most PREVIEW_COPY_CAP of them drawn,
   // with their exact number; none when the selection cannot be repeated or a
   // field fails its check, and none while the copies just made are shown.
-  const PreviewCopies* GetPreview() const { return m_preview ? &*m_preview : nullptr; }
+  // Worked out at the first call after a change, for the views that show
+  // it: selecting and filling in fields cost nothing of it. Raises
+  // CMemoryException or std::bad_alloc when the copies find no room.
+  const PreviewCopies* GetPreview();
   // How many copies of the run the latest Repeat or Redo made behind it,
   // until a field or the selection changes; none otherwise.
   std::optional<std::int32_t> GetJustMadeCount() const { return m_nJustMade; }
@@ -180,9 +183,10 @@ private:
   // The plan of the selection as the list now holds it.
   void PlanSelection();
   RunGuidance GetSelectionGuidance() const;
-  void RefreshPreview();
+  // A change that the preview must follow: it is worked out again when next asked for.
+  void ForgetPreview();
   CopiesMade MakeCopies(const RepeatParameters& params);
-  // The end of every change of the commands: the preview follows it, the
+  // The end of every change of the commands: the preview is forgotten, the
   // picture is saved and the views hear of the change and of the result
   // text that formatResult makes of the save.
   void SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
@@ -215,6 +219,7 @@ private:
   RepeatFieldTexts m_fieldTexts = REPEAT_FIELD_START_TEXTS;
   std::optional<RepeatParameters> m_request;
   std::optional<PreviewCopies> m_preview;
+  bool m_bPreviewWorkedOut = false;
   std::string m_information;
   std::string m_readFailure;
   bool m_bSaved = true;

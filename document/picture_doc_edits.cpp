@@ -151,6 +151,7 @@ DocOutcome CPictureDoc::MakeEdit(EditKind kind, CommandRun replaced, const Comma
 
 void CPictureDoc::SelectListedRun(CommandRun run) {
   m_selection = IsListedRun(run.nFirst, run.nLength) ? RunSelection(run.nFirst, run.nLength) : LineSelection{};
+  PlanSelection();
 }
 
 DocOutcome CPictureDoc::RefuseEdit(EditVerb verb, const EditRefusal& refusal, CommandRun run) {

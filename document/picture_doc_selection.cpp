@@ -1,5 +1,6 @@
 // The document's selection: one line, a run of lines or lines picked apart,
-// with the plan of the run, its guidance and the preview of its copies.
+// with the plan of the run, its guidance and, when a view asks, the preview
+// of its copies.
 
 #include <algorithm>
 
@@ -57,7 +58,7 @@ void CPictureDoc::ApplySelection(const LineSelection& selection) {
   m_nJustMade.reset();
   PlanSelection();
   m_information = GetSelectionGuidance().text;
-  RefreshPreview();
+  ForgetPreview();
   NotifyViews(DOC_CHANGED_SELECTION | DOC_CHANGED_INFORMATION);
 }
 
@@ -74,11 +75,18 @@ RunGuidance CPictureDoc::GetSelectionGuidance() const {
 
 bool CPictureDoc::CanRepeatSelection() const { return GetSelectionGuidance().enableRepeatControls; }
 
-void CPictureDoc::RefreshPreview() {
+void CPictureDoc::ForgetPreview() {
   m_preview.reset();
+  m_bPreviewWorkedOut = false;
+}
+
+const PreviewCopies* CPictureDoc::GetPreview() {
   // While the copies just made are shown, no further request is previewed.
-  if (m_nJustMade || !m_request || !CanRepeatSelection()) return;
-  m_preview = PreviewRepetitions(*m_selectionPlan, *m_commandList.GetCommandAt(m_selection.nFirst),
-                                 m_commandList.GetByteSize(), *m_request, m_request->nMaxRepetitions,
-                                 PreviewCapFor(*m_selectionPlan));
+  if (!m_bPreviewWorkedOut && !m_nJustMade && m_request && CanRepeatSelection()) {
+    m_preview = PreviewRepetitions(*m_selectionPlan, *m_commandList.GetCommandAt(m_selection.nFirst),
+                                   m_commandList.GetByteSize(), *m_request, m_request->nMaxRepetitions,
+                                   PreviewCapFor(*m_selectionPlan));
+  }
+  m_bPreviewWorkedOut = true;
+  return m_preview ? &*m_preview : nullptr;
 }

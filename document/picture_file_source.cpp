@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "document/open_texts.h"
+#include "document/result_texts.h"
 #include "model/game_picture_save.h"
 #include "model/pic_command_list.h"
 #include "platform/core/message_box.h"
@@ -10,13 +11,28 @@
 
 bool CPictureFileSource::Load(CPicCommandList& list, std::string& whyNot) {
   LoadRefusal refusal;
-  if (list.LoadFromFile(m_path, &refusal)) return true;
+  ContentFingerprint loaded;
+  m_expected.reset();
+  if (list.LoadFromFile(m_path, &refusal, &loaded)) {
+    m_expected = loaded;
+    return true;
+  }
   whyNot = FormatLoadRefusal(refusal);
   return false;
 }
 
 bool CPictureFileSource::Save(CPicCommandList& list, CWalkProgress* pProgress) {
-  if (list.SaveToFile(m_path, pProgress)) return true;
+  const PictureFileSave saved = list.SaveToFileOver(m_path, m_expected, pProgress);
+  switch (saved.status) {
+    case PictureFileSaveStatus::saved:
+      m_expected = saved.written;
+      return true;
+    case PictureFileSaveStatus::changedUnderneath:
+      AfxMessageBox(FormatChangedUnderneath(GetDisplayName()).c_str(), MB_OK);
+      return false;
+    case PictureFileSaveStatus::cannotOpen:
+      break;
+  }
   AfxMessageBox(CGamePictureSave::CANNOT_WRITE, MB_OK);
   return false;
 }

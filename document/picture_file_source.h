@@ -1,9 +1,13 @@
 #pragma once
-// A picture that is a file of its own, read whole and replaced whole.
+// A picture that is a file of its own, read whole and replaced whole, but
+// only while it still holds what Quorvel loaded or last saved there: a file
+// that another program has changed since is not overwritten.
 
+#include <optional>
 #include <string>
 
 #include "document/picture_source.h"
+#include "model/content_fingerprint.h"
 
 class CPictureFileSource : public CPictureSource {
 public:
@@ -17,4 +21,6 @@ public:
 
 private:
   std::string m_path;
+  // The bytes the file held when loaded or last saved; none before a load.
+  std::optional<ContentFingerprint> m_expected;
 };

@@ -22,3 +22,8 @@ std::string FormatUndoResult(std::int32_t nCount, bool bSaved) {
 std::string FormatRedoResult(std::int32_t nCount, bool bSaved) {
   return "The repetition (" + FormatCopyCount(nCount) + ") was redone." + FormatSaveSentence(bSaved);
 }
+
+std::string FormatChangedUnderneath(const std::string& displayName) {
+  return displayName + " was changed by another program since Quorvel opened it. Quorvel's copies were not saved, "
+                       "so that the other program's work is kept; open the picture again to see it.";
+}

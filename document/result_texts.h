@@ -13,6 +13,10 @@ std::string FormatRepeatResult(std::int32_t nCount, bool bSaved);
 std::string FormatUndoResult(std::int32_t nCount, bool bSaved);
 std::string FormatRedoResult(std::int32_t nCount, bool bSaved);
 
+// The box of a save refused because another program changed the picture
+// since Quorvel opened it (or last saved it): "picture.006 was changed ...".
+std::string FormatChangedUnderneath(const std::string& displayName);
+
 // The result of a request that Cancel stopped: this, then the usual result.
 constexpr const char* REPEAT_CANCELLED_TEXT = "The repetition was cancelled. ";
 

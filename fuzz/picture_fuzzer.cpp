@@ -1,7 +1,8 @@
 // Loads arbitrary bytes as a picture and runs arbitrary repeat requests and
 // removals on it, of one command or of a run, broken preconditions included,
-// comparing the list with the plain model after every step and the exact
-// count with the copies made, and draws the picture before and after the
+// comparing the list with the plain model after every step, and the exact
+// count, which stops its copies by the list's one rule from one period of
+// them, with the copies made; it draws the picture before and after the
 // requests. The tail of the input drives the requests, the rest is the picture.
 #include <fuzzer/FuzzedDataProvider.h>
 

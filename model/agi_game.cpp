@@ -14,7 +14,7 @@ bool CAgiGame::Open(const std::string& path, std::string* pReason) {
   m_notes.clear();
   CGameFiles files;
   CGameDirectories directories;
-  if (!files.Find(path, pReason) || !directories.Read(files, pReason, CGameDirectories::picturesOnly)) return false;
+  if (!files.Find(path, pReason) || !directories.Read(files, pReason)) return false;
   const CResourceDirectory& pictures = directories.Get(ResourceType::picture);
   if (pictures.CountResources() == 0) {
     if (pReason) *pReason = files.GetDirectoryName(ResourceType::picture) + " lists no pictures";
@@ -22,7 +22,8 @@ bool CAgiGame::Open(const std::string& path, std::string* pReason) {
   }
   m_files = files;
   m_notes = directories.GetNotes();
-  ListPictures(pictures);
+  m_openedDirectories = std::move(directories);
+  ListPictures(m_openedDirectories.Get(ResourceType::picture));
   return true;
 }
 
@@ -81,10 +82,12 @@ bool CAgiGame::LoadPicture(std::int32_t nNumber, CPicCommandList& list, std::str
   return true;
 }
 
-GameSaveOutcome CAgiGame::SavePicture(std::int32_t nNumber, std::span<const std::uint8_t> bytes) {
+GameSaveOutcome CAgiGame::SavePicture(std::int32_t nNumber, std::span<const std::uint8_t> bytes,
+                                      const std::optional<ContentFingerprint>& expected, CWalkProgress* pProgress) {
   std::string reason;
   if (!m_files.Refresh(&reason)) return CGamePictureSave::RefuseFor(reason);
-  const GameSaveOutcome outcome = CGamePictureSave(m_files, nNumber).Save(bytes);
+  const GameSaveChecks checks{&m_openedDirectories, expected, pProgress, m_lockWait};
+  const GameSaveOutcome outcome = CGamePictureSave(m_files, nNumber, checks).Save(bytes);
   if (outcome.status == GameSaveStatus::saved) UpdateEntry(nNumber, outcome, static_cast<std::int64_t>(bytes.size()));
   return outcome;
 }
@@ -100,8 +103,9 @@ void CAgiGame::UpdateEntry(std::int32_t nNumber, const GameSaveOutcome& saved, s
   }
 }
 
-GameSaveOutcome CAgiGame::SavePicture(std::int32_t nNumber, const CPicCommandList& list) {
+GameSaveOutcome CAgiGame::SavePicture(std::int32_t nNumber, const CPicCommandList& list,
+                                      const std::optional<ContentFingerprint>& expected, CWalkProgress* pProgress) {
   // A list too large for a game is refused before its bytes are gathered.
   if (!FitsInAgiGame(list.GetByteSize())) return CGamePictureSave::RefuseTooLarge(list.GetByteSize());
-  return SavePicture(nNumber, list.GetBytes());
+  return SavePicture(nNumber, list.GetBytes(), expected, pProgress);
 }

@@ -15,17 +15,22 @@
 // Where the picture came from is then (game.GetFolder(), nNumber); a CAgiGame
 // opened again from that folder finds the same game.
 
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "model/content_fingerprint.h"
+#include "model/game_directories.h"
 #include "model/game_files.h"
 #include "model/game_picture_reader.h"
 #include "model/game_picture_save.h"
 #include "model/resource_directory.h"
 
 class CPicCommandList;
+class CWalkProgress;
 
 // One line of the picture chooser: a picture that the directory lists.
 struct GamePictureEntry {
@@ -74,9 +79,18 @@ public:
 
   // Saves the bytes as picture nNumber; see CGamePictureSave for the
   // guarantees and refusals, and for what it raises. Looks at the folder
-  // afresh first, so files added or removed by other programs are seen.
-  GameSaveOutcome SavePicture(std::int32_t nNumber, std::span<const std::uint8_t> bytes);
-  GameSaveOutcome SavePicture(std::int32_t nNumber, const CPicCommandList& list);
+  // afresh first, so files added or removed by other programs are seen, and
+  // refuses directory files in flux since Open. With expected, the picture
+  // must still be the one of that fingerprint (changedUnderneath); pProgress
+  // hears of a wait for another save of the game.
+  GameSaveOutcome SavePicture(std::int32_t nNumber, std::span<const std::uint8_t> bytes,
+                              const std::optional<ContentFingerprint>& expected = std::nullopt,
+                              CWalkProgress* pProgress = nullptr);
+  GameSaveOutcome SavePicture(std::int32_t nNumber, const CPicCommandList& list,
+                              const std::optional<ContentFingerprint>& expected = std::nullopt,
+                              CWalkProgress* pProgress = nullptr);
+  // How long a save waits for another save of the game; 5 seconds unless set.
+  void SetSaveLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
 
 private:
   void ListPictures(const CResourceDirectory& directory);
@@ -84,6 +98,9 @@ private:
   void UpdateEntry(std::int32_t nNumber, const GameSaveOutcome& saved, std::int64_t nSize);
 
   CGameFiles m_files;
+  // All four directories as Open found them.
+  CGameDirectories m_openedDirectories;
+  std::chrono::milliseconds m_lockWait{5000};
   std::vector<GamePictureEntry> m_pictures;
   std::vector<std::string> m_notes;
 };

@@ -81,6 +81,7 @@ bool CGameDirectories::ReadVersion2(const CGameFiles& files, std::string* pReaso
       if (bPictures) return Fail(pReason, "the game has no " + name);
       continue;
     }
+    m_bHasFile[type] = true;
     std::vector<std::uint8_t> bytes;
     const FileRead result = ReadWholeFile(path, bytes);
     if (result != FileRead::read) {
@@ -89,6 +90,7 @@ bool CGameDirectories::ReadVersion2(const CGameFiles& files, std::string* pReaso
       continue;
     }
     m_directories[type] = CResourceDirectory(bytes);
+    m_nFileSizes[type] = bytes.size();
     if (bPictures) {
       m_pictureFilePath = path;
       m_pictureFileBytes = std::move(bytes);
@@ -113,12 +115,44 @@ bool CGameDirectories::ReadVersion3(const CGameFiles& files, std::string* pReaso
   if (!FindVersion3Bounds(bytes, name, bounds, pReason)) return false;
   for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
     m_directories[type] = CResourceDirectory(std::span(bytes).subspan(bounds[type], bounds[type + 1] - bounds[type]));
+    m_bHasFile[type] = true;
+    m_nFileSizes[type] = bounds[type + 1] - bounds[type];
   }
   m_pictureFilePath = path;
   m_pictureFileBytes = std::move(bytes);
   m_nPictureStart = bounds[static_cast<int>(ResourceType::picture)];
   NoteStrayBytes("the picture directory in " + name);
   return true;
+}
+
+std::string CGameDirectories::DescribeChangeSince(const CGameDirectories& opened, const CGameFiles& files) const {
+  for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
+    std::string change = DescribeChangeOf(static_cast<ResourceType>(type), opened, files);
+    if (!change.empty()) return change;
+  }
+  return {};
+}
+
+std::string CGameDirectories::DescribeChangeOf(ResourceType type, const CGameDirectories& opened,
+                                               const CGameFiles& files) const {
+  const auto n = static_cast<std::size_t>(type);
+  if (!opened.m_bHasFile[n]) return {};
+  const bool bVersion3 = files.GetVersion() == 3;
+  const std::string name = bVersion3 ? "the " + std::string(TYPE_NAMES[n]) + " directory in " +
+                                           files.GetDirectoryName(type)
+                                     : files.GetDirectoryName(type);
+  if (!m_bHasFile[n]) return files.DescribeAbsent(files.GetDirectoryName(type));
+  // An unreadable one is named by GetUnreadReason.
+  if (!m_unreadReason.empty()) return {};
+  if (m_nFileSizes[n] == 0 && opened.m_nFileSizes[n] != 0) {
+    return name + " is empty, though it held " + FormatByteCount(static_cast<std::int64_t>(opened.m_nFileSizes[n])) +
+           " when the game was opened";
+  }
+  const std::int32_t nStray = Get(type).GetStrayByteCount();
+  if (nStray != opened.Get(type).GetStrayByteCount()) {
+    return name + " ends in " + FormatByteCount(nStray) + " that make no whole entry of 3 bytes";
+  }
+  return {};
 }
 
 void CGameDirectories::NoteStrayBytes(const std::string& where) {

@@ -36,6 +36,13 @@ public:
   // whose length is no multiple of 3; empty for a sound game.
   const std::vector<std::string>& GetNotes() const { return m_notes; }
 
+  // Empty when every directory file that the game had when opened was read
+  // now as it was then in shape: there still, a regular file, not emptied,
+  // and in whole entries where it was then. Else which one is in flux and how,
+  // a clause: another program may be writing it, and a save must not guess
+  // which VOL bytes are free. A directory the game never had is no fault.
+  std::string DescribeChangeSince(const CGameDirectories& opened, const CGameFiles& files) const;
+
   const std::string& GetPictureFilePath() const { return m_pictureFilePath; }
   // The bytes of the picture directory's file with entry nNumber, which the
   // directory holds, set to the location. Raises CMemoryException.
@@ -45,8 +52,12 @@ private:
   bool ReadVersion2(const CGameFiles& files, std::string* pReason, Scope scope);
   bool ReadVersion3(const CGameFiles& files, std::string* pReason);
   void NoteStrayBytes(const std::string& where);
+  std::string DescribeChangeOf(ResourceType type, const CGameDirectories& opened, const CGameFiles& files) const;
 
   std::array<CResourceDirectory, RESOURCE_TYPE_COUNT> m_directories;
+  // Whether the game has a file for the directory, and how long it is.
+  std::array<bool, RESOURCE_TYPE_COUNT> m_bHasFile{};
+  std::array<std::size_t, RESOURCE_TYPE_COUNT> m_nFileSizes{};
   std::string m_unreadReason;
   std::vector<std::string> m_notes;
   std::string m_pictureFilePath;

@@ -24,20 +24,37 @@ bool HasUpperCase(const std::string& text) {
   return std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isupper(c); });
 }
 
-// The regular files of the folder by their upper-case names; of names that
-// differ only in case, the first in byte order.
-bool ListFiles(const std::string& folder, std::map<std::string, std::string>& files) {
+// What stands at a name that is no regular file, in a clause: "is a folder".
+std::string DescribeKind(const fs::file_status& status) {
+  if (fs::is_directory(status)) return "is a folder, not a file";
+  if (fs::is_fifo(status)) return "is a pipe, not a file";
+  if (fs::is_block_file(status) || fs::is_character_file(status)) return "is a device, not a file";
+  return "is not a regular file";
+}
+
+// The regular files of the folder by their upper-case names, and what stands
+// at the other names; of names that differ only in case, the first in byte order.
+bool ListFiles(const std::string& folder, std::map<std::string, std::string>& files,
+               std::map<std::string, std::string>& others) {
   std::error_code error;
   fs::directory_iterator it(PathOfText(folder), error);
   if (error) return false;
-  std::vector<std::string> names;
+  std::vector<std::pair<std::string, std::string>> names;  // name, and its kind when no regular file
   for (; it != fs::directory_iterator(); it.increment(error)) {
     if (error) return false;
     std::error_code typeError;
-    if (it->is_regular_file(typeError)) names.push_back(TextOfPath(it->path().filename()));
+    const fs::file_status status = it->status(typeError);
+    const std::string name = TextOfPath(it->path().filename());
+    names.emplace_back(name, fs::is_regular_file(status) ? std::string() : DescribeKind(status));
   }
   std::sort(names.begin(), names.end());
-  for (const std::string& name : names) files.emplace(ToUpper(name), name);
+  for (const auto& [name, kind] : names) {
+    if (kind.empty()) {
+      files.emplace(ToUpper(name), name);
+    } else {
+      others.emplace(ToUpper(name), kind);
+    }
+  }
   return true;
 }
 
@@ -115,7 +132,8 @@ bool CGameFiles::Refresh(std::string* pReason) {
 
 bool CGameFiles::Locate(const std::string& folder, int nVersion, const std::string& id, std::string* pReason) {
   std::map<std::string, std::string> files;
-  if (!ListFiles(folder, files)) return Fail(pReason, "the folder " + folder + " cannot be read");
+  std::map<std::string, std::string> others;
+  if (!ListFiles(folder, files, others)) return Fail(pReason, "the folder " + folder + " cannot be read");
   std::string chosenId = id;
   if (nVersion == 0 && !ChooseGame(files, nVersion, chosenId)) {
     return Fail(pReason, folder + " holds no AGI game: it has no PICDIR and no <ID>DIR file");
@@ -135,8 +153,16 @@ bool CGameFiles::Locate(const std::string& folder, int nVersion, const std::stri
     const auto found = files.find(volPrefix + std::to_string(n));
     m_volNames[n] = found == files.end() ? std::string() : found->second;
   }
+  m_otherKinds = std::move(others);
   return true;
 }
+
+std::string CGameFiles::DescribeAbsent(const std::string& name) const {
+  const auto found = m_otherKinds.find(ToUpper(name));
+  return name + " " + (found == m_otherKinds.end() ? std::string("is missing") : found->second);
+}
+
+std::string CGameFiles::GetSaveLockPath() const { return TextOfPath(PathOfText(m_folder) / SAVE_LOCK_NAME); }
 
 std::string CGameFiles::GetFolderName() const {
   const fs::path folder = fs::absolute(PathOfText(m_folder)).lexically_normal();

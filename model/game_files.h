@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "model/resource_directory.h"
@@ -16,6 +17,8 @@
 class CGameFiles {
 public:
   static constexpr std::int32_t VOL_COUNT = CResourceDirectory::MAX_VOL + 1;
+  // The file in the game's folder that Quorvel's saves lock, one at a time.
+  static constexpr const char* SAVE_LOCK_NAME = ".quorvel-save.lock";
 
   // path: a game's folder, or any of its directory files (for version 2 any
   // of the four, for version 3 the <ID>DIR file). False, with the reason,
@@ -38,6 +41,10 @@ public:
   // Empty when the VOL file is missing or nVol is outside 0 to 15.
   std::string GetVolPath(std::int32_t nVol) const;
   std::string GetVolName(std::int32_t nVol) const;
+  // Why a file the game lacks is not there, as Find or Refresh saw it: "VOL.1
+  // is missing", "VOL.1 is a folder, not a file".
+  std::string DescribeAbsent(const std::string& name) const;
+  std::string GetSaveLockPath() const;
 
 private:
   bool Locate(const std::string& folder, int nVersion, const std::string& id, std::string* pReason);
@@ -50,4 +57,5 @@ private:
   bool m_bLowerCase = false;
   std::array<std::string, RESOURCE_TYPE_COUNT> m_directoryNames;  // as on disk, empty when missing
   std::array<std::string, VOL_COUNT> m_volNames;
+  std::map<std::string, std::string> m_otherKinds;  // upper-case name: what stands there instead of a file
 };

@@ -1,7 +1,9 @@
 #include "model/game_picture_save.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "model/game_directories.h"
@@ -11,13 +13,18 @@
 #include "model/picture_size.h"
 #include "model/vol_record.h"
 #include "model/vol_record_reader.h"
+#include "model/walk_progress.h"
 #include "system/byte_file.h"
 #include "system/exceptions.h"
+#include "system/file_lock.h"
 #include "system/random_access_file.h"
 
 namespace {
 
 const char* const NOT_SAVED = "The picture was not saved into the game.";
+
+// How often a save that waits for another one tries the lock again.
+constexpr std::chrono::milliseconds LOCK_POLL{10};
 
 GameSaveOutcome Refuse(std::string message) {
   GameSaveOutcome outcome;
@@ -25,27 +32,55 @@ GameSaveOutcome Refuse(std::string message) {
   return outcome;
 }
 
-std::string DescribeNoRoom(std::int64_t nRecordSize) {
-  return "The game has no room left for the picture's record of " + FormatByteCount(nRecordSize) +
-         ": no free stretch of its VOL files is that large, and none of them has free room at its end below " +
+GameSaveOutcome RefuseUnwritable(const std::string& path) {
+  GameSaveOutcome outcome = Refuse(CGamePictureSave::CANNOT_WRITE);
+  outcome.unwritableFile = path;
+  return outcome;
+}
+
+// "5 seconds", "0.2 seconds", "1 second".
+std::string DescribeSeconds(std::chrono::milliseconds wait) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(wait.count()) / 1000);
+  return std::string(text) + (wait.count() == 1000 ? " second" : " seconds");
+}
+
+std::string DescribeFlux(const std::string& what) {
+  return what + ". Another program may be writing it, so which VOL bytes are free is not known. " + NOT_SAVED;
+}
+
+const char* const TYPE_NAMES[RESOURCE_TYPE_COUNT] = {"logic", "picture", "view", "sound"};
+
+// unframed: an entry that points to no whole record, which may be what takes the room.
+std::string DescribeNoRoom(std::int64_t nRecordSize, const std::string& unframed) {
+  const std::string start = "The game has no room left for the picture's record of " + FormatByteCount(nRecordSize);
+  if (!unframed.empty()) {
+    return start + ": " + unframed + ", so every byte behind that offset is kept for it, and no free stretch " +
+           "of the VOL files is that large. " + NOT_SAVED;
+  }
+  return start + ": no free stretch of its VOL files is that large, and none of them has free room at its end below " +
          FormatByteCount(CResourceDirectory::OFFSET_LIMIT) + ", the furthest a record can start. " + NOT_SAVED;
 }
 
 // Where an entry's record lies in the finder's eyes: a record without a known
-// length keeps everything behind its start; one in a missing file keeps nothing.
-void MarkRecord(const ResourceLocation& location, CVolRecordReader& records, CVolRoomFinder& finder) {
+// length keeps everything behind its start; one in a missing file keeps
+// nothing. Gives the probe's reason for a record without a known length.
+std::string MarkRecord(const ResourceLocation& location, CVolRecordReader& records, CVolRoomFinder& finder) {
   const RecordProbe probe = records.Probe(location);
-  if (probe.status == RecordStatus::missingVol || probe.status == RecordStatus::unopenableVol) return;
+  if (probe.status == RecordStatus::missingVol || probe.status == RecordStatus::unopenableVol) return {};
   const std::int64_t nEnd = probe.IsFramed() ? std::int64_t{location.nOffset} +
                                                    CVolRecord::HeaderSize(records.GetVersion()) +
                                                    probe.header.nStoredLength
                                              : CVolRoomFinder::UNKNOWN_END;
   finder.MarkUsed(location.nVol, location.nOffset, nEnd);
+  return probe.reason;
 }
 
 // The VOL files that can be read, and every stretch of them that an entry of
 // any of the four directories points to, this picture's old record included.
-CVolRoomFinder FindUsedRoom(const CGameDirectories& directories, CVolRecordReader& records) {
+// *pUnframed names the first entry that points to no whole record.
+CVolRoomFinder FindUsedRoom(const CGameDirectories& directories, CVolRecordReader& records, const CGameFiles& files,
+                            std::string* pUnframed) {
   CVolRoomFinder finder;
   for (std::int32_t nVol = 0; nVol < CGameFiles::VOL_COUNT; ++nVol) {
     if (CRandomAccessFile* pVol = records.GetVol(nVol)) finder.AddVol(nVol, pVol->GetLength());
@@ -53,7 +88,14 @@ CVolRoomFinder FindUsedRoom(const CGameDirectories& directories, CVolRecordReade
   for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
     const CResourceDirectory& directory = directories.Get(static_cast<ResourceType>(type));
     for (std::int32_t n = 0; n < directory.GetEntryCount(); ++n) {
-      if (const auto location = directory.GetEntry(n)) MarkRecord(*location, records, finder);
+      const auto location = directory.GetEntry(n);
+      if (!location) continue;
+      const std::string reason = MarkRecord(*location, records, finder);
+      if (!reason.empty() && pUnframed->empty()) {
+        *pUnframed = "the entry of " + std::string(TYPE_NAMES[type]) + " " + std::to_string(n) + " in " +
+                     files.GetDirectoryName(static_cast<ResourceType>(type)) + " points to no whole record (" +
+                     reason + ")";
+      }
     }
   }
   return finder;
@@ -106,14 +148,22 @@ GameSaveOutcome CGamePictureSave::Save(std::span<const std::uint8_t> bytes) {
     CVolRecordReader records(m_files);
     const GamePictureRead stored = CGamePictureReader(records).Read(*location);
     if (stored.bRead && std::equal(stored.bytes.begin(), stored.bytes.end(), bytes.begin(), bytes.end())) {
-      GameSaveOutcome outcome{GameSaveStatus::unchanged, {}, *location, stored.bPacked};
+      GameSaveOutcome outcome{GameSaveStatus::unchanged, {}, {}, *location, stored.bPacked};
       return outcome;
     }
-    // The lock on the directory file keeps a second save of this game out until this one is done.
+    // Declared first, so that the lock is released only after the directory
+    // file is closed: in place and flushed, or abandoned.
+    CFileLock lock;
+    if (const auto refusal = TakeLock(lock)) return *refusal;
+    // What the folder holds now, with no other save of Quorvel's under way.
+    if (!m_files.Refresh(&reason)) return RefuseFor(reason);
+    const std::string path = m_files.GetDirectoryPath(ResourceType::picture);
+    if (path.empty()) {
+      return Refuse(DescribeFlux(m_files.DescribeAbsent(m_files.GetDirectoryName(ResourceType::picture))));
+    }
     CFile directoryFile;
-    const std::string& path = directories.GetPictureFilePath();
     if (!directoryFile.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) {
-      return Refuse(CANNOT_WRITE);
+      return RefuseUnwritable(path);
     }
     return SaveWithDirectoryOpen(bytes, directoryFile);
   } catch (const std::bad_alloc&) {
@@ -121,26 +171,66 @@ GameSaveOutcome CGamePictureSave::Save(std::span<const std::uint8_t> bytes) {
   }
 }
 
+std::optional<GameSaveOutcome> CGamePictureSave::TakeLock(CFileLock& lock) const {
+  const std::string path = m_files.GetSaveLockPath();
+  const auto deadline = std::chrono::steady_clock::now() + m_checks.lockWait;
+  for (;;) {
+    CFileException failure;
+    const CFileLock::Attempt attempt = lock.TryLock(path, &failure);
+    if (attempt == CFileLock::Attempt::taken) return std::nullopt;
+    // A folder in which the lock file cannot be made cannot take the save's new files either.
+    if (attempt == CFileLock::Attempt::failed) return RefuseUnwritable(path);
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return Refuse("Another save of " + m_files.GetFolderName() + " is still running: it did not end within " +
+                    DescribeSeconds(m_checks.lockWait) + ". " + NOT_SAVED);
+    }
+    if (m_checks.pProgress) m_checks.pProgress->OnWaitingForOtherSave();
+    std::this_thread::sleep_for(LOCK_POLL);
+  }
+}
+
 std::optional<GameSaveOutcome> CGamePictureSave::ReadUnderLock(CGameDirectories& directories) const {
   std::string reason;
-  if (!directories.Read(m_files, &reason)) return RefuseFor(reason);
+  // Read whole a moment ago, before the lock: whatever fails now is being changed.
+  if (!directories.Read(m_files, &reason)) return Refuse(DescribeFlux(reason));
   if (!directories.GetUnreadReason().empty()) {
     return Refuse(directories.GetUnreadReason() + ", so which VOL bytes are free is not known. " + NOT_SAVED);
   }
+  if (m_checks.pOpened) {
+    const std::string change = directories.DescribeChangeSince(*m_checks.pOpened, m_files);
+    if (!change.empty()) return Refuse(DescribeFlux(change));
+  }
   if (!directories.Get(ResourceType::picture).GetEntry(m_nNumber)) return Refuse(DescribeNotListed());
   return std::nullopt;
+}
+
+std::optional<GameSaveOutcome> CGamePictureSave::CheckCurrentPicture(const ResourceLocation& location,
+                                                                     CVolRecordReader& records,
+                                                                     std::span<const std::uint8_t> bytes) const {
+  if (!m_checks.expected) return std::nullopt;
+  const GamePictureRead current = CGamePictureReader(records).Read(location);
+  if (current.bRead && std::equal(current.bytes.begin(), current.bytes.end(), bytes.begin(), bytes.end())) {
+    return GameSaveOutcome{GameSaveStatus::unchanged, {}, {}, location, current.bPacked};
+  }
+  if (current.bRead && CFingerprintBuilder::Of(current.bytes) == *m_checks.expected) return std::nullopt;
+  GameSaveOutcome outcome;
+  outcome.status = GameSaveStatus::changedUnderneath;
+  return outcome;
 }
 
 GameSaveOutcome CGamePictureSave::SaveWithDirectoryOpen(std::span<const std::uint8_t> bytes, CFile& directoryFile) {
   CGameDirectories directories;
   if (const auto refusal = ReadUnderLock(directories)) return *refusal;
   CVolRecordReader records(m_files);
-  const RecordProbe oldRecord = records.Probe(*directories.Get(ResourceType::picture).GetEntry(m_nNumber));
+  const ResourceLocation oldLocation = *directories.Get(ResourceType::picture).GetEntry(m_nNumber);
+  if (const auto refusal = CheckCurrentPicture(oldLocation, records, bytes)) return *refusal;
+  const RecordProbe oldRecord = records.Probe(oldLocation);
   const StoredForm form = ChooseStoredForm(oldRecord.IsFramed() ? &oldRecord.header : nullptr, bytes);
   const int nVersion = m_files.GetVersion();
   const std::int64_t nRecordSize = CVolRecord::HeaderSize(nVersion) + static_cast<std::int64_t>(form.data.size());
-  const auto place = FindUsedRoom(directories, records).FindRoom(nRecordSize);
-  if (!place) return Refuse(DescribeNoRoom(nRecordSize));
+  std::string unframed;
+  const auto place = FindUsedRoom(directories, records, m_files, &unframed).FindRoom(nRecordSize);
+  if (!place) return Refuse(DescribeNoRoom(nRecordSize, unframed));
   const VolRecordHeader header = CVolRecord::MakeHeader(nVersion, place->nVol, form.bPacked,
                                                         static_cast<std::int32_t>(bytes.size()),
                                                         static_cast<std::int32_t>(form.data.size()));
@@ -153,14 +243,14 @@ GameSaveOutcome CGamePictureSave::SaveWithDirectoryOpen(std::span<const std::uin
   const std::vector<std::uint8_t> fileBytes = directories.GetPictureFileWithEntry(m_nNumber, newLocation);
   directoryFile.Write(fileBytes.data(), static_cast<UINT>(fileBytes.size()));
   directoryFile.Close();
-  return GameSaveOutcome{GameSaveStatus::saved, {}, newLocation, form.bPacked};
+  return GameSaveOutcome{GameSaveStatus::saved, {}, {}, newLocation, form.bPacked};
 }
 
 std::optional<GameSaveOutcome> CGamePictureSave::WriteRecord(const VolPlace& place, std::int64_t nSeenLength,
                                                              std::span<const std::uint8_t> record) {
   const std::string path = m_files.GetVolPath(place.nVol);
   CRandomAccessFile vol;
-  if (!vol.Open(path.c_str(), CRandomAccessFile::modeReadWrite)) return Refuse(CANNOT_WRITE);
+  if (!vol.Open(path.c_str(), CRandomAccessFile::modeReadWrite)) return RefuseUnwritable(path);
   const std::int64_t nOldLength = vol.GetLength();
   // Room found in a file that has changed since might no longer be free.
   if (nOldLength != nSeenLength) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "model/pen_style.h"
+
 CPicCommandList::CPicCommandList() = default;
 
 CPicCommandList::~CPicCommandList() {
@@ -23,6 +25,7 @@ void CPicCommandList::Clear() {
   m_pFinger = nullptr;
   m_nFingerIndex = 0;
   m_lookup.clear();
+  m_lookupPens.clear();
   m_pStaleFrom = nullptr;
 }
 
@@ -81,6 +84,29 @@ void CPicCommandList::ExtendLookupIndex(CPicCommand* pCommand) {
     m_lookup.push_back(pCommand);
   } catch (const std::bad_alloc&) {
     // The index only shortens walks: without room it stays as long as it is.
+  }
+}
+
+std::uint8_t CPicCommandList::GetPenAt(std::int32_t nIndex) {
+  const std::size_t nKnown = std::min(m_lookupPens.size(), static_cast<std::size_t>(nIndex / LOOKUP_STRIDE));
+  CPicCommand* pCommand = nKnown > 0 ? m_lookup[nKnown - 1] : m_pFirst;
+  std::uint8_t pen = nKnown > 0 ? m_lookupPens[nKnown - 1] : SOLID_PEN;
+  for (auto nAt = static_cast<std::int32_t>(nKnown) * LOOKUP_STRIDE; nAt < nIndex;) {
+    pen = PenAfter(pen, pCommand->m_opcode, pCommand->GetArguments());
+    pCommand = pCommand->m_pNext;
+    if (++nAt % LOOKUP_STRIDE == 0) NotePenAt(pCommand, nAt, pen);
+  }
+  return pen;
+}
+
+void CPicCommandList::NotePenAt(CPicCommand* pCommand, std::int32_t nIndex, std::uint8_t pen) {
+  NoteWalkedTo(pCommand, nIndex);
+  const auto nEntry = static_cast<std::size_t>(nIndex / LOOKUP_STRIDE);
+  if (nEntry != m_lookupPens.size() + 1 || nEntry > m_lookup.size()) return;
+  try {
+    m_lookupPens.push_back(pen);
+  } catch (const std::bad_alloc&) {
+    // As the index itself: without room the pens stay as far as they are known.
   }
 }
 

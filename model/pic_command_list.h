@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "model/command_arena.h"
 #include "model/load_refusal.h"
 #include "model/pic_command.h"
+#include "model/picture_file_save.h"
 
 class CWalkProgress;
 struct RepeatShift;
@@ -40,13 +42,21 @@ public:
   // True when the file was opened and framed to its end (an empty file too);
   // false when it cannot be opened or begins with an argument byte, with
   // *pRefusal (if given) saying which. The old contents are gone either way.
-  // Raises CFileException or CMemoryException.
-  bool LoadFromFile(std::string path, LoadRefusal* pRefusal = nullptr);
+  // Raises CFileException or CMemoryException. *pFingerprint (if given)
+  // gets the fingerprint of the bytes read.
+  bool LoadFromFile(std::string path, LoadRefusal* pRefusal = nullptr, ContentFingerprint* pFingerprint = nullptr);
   // Replaces the file with every command of the list. False when it cannot be
   // opened for writing, which the caller tells the user. The old
   // file stays whole until the new one is complete. Raises CFileException.
   // pProgress, which may be nullptr, hears how many bytes are written.
   bool SaveToFile(std::string path, CWalkProgress* pProgress = nullptr);
+  // The same without a message box, and with expected, only over a file that
+  // still holds the bytes of that fingerprint (or none at all), as the
+  // caller loaded or last saved it: a file that another program has changed
+  // since is left alone. Quorvel's saves of the file take turns, so the
+  // check and the replacement are one step for them. Raises CFileException.
+  PictureFileSave SaveToFileOver(std::string path, const std::optional<ContentFingerprint>& expected,
+                                 CWalkProgress* pProgress = nullptr);
   // The same framing for bytes held in memory, as a game's VOL record gives
   // them: false when they begin with an argument byte or pass the largest
   // picture the offsets can address. Raises CMemoryException.
@@ -63,6 +73,10 @@ public:
   // For a walk along GetNext that reads opcodes and arguments only: the
   // offsets from the newest copy on may be out of date.
   const CPicCommand* GetFirstCommand() const { return m_pFirst; }
+  // The pen in effect at the command at nIndex, 0 <= nIndex < the count: the
+  // one the last pen style change in front of it sets, else the solid pen.
+  // Walks from the nearest entry of the sparse index whose pen is known.
+  std::uint8_t GetPenAt(std::int32_t nIndex);
 
   // The number of bytes the list writes.
   std::int64_t GetByteSize() const;
@@ -150,11 +164,15 @@ private:
     }
   }
   void ExtendLookupIndex(CPicCommand* pCommand);
-  // A change at nIndex leaves the entries in front of it true.
+  // A change at nIndex leaves the entries in front of it true, and the pens
+  // in effect at them, which only the commands in front of them set.
   void TruncateLookupIndex(std::int32_t nIndex) {
     const std::size_t nKept = nIndex <= 0 ? 0 : static_cast<std::size_t>((nIndex - 1) / LOOKUP_STRIDE);
     if (nKept < m_lookup.size()) m_lookup.resize(nKept);
+    if (nKept < m_lookupPens.size()) m_lookupPens.resize(nKept);
   }
+  // A walk for the pen that reached nIndex, at pCommand, with pen in effect there.
+  void NotePenAt(CPicCommand* pCommand, std::int32_t nIndex, std::uint8_t pen);
   // Unlinks and destroys the nCount commands behind pBefore (from the first
   // command when it is nullptr); gives the number of bytes they held.
   std::int64_t DestroyCommandsAfter(CPicCommand* pBefore, std::int32_t nCount);
@@ -177,6 +195,9 @@ private:
   std::int32_t m_nFingerIndex = 0;
   // m_lookup[j] is the command at (j + 1) * LOOKUP_STRIDE.
   std::vector<CPicCommand*> m_lookup;
+  // m_lookupPens[j] is the pen in effect at m_lookup[j], for as many entries
+  // as a walk for the pen has passed.
+  std::vector<std::uint8_t> m_lookupPens;
 
   // From m_pStaleFrom (at index m_nStaleIndex, whose true offset is
   // m_nStaleOffset) to the end, the stored offsets are out of date.

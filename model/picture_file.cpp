@@ -11,6 +11,7 @@
 #include "model/walk_progress.h"
 #include "system/byte_file.h"
 #include "system/exceptions.h"
+#include "system/random_access_file.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ bool CPicCommandList::FrameChunk(const BYTE* pPadded, UINT nCount, CPicCommand*&
   return true;
 }
 
-bool CPicCommandList::LoadFromFile(std::string path, LoadRefusal* pRefusal) {
+bool CPicCommandList::LoadFromFile(std::string path, LoadRefusal* pRefusal, ContentFingerprint* pFingerprint) {
   // Emptied before the open, so that every failed load leaves an empty list.
   Clear();
   CFile file;
@@ -67,9 +68,11 @@ bool CPicCommandList::LoadFromFile(std::string path, LoadRefusal* pRefusal) {
   // The padding lets the search read ahead and short runs be copied with a fixed length.
   BYTE chunk[CHUNK_SIZE + CPicCommand::INLINE_CAPACITY] = {};
   CPicCommand* pCurrent = nullptr;
+  CFingerprintBuilder fingerprint;
   for (UINT nRead; (nRead = file.Read(chunk, CHUNK_SIZE)) != 0;) {
     // The file may have grown since it was opened.
     if (!FitsInPicture(m_nByteSize, nRead)) AfxThrowFileException(CFileException::genericException, EFBIG, path);
+    if (pFingerprint) fingerprint.Add(std::span(chunk, nRead));
     if (!FrameChunk(chunk, nRead, pCurrent)) {
       // Framing fails only on the file's first byte.
       if (pRefusal) *pRefusal = {false, {}, chunk[0]};
@@ -78,6 +81,7 @@ bool CPicCommandList::LoadFromFile(std::string path, LoadRefusal* pRefusal) {
     }
   }
   file.Close();
+  if (pFingerprint) *pFingerprint = fingerprint.Finish();
   return true;
 }
 
@@ -119,18 +123,62 @@ void CPicCommandList::WriteChunks(Sink&& sink) const {
   if (nUsed > 0) sink(chunk, nUsed);
 }
 
+namespace {
+
+// Whether the file at path holds the bytes of the fingerprint; a file that
+// is not there holds nobody's work. Raises CFileException for a failed read.
+bool HoldsExpectedBytes(const std::string& path, const ContentFingerprint& expected, CFileException& failure) {
+  CRandomAccessFile file;
+  if (!file.Open(path.c_str(), CRandomAccessFile::modeRead)) {
+    CFile probe;
+    if (probe.Open(path.c_str(), CFile::modeRead, &failure)) return false;
+    return failure.m_cause == CFileException::fileNotFound;
+  }
+  if (file.GetLength() != expected.nSize) return false;
+  CFingerprintBuilder fingerprint;
+  std::vector<std::uint8_t> chunk(std::size_t{1} << 20);
+  for (std::int64_t nAt = 0; nAt < file.GetLength();) {
+    const UINT nRead = file.ReadAt(nAt, chunk.data(), static_cast<UINT>(chunk.size()));
+    if (nRead == 0) break;
+    fingerprint.Add(std::span(chunk.data(), nRead));
+    nAt += nRead;
+  }
+  file.Close();
+  return fingerprint.Finish() == expected;
+}
+
+}  // namespace
+
 bool CPicCommandList::SaveToFile(std::string path, CWalkProgress* pProgress) {
+  return SaveToFileOver(std::move(path), std::nullopt, pProgress).status == PictureFileSaveStatus::saved;
+}
+
+PictureFileSave CPicCommandList::SaveToFileOver(std::string path, const std::optional<ContentFingerprint>& expected,
+                                                CWalkProgress* pProgress) {
+  PictureFileSave result;
   CFile file;
-  if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive)) return false;
+  if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &result.openFailure)) {
+    return result;
+  }
+  // Under the lock of the open: no other save of Quorvel's replaces the file meanwhile.
+  if (expected && !HoldsExpectedBytes(path, *expected, result.openFailure)) {
+    result.status = result.openFailure.m_cause == CFileException::none ? PictureFileSaveStatus::changedUnderneath
+                                                                      : PictureFileSaveStatus::cannotOpen;
+    return result;
+  }
+  CFingerprintBuilder fingerprint;
   std::int64_t nWritten = 0;
   WriteChunks([&](const BYTE* pBytes, UINT nCount) {
     file.Write(pBytes, nCount);
+    fingerprint.Add(std::span(pBytes, nCount));
     const bool bReport = nWritten / CWalkProgress::REPORT_INTERVAL != (nWritten + nCount) / CWalkProgress::REPORT_INTERVAL;
     nWritten += nCount;
     if (pProgress && bReport) pProgress->OnWalked(nWritten);
   });
   file.Close();
-  return true;
+  result.status = PictureFileSaveStatus::saved;
+  result.written = fingerprint.Finish();
+  return result;
 }
 
 std::vector<std::uint8_t> CPicCommandList::GetBytes() const {

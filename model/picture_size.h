@@ -16,3 +16,10 @@ constexpr bool FitsInAgiGame(std::int64_t nByteSize) { return nByteSize <= AGI_M
 constexpr bool FitsInPicture(std::int64_t nByteSize, std::int64_t nAddedBytes) {
   return nAddedBytes >= 0 && nByteSize >= 0 && nByteSize <= MAX_PICTURE_SIZE - nAddedBytes;
 }
+
+// How many copies of nBytesPerCopy bytes each still join a picture of
+// nByteSize bytes, one after another, while FitsInPicture holds for each.
+constexpr std::int64_t CopiesThatFit(std::int64_t nByteSize, std::int64_t nBytesPerCopy) {
+  if (nBytesPerCopy <= 0 || !FitsInPicture(nByteSize, 0)) return 0;
+  return (MAX_PICTURE_SIZE - nByteSize) / nBytesPerCopy;
+}

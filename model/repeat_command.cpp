@@ -1,7 +1,6 @@
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
-#include "model/repetition_rules.h"
-#include "model/run_plan.h"
+#include "model/run_copy_rule.h"
 
 inline CPicCommand* CPicCommandList::MakeCopy(const CPicCommand& source) {
   void* pRoom = m_arena.Allocate();
@@ -60,13 +59,19 @@ bool CPicCommandList::RepeatCommand(std::int32_t nSourceIndex, std::int32_t nIns
   // memory outside the list.
   if (nSourceIndex < 0 || nSourceIndex >= m_nCount || nInsertIndex < 0 || nInsertIndex > m_nCount) return false;
   CPicCommand& source = *LocateCommand(nSourceIndex);
+  // A pen plot needs the pen in effect at it, which only a run's plan knows.
+  if (!IsRepeatableOpcode(source.GetOpcode())) return false;
+  const DrawingCommandRun run(source.GetOpcode(), source.GetArgumentCount());
   const RepeatShift shift = {nXOffset, nYOffset, nMinX, nMaxX, nMinY, nMaxY};
-  if (!MayCopyCommand(source.GetOpcode(), source.GetArgumentCount(), m_nByteSize, shift)) return false;
   // The copy's bytes are the source's, moved as they are written into it; the
   // source is never written to.
-  CPicCommand* pCopy = MakeCopy(source);
-  if (!ShiftAndTestPoints(source.GetOpcode(), source.GetArguments(), pCopy->GetArguments(), shift)) {
-    DropCopy(pCopy);
+  CPicCommand* pCopy = nullptr;
+  const bool bMade = MakeRunCopy(run.GetShape(), m_nByteSize, shift, [&](const RunCommandShape&) {
+    pCopy = MakeCopy(source);
+    return std::optional<CommandCopyRoom>({source.GetArguments(), pCopy->GetArguments()});
+  });
+  if (!bMade) {
+    if (pCopy) DropCopy(pCopy);
     return false;
   }
   // The dialog inserts each copy behind its source, which is then known already.
@@ -78,31 +83,32 @@ bool CPicCommandList::RepeatCommand(std::int32_t nSourceIndex, std::int32_t nIns
 bool CPicCommandList::RepeatRun(std::int32_t nSourceIndex, const RunPlan& plan, const RepeatShift& shift) {
   const std::int32_t nLength = plan.GetLength();
   if (nSourceIndex < 0 || nLength < 1 || nLength > m_nCount - nSourceIndex) return false;
-  if (!MayCopyRun(plan, m_nByteSize, shift)) return false;
-  CPicCommand* pSource = LocateCommand(nSourceIndex);
+  CPicCommand* pSource = nullptr;
   CPicCommand* pFirstCopy = nullptr;
   CPicCommand* pLastCopy = nullptr;
   CPicCommand* pLastSource = nullptr;
+  // Each command's copy joins the chain before its points are tested, so
+  // that a refusal or a failed allocation drops every copy made so far.
+  const auto roomOf = [&](const RunCommandShape& shape) -> std::optional<CommandCopyRoom> {
+    if (pSource == nullptr) pSource = LocateCommand(nSourceIndex);
+    if (pSource->m_opcode != shape.opcode || pSource->m_nArgumentCount != shape.nArgumentCount) return std::nullopt;
+    CPicCommand* pCopy = MakeCopy(*pSource);
+    (pLastCopy ? pLastCopy->m_pNext : pFirstCopy) = pCopy;
+    pLastCopy = pCopy;
+    pLastSource = pSource;
+    pSource = pSource->m_pNext;
+    return CommandCopyRoom{pLastSource->GetArguments(), pCopy->GetArguments()};
+  };
+  bool bMade = false;
   try {
-    for (const RunCommandShape& shape : plan.commands) {
-      if (pSource->m_opcode != shape.opcode || pSource->m_nArgumentCount != shape.nArgumentCount) {
-        DropChain(pFirstCopy);
-        return false;
-      }
-      CPicCommand* pCopy = MakeCopy(*pSource);
-      (pLastCopy ? pLastCopy->m_pNext : pFirstCopy) = pCopy;
-      pLastCopy = pCopy;
-      if (!CopyArgumentsByLayout(shape.layout, shape.opcode, pSource->GetArguments(), pCopy->GetArguments(),
-                                 shift)) {
-        DropChain(pFirstCopy);
-        return false;
-      }
-      pLastSource = pSource;
-      pSource = pSource->m_pNext;
-    }
+    bMade = MakeRunCopy(CopyShapeOf(plan), m_nByteSize, shift, roomOf);
   } catch (...) {
     DropChain(pFirstCopy);
     throw;
+  }
+  if (!bMade) {
+    DropChain(pFirstCopy);
+    return false;
   }
   InsertChain(pFirstCopy, pLastCopy, nLength, plan.GetBytesPerCopy(), nSourceIndex + nLength, pLastSource);
   // The next copy of a request is made from this one.

@@ -4,6 +4,8 @@
 #include <bit>
 #include <vector>
 
+#include "model/run_copy_rule.h"
+
 namespace {
 
 // The steps after which k × offset comes back to 0 modulo 256: 256 over the
@@ -35,15 +37,17 @@ std::int32_t CopyPeriod(const RepeatShift& shift) {
 
 std::int32_t CountRepetitions(const RunPlan& plan, std::span<const std::uint8_t> sourceArguments,
                               std::int64_t nPictureSize, const RepeatShift& shift, std::int32_t nMaxRepetitions) {
-  if (nMaxRepetitions <= 0 || !MayCopyRun(plan, nPictureSize, shift)) return 0;
-  if (sourceArguments.size() != static_cast<std::size_t>(plan.nArgumentCount)) return 0;
-  // Copy k fits while the picture with k copies does.
-  const std::int64_t nBySize = (MAX_PICTURE_SIZE - nPictureSize) / plan.GetBytesPerCopy();
-  const auto nLimit = static_cast<std::int32_t>(std::min<std::int64_t>(nMaxRepetitions, nBySize));
+  if (nMaxRepetitions <= 0 || sourceArguments.size() != static_cast<std::size_t>(plan.nArgumentCount)) return 0;
+  const RunCopyShape run = CopyShapeOf(plan);
+  const auto nLimit =
+      static_cast<std::int32_t>(std::min<std::int64_t>(nMaxRepetitions, CopiesThatFit(nPictureSize, run.nBytesPerCopy)));
   const std::int32_t nTested = std::min(nLimit, CopyPeriod(shift));
   std::vector<std::uint8_t> scratch(sourceArguments.size());
+  // Copy k is made straight from the source, in the picture as the k - 1
+  // copies before it leave it.
   for (std::int32_t k = 1; k <= nTested; ++k) {
-    if (!CopyRunArguments(plan, sourceArguments, scratch, ShiftOfCopy(shift, k))) return k - 1;
+    const std::int64_t nSizeBefore = nPictureSize + (k - 1) * run.nBytesPerCopy;
+    if (!MakeRunCopy(run, nSizeBefore, ShiftOfCopy(shift, k), sourceArguments, scratch)) return k - 1;
   }
   return nLimit;
 }

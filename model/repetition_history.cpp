@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <new>
+#include <optional>
 
 #include "model/pic_command_list.h"
 #include "model/repetition_loop.h"
+#include "model/run_plan.h"
 #include "system/exceptions.h"
 
 namespace {
@@ -80,11 +82,24 @@ RedoResult CRepetitionHistory::Redo(CPicCommandList& list, CRepetitionProgress* 
   if (const EditStep* pEdit = GetRedoEdit()) return RedoEdit(list, *pEdit);
   const RepetitionStep* pStep = GetRedoStep();
   if (pStep == nullptr) return RedoResult::Nothing;
+  std::optional<RunPlan> plan;
+  try {
+    plan = PlanRun(list, CommandRun{pStep->nSourceIndex, pStep->nLength});
+  } catch (const CMemoryException&) {
+    return RedoResult::OutOfMemory;
+  }
+  // The list always holds a step's source run; without it no copy is made.
+  if (!plan) return RedoResult::Stopped;
+  return Redo(list, *plan, pProgress);
+}
+
+RedoResult CRepetitionHistory::Redo(CPicCommandList& list, const RunPlan& plan, CRepetitionProgress* pProgress) {
+  const RepetitionStep* pStep = GetRedoStep();
+  if (pStep == nullptr) return RedoResult::Nothing;
   std::int32_t nMade = 0;
   RedoResult result = RedoResult::Redone;
   try {
-    RepeatInSequence(list, CommandRun{pStep->nSourceIndex, pStep->nLength}, pStep->shift, pStep->nCount, pProgress,
-                     nMade);
+    RepeatInSequence(list, pStep->nSourceIndex, plan, pStep->shift, pStep->nCount, pProgress, nMade);
     if (nMade < pStep->nCount) result = RedoResult::Stopped;
   } catch (const CMemoryException&) {
     result = RedoResult::OutOfMemory;

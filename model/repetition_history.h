@@ -16,6 +16,7 @@
 
 class CPicCommandList;
 class CRepetitionProgress;
+struct RunPlan;
 
 struct RepetitionStep {
   std::int32_t nSourceIndex;  // the run's first command
@@ -56,6 +57,8 @@ public:
   // by exhausted memory, takes its copies out again: the list and the step
   // stay as they were. An edit is made again, or, when memory runs out, not.
   RedoResult Redo(CPicCommandList& list, CRepetitionProgress* pProgress);
+  // The same with the plan of the step's run, made of the list as it now is.
+  RedoResult Redo(CPicCommandList& list, const RunPlan& plan, CRepetitionProgress* pProgress);
 
 private:
   RedoResult RedoEdit(CPicCommandList& list, const EditStep& step);

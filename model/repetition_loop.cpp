@@ -25,13 +25,19 @@ private:
 
 }  // namespace
 
+RepetitionEnd RepeatInSequence(CPicCommandList& list, std::int32_t nFirst, const RunPlan& plan,
+                               const RepeatShift& shift, std::int32_t nMaxCopies, CRepetitionProgress* pProgress,
+                               std::int32_t& nCount) {
+  CListCopies copies(list, plan, nFirst);
+  return MakeCopiesInSequence(copies, shift, nMaxCopies, pProgress, nCount);
+}
+
 RepetitionEnd RepeatInSequence(CPicCommandList& list, CommandRun run, const RepeatShift& shift,
                                std::int32_t nMaxCopies, CRepetitionProgress* pProgress, std::int32_t& nCount) {
   nCount = 0;
   const std::optional<RunPlan> plan = PlanRun(list, run);
   if (!plan) return nMaxCopies > 0 ? RepetitionEnd::Refused : RepetitionEnd::Maximum;
-  CListCopies copies(list, *plan, run.nFirst);
-  return MakeCopiesInSequence(copies, shift, nMaxCopies, pProgress, nCount);
+  return RepeatInSequence(list, run.nFirst, *plan, shift, nMaxCopies, pProgress, nCount);
 }
 
 RepetitionEnd RepeatInSequence(CPicCommandList& list, std::int32_t nSourceIndex, const RepeatShift& shift,

@@ -24,6 +24,8 @@ public:
   // False stops the loop after the copy just made. A loop that reaches its
   // maximum ends without a last report.
   virtual bool Continue(std::int32_t nCount, std::int64_t nByteSize) = 0;
+  // Whether the loop is to stop before its first copy: asked once, as it begins.
+  virtual bool IsStopRequested() const { return false; }
   // The loop that reported has ended, whichever way.
   virtual void OnLoopEnded() {}
 };
@@ -40,6 +42,7 @@ template <class Copies>
 RepetitionEnd MakeCopiesInSequence(Copies& copies, const RepeatShift& shift, std::int32_t nMaxCopies,
                                    CRepetitionProgress* pProgress, std::int32_t& nCount) {
   nCount = 0;
+  if (pProgress && nMaxCopies > 0 && pProgress->IsStopRequested()) return RepetitionEnd::Stopped;
   while (nCount < nMaxCopies) {
     // The inner loop runs to the next report without a test of its own, so
     // following the progress costs the copies nothing.
@@ -55,8 +58,13 @@ RepetitionEnd MakeCopiesInSequence(Copies& copies, const RepeatShift& shift, std
   return RepetitionEnd::Maximum;
 }
 
-// The loop with the copies going into the list, behind the run; nCount
-// counts copies of the whole run. A run that does not lie in the list is refused.
+// The loop with the copies going into the list, behind the run from nFirst
+// on that the plan, made of the list as it now is, describes; nCount counts
+// copies of the whole run.
+RepetitionEnd RepeatInSequence(CPicCommandList& list, std::int32_t nFirst, const RunPlan& plan,
+                               const RepeatShift& shift, std::int32_t nMaxCopies, CRepetitionProgress* pProgress,
+                               std::int32_t& nCount);
+// The same for a run that it plans first. A run that does not lie in the list is refused.
 RepetitionEnd RepeatInSequence(CPicCommandList& list, CommandRun run, const RepeatShift& shift,
                                std::int32_t nMaxCopies, CRepetitionProgress* pProgress, std::int32_t& nCount);
 // The same for the run of the one command at nSourceIndex.

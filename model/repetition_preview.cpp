@@ -6,6 +6,7 @@
 #include "model/pic_command.h"
 #include "model/repetition_count.h"
 #include "model/repetition_loop.h"
+#include "model/run_copy_rule.h"
 
 namespace {
 
@@ -14,17 +15,15 @@ class CScratchCopies {
 public:
   CScratchCopies(const RunPlan& plan, std::vector<std::uint8_t> source, std::int64_t nPictureSize,
                  PreviewCopies& copies)
-      : m_plan(plan),
+      : m_run(CopyShapeOf(plan)),
         m_previous(std::move(source)),
         m_next(m_previous.size()),
         m_nByteSize(nPictureSize),
         m_copies(copies) {}
 
   bool AddNextCopy(const RepeatShift& shift) {
-    if (!MayCopyRun(m_plan, m_nByteSize, shift) || !CopyRunArguments(m_plan, m_previous, m_next, shift)) {
-      return false;
-    }
-    m_nByteSize += m_plan.GetBytesPerCopy();
+    if (!MakeRunCopy(m_run, m_nByteSize, shift, m_previous, m_next)) return false;
+    m_nByteSize += m_run.nBytesPerCopy;
     m_copies.arguments.insert(m_copies.arguments.end(), m_next.begin(), m_next.end());
     m_previous.swap(m_next);
     return true;
@@ -32,7 +31,7 @@ public:
   std::int64_t GetByteSize() const { return m_nByteSize; }
 
 private:
-  const RunPlan& m_plan;
+  RunCopyShape m_run;
   std::vector<std::uint8_t> m_previous;
   std::vector<std::uint8_t> m_next;
   std::int64_t m_nByteSize;

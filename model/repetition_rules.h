@@ -59,14 +59,6 @@ constexpr bool IsRectangleOnCanvas(const RepeatShift& shift) {
   return IsMaxXOnCanvas(shift.nMaxX) && IsMaxYOnCanvas(shift.nMaxY);
 }
 
-// Every reason but its points why a command of the opcode and argument count
-// may not be copied into a picture of nPictureSize bytes.
-constexpr bool MayCopyCommand(std::uint8_t opcode, std::int32_t nArgumentCount, std::int64_t nPictureSize,
-                              const RepeatShift& shift) {
-  return IsRectangleOnCanvas(shift) && IsRepeatableOpcode(opcode) && AcceptsArgumentCount(opcode, nArgumentCount) &&
-         FitsInPicture(nPictureSize, 1 + static_cast<std::int64_t>(nArgumentCount));
-}
-
 // (c + offset) modulo 256: only the offset's low 8 bits count.
 constexpr std::uint8_t ShiftCoordinate(std::uint8_t coordinate, std::int32_t nOffset) {
   return static_cast<std::uint8_t>(coordinate + static_cast<std::uint8_t>(nOffset & 0xFF));

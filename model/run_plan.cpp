@@ -59,14 +59,10 @@ std::optional<RunPlan> PlanCommands(const CPicCommand& first, std::int32_t nLeng
   return plan;
 }
 
-std::optional<RunPlan> PlanRun(const CPicCommandList& list, CommandRun run) {
+std::optional<RunPlan> PlanRun(CPicCommandList& list, CommandRun run) {
   if (run.nFirst < 0 || run.nLength < 1 || run.nLength > list.GetCommandCount() - run.nFirst) return std::nullopt;
-  std::uint8_t pen = SOLID_PEN;
-  const CPicCommand* pCommand = list.GetFirstCommand();
-  for (std::int32_t i = 0; i < run.nFirst; ++i, pCommand = pCommand->GetNext()) {
-    pen = PenAfter(pen, pCommand->GetOpcode(), pCommand->GetArguments());
-  }
-  return PlanCommands(*pCommand, run.nLength, pen);
+  const std::uint8_t pen = list.GetPenAt(run.nFirst);
+  return PlanCommands(*list.GetCommandAt(run.nFirst), run.nLength, pen);
 }
 
 bool GatherRunArguments(const RunPlan& plan, const CPicCommand& first, std::vector<std::uint8_t>& arguments) {

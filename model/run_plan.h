@@ -55,28 +55,8 @@ std::optional<RunPlan> PlanCommands(const CPicCommand& first, std::int32_t nLeng
 // The plan of a run of the list, with the pen in effect at its first command;
 // nullopt when the run does not lie inside the list or is empty. Raises
 // CMemoryException.
-std::optional<RunPlan> PlanRun(const CPicCommandList& list, CommandRun run);
+std::optional<RunPlan> PlanRun(CPicCommandList& list, CommandRun run);
 
 // Appends the arguments of the run from first on, command by command; false
 // when the commands along the links are not those the plan describes.
 bool GatherRunArguments(const RunPlan& plan, const CPicCommand& first, std::vector<std::uint8_t>& arguments);
-
-// Every reason but its points why a copy of the run may not join a picture of nPictureSize bytes.
-inline bool MayCopyRun(const RunPlan& plan, std::int64_t nPictureSize, const RepeatShift& shift) {
-  return IsRectangleOnCanvas(shift) && plan.MayBeCopied() && FitsInPicture(nPictureSize, plan.GetBytesPerCopy());
-}
-
-// Writes to `to` the run's arguments `from`, command by command, each copied
-// by its layout; false at the first refusal. Both hold plan.nArgumentCount bytes.
-inline bool CopyRunArguments(const RunPlan& plan, std::span<const std::uint8_t> from, std::span<std::uint8_t> to,
-                             const RepeatShift& shift) {
-  for (const RunCommandShape& command : plan.commands) {
-    const auto nFirst = static_cast<std::size_t>(command.nFirstArgument);
-    const auto nCount = static_cast<std::size_t>(command.nArgumentCount);
-    if (!CopyArgumentsByLayout(command.layout, command.opcode, from.subspan(nFirst, nCount),
-                               to.subspan(nFirst, nCount), shift)) {
-      return false;
-    }
-  }
-  return true;
-}

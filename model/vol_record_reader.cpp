@@ -54,7 +54,8 @@ RecordProbe CVolRecordReader::Examine(const ResourceLocation& location, std::vec
   if (!pVol) {
     const bool bMissing = m_files.GetVolPath(location.nVol).empty();
     return Describe(bMissing ? RecordStatus::missingVol : RecordStatus::unopenableVol,
-                    m_files.GetVolName(location.nVol) + (bMissing ? " is missing" : " cannot be opened"));
+                    bMissing ? m_files.DescribeAbsent(m_files.GetVolName(location.nVol))
+                             : m_files.GetVolName(location.nVol) + " cannot be opened");
   }
   if (location.nOffset >= pVol->GetLength()) {
     return Describe(RecordStatus::pastEnd, "offset " + FormatThousands(location.nOffset) + " lies past the end of " +

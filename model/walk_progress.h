@@ -15,4 +15,7 @@ public:
   virtual ~CWalkProgress() = default;
   // nDone of the walk's bytes or commands are behind it.
   virtual void OnWalked(std::int64_t nDone) = 0;
+  // The walk has not begun: a save waits for another save of the same game
+  // to end. Told now and then while it waits.
+  virtual void OnWaitingForOtherSave() {}
 };

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "command_line/picture_reading.h"
+#include "document/game_picture_source.h"
 #include "model/agi_game.h"
 #include "model/game_files.h"
 #include "model/pic_command_list.h"
@@ -24,16 +24,6 @@ bool Fail(std::string& error, std::string reason) {
   return false;
 }
 
-bool OpenGame(const std::string& gamePath, CAgiGame& game, std::string& error) {
-  std::string reason;
-  try {
-    if (game.Open(gamePath, &reason)) return true;
-  } catch (const CFileException& exception) {
-    reason = exception.GetReason();
-  }
-  return Fail(error, "cannot read the game " + gamePath + ": " + reason);
-}
-
 // The directory and VOL files the game has now.
 std::vector<std::string> GameFilePaths(const CGameFiles& files) {
   std::vector<std::string> paths;
@@ -48,8 +38,8 @@ std::vector<std::string> GameFilePaths(const CGameFiles& files) {
   return paths;
 }
 
-// False, with the reason, when picture nNumber cannot be read into list.
-bool ReadGamePicture(const CAgiGame& game, std::int32_t nNumber, CPicCommandList& list, std::string& reason) {
+// False, with the game layer's reason for the index page, when picture nNumber cannot be read into list.
+bool ReadPictureForPage(const CAgiGame& game, std::int32_t nNumber, CPicCommandList& list, std::string& reason) {
   try {
     return game.LoadPicture(nNumber, list, &reason);
   } catch (const CFileException& exception) {
@@ -64,7 +54,7 @@ bool RenderOnePicture(const CAgiGame& game, const GamePictureEntry& entry, const
   const std::string name = "picture " + std::to_string(entry.nNumber);
   CPicCommandList list;
   std::string reason = entry.reason;
-  if (entry.IsReadable()) ReadGamePicture(game, entry.nNumber, list, reason);
+  if (entry.IsReadable()) ReadPictureForPage(game, entry.nNumber, list, reason);
   if (!reason.empty()) {
     warnings.push_back(name + " cannot be read: " + reason);
     page.push_back({entry.nNumber, {}, {}, reason});
@@ -86,10 +76,7 @@ bool RenderOnePicture(const CAgiGame& game, const GamePictureEntry& entry, const
 
 bool LoadGamePicture(const std::string& gamePath, std::int32_t nNumber, CPicCommandList& list, std::string& error) {
   CAgiGame game;
-  if (!OpenGame(gamePath, game, error)) return false;
-  std::string reason;
-  if (ReadGamePicture(game, nNumber, list, reason)) return true;
-  return Fail(error, FormatReadFailure(NamePicture(gamePath, nNumber), reason));
+  return OpenGameOfPictures(game, gamePath, error) && ReadGamePicture(game, nNumber, list, error);
 }
 
 bool CheckOutputsSpareTheGame(const std::string& gamePath, std::span<const std::string* const> outputs,
@@ -114,7 +101,7 @@ std::string AllPicturesImageName(std::int32_t nNumber, const char* screen) {
 bool RenderAllGamePictures(const RenderOptions& options, std::string& error, std::vector<std::string>& warnings) {
   warnings.clear();
   CAgiGame game;
-  if (!OpenGame(options.picturePath, game, error)) return false;
+  if (!OpenGameOfPictures(game, options.picturePath, error)) return false;
   std::error_code code;
   std::filesystem::create_directories(PathOfText(options.allFolder), code);
   if (code) return Fail(error, "cannot write " + options.allFolder + ": " + code.message());

@@ -1,7 +1,7 @@
 #include "render_tool/render_job.h"
 
+
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_line/picture_reading.h"
+#include "document/open_texts.h"
 #include "model/number_text.h"
 #include "model/pic_command_list.h"
 #include "model/picture_ending.h"
@@ -52,15 +53,6 @@ private:
   MessageBoxPresenter m_previous;
 };
 
-std::string DescribeUnreadablePicture(const std::string& path) {
-  NativeStatus status;
-  if (const int error = NativeStatusOfPath(path, status)) {
-    return error == ENOENT ? "no such file" : NativeErrorText(error);
-  }
-  if (!status.bRegular) return "not a regular file";
-  return "it cannot be opened, or it is no picture (a picture begins with a command byte F0-FF)";
-}
-
 // The command line already refuses equal names; this catches the same file
 // under another spelling or through a link, whether it exists yet or not,
 // which would be lost or overwritten.
@@ -82,7 +74,7 @@ bool CheckOutputsAreDistinct(const RenderOptions& options, std::string& error) {
 // A name the system refuses as too long fails every later step with a reason
 // that would not say so.
 bool CheckNameLengths(const RenderOptions& options, std::string& error) {
-  if (IsNameTooLong(options.picturePath)) return Fail(error, FormatReadFailure(options.picturePath, TOO_LONG));
+  if (IsNameTooLong(options.picturePath)) return Fail(error, FormatUnreadablePicture(options.picturePath, TOO_LONG));
   for (const std::string* pOutput : {&options.visualPath, &options.priorityPath}) {
     if (IsNameTooLong(*pOutput)) return Fail(error, "cannot write " + *pOutput + ": " + TOO_LONG);
   }
@@ -94,13 +86,14 @@ bool CheckNameLengths(const RenderOptions& options, std::string& error) {
 bool LoadPicture(const std::string& path, CPicCommandList& list, std::string& error) {
   CMessageBoxCollector messages;
   bool bLoaded = false;
+  LoadRefusal refusal;
   try {
-    bLoaded = list.LoadFromFile(path);
+    bLoaded = list.LoadFromFile(path, &refusal);
   } catch (const CException& exception) {
     return Fail(error, FormatReadFailure(path, exception.GetErrorMessage()));
   }
   if (!messages.GetText().empty()) return Fail(error, FormatReadFailure(path, messages.GetText()));
-  if (!bLoaded) return Fail(error, FormatReadFailure(path, DescribeUnreadablePicture(path)));
+  if (!bLoaded) return Fail(error, FormatUnreadablePicture(path, FormatLoadRefusal(refusal)));
   return true;
 }
 

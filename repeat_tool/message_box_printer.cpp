@@ -1,6 +1,5 @@
 #include "repeat_tool/message_box_printer.h"
 
-#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -9,9 +8,7 @@
 
 CMessageBoxPrinter::CMessageBoxPrinter()
     : m_previous(AfxSetMessageBoxPresenter([](const std::string& text, UINT) {
-        std::string line = text;
-        std::replace(line.begin(), line.end(), '\n', ' ');
-        ReportFailure(REPEAT_TOOL_NAME, line);
+        ReportFailure(REPEAT_TOOL_NAME, text);
         return IDOK;
       })) {}
 

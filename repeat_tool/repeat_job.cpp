@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <variant>
 
 #include "command_line/tool_main.h"
@@ -38,7 +40,7 @@ int PrintList(CPictureDoc& document) {
 }
 
 // The copies, the size and the interpreter's room that the picture window's status bar gives of the request.
-int PrintPreview(const CPictureDoc& document) {
+int PrintPreview(CPictureDoc& document) {
   const RepeatValidation validation = ValidateRepeatFields(document.GetFieldTexts());
   if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
     return FailOnField(pFailure->message, pFailure->field);
@@ -49,11 +51,10 @@ int PrintPreview(const CPictureDoc& document) {
   return PrintText(preview.copies + "\n" + preview.size + "\n" + memory.line + "\n");
 }
 
-int RepeatAndSave(CPictureDoc& document) {
+int RepeatAndSave(CPictureDoc& document, const CInterruptWatch& interrupt) {
   // As in the window: a runaway request ends in the document's notice that
   // memory ran out, not in the system's out-of-memory killer.
   LimitMemoryToAvailable(REPEAT_TOOL_NAME);
-  CInterruptWatch interrupt;
   CToolProgress progress(interrupt, IsConsoleStream(stderr));
   const DocOutcome outcome = document.Repeat(&progress);
   progress.Finish();
@@ -61,14 +62,11 @@ int RepeatAndSave(CPictureDoc& document) {
   const int nPrinted = PrintText(document.GetInformation() + "\n");
   // After the save: the picture grew past what a game holds, or memory cut the request short.
   for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
-  if (interrupt.WasInterrupted()) CInterruptWatch::EndAsInterrupted();
   return document.IsSaved() ? nPrinted : EXIT_FAILED;
 }
 
-}  // namespace
-
-int RunRepeatJob(const RepeatOptions& options) {
-  const CMessageBoxPrinter boxes;
+// pInterrupt watches for Ctrl+C when the job is a request.
+int RunJob(const RepeatOptions& options, const CInterruptWatch* pInterrupt) {
   CPictureDoc document;
   if (!OpenToolPicture(document, REPEAT_TOOL_NAME, options.picturePath, options.nPicture)) return EXIT_FAILED;
   if (options.bList) return PrintList(document);
@@ -85,5 +83,19 @@ int RunRepeatJob(const RepeatOptions& options) {
   // The dialog offers no Repeat for the line, and says why.
   if (!document.CanRepeatSelection()) return Fail(document.GetInformation());
   if (options.bDryRun) return PrintPreview(document);
-  return RepeatAndSave(document);
+  return RepeatAndSave(document, *pInterrupt);
+}
+
+}  // namespace
+
+int RunRepeatJob(const RepeatOptions& options) {
+  const CMessageBoxPrinter boxes;
+  // A request watches for Ctrl+C from the start, so that an interrupt at any
+  // moment before its copies are made cancels them; a list or a dry run has
+  // nothing to keep and just ends.
+  std::optional<CInterruptWatch> interrupt;
+  if (!options.bList && !options.bDryRun) interrupt.emplace();
+  const int nStatus = RunJob(options, interrupt ? &*interrupt : nullptr);
+  if (interrupt && interrupt->WasInterrupted()) CInterruptWatch::EndAsInterrupted();
+  return nStatus;
 }

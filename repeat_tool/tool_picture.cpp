@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
 
 #include "command_line/picture_reading.h"
 #include "command_line/tool_main.h"
@@ -27,7 +28,9 @@ bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, 
   }
   for (const std::string& message : outcome.messages) ReportWarning(toolName, message);
   if (document.GetReadFailure().empty()) return true;
-  const bool bGameFolder = nPicture < 0 && std::filesystem::is_directory(PathOfText(path));
+  // A name the system refuses is no folder, and no reason to give up the document's words.
+  std::error_code error;
+  const bool bGameFolder = nPicture < 0 && std::filesystem::is_directory(PathOfText(path), error);
   ReportFailure(toolName,
                 document.GetReadFailure() + (bGameFolder ? " A game's picture is taken with --picture N." : ""));
   return false;

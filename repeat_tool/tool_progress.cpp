@@ -34,8 +34,14 @@ bool CToolProgress::Continue(std::int32_t nCount, std::int64_t nByteSize) {
   return true;
 }
 
+bool CToolProgress::IsStopRequested() const { return m_interrupt.WasInterrupted(); }
+
 void CToolProgress::OnWalked(std::int64_t nDone) {
   if (IsDue()) Show(FormatPhaseProgress(m_phase, nDone, m_nPhaseTotal));
+}
+
+void CToolProgress::OnWaitingForOtherSave() {
+  if (IsDue()) Show(WAITING_FOR_OTHER_SAVE_TEXT);
 }
 
 void CToolProgress::Finish() {

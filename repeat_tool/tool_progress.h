@@ -1,6 +1,6 @@
 #pragma once
 // How quorvel-repeat follows a repeat request: Ctrl+C stops its copies as
-// Cancel does, and while standard error is a terminal, a request that has run
+// Cancel does, also before the first of them, and while standard error is a terminal, a request that has run
 // for half a second shows how far it has got, phase by phase (the copies,
 // then the save), on one line that is rewritten as it goes and cleared at the end.
 
@@ -22,7 +22,9 @@ public:
 
   void BeginPhase(RequestPhase phase, std::int64_t nTotal) override;
   bool Continue(std::int32_t nCount, std::int64_t nByteSize) override;
+  bool IsStopRequested() const override;
   void OnWalked(std::int64_t nDone) override;
+  void OnWaitingForOtherSave() override;
   // The request is over, or failed: the line, if it was shown, is cleared.
   void Finish();
 

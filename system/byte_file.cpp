@@ -9,9 +9,14 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
+#include <filesystem>
+#include <system_error>
 
 #include "system/exceptions.h"
+#include "system/file_step_hook.h"
 #include "system/native_file.h"
+#include "system/path_text.h"
 
 namespace {
 
@@ -21,23 +26,78 @@ constexpr std::int64_t MAX_FILE_SIZE = INT32_MAX;
 constexpr int MAX_NAME_ATTEMPTS = 100;
 constexpr std::size_t MAX_TEMP_STEM = 200;
 
+// ".picture.006.quorvel-": a new file's name begins so, a number follows.
+std::string TempPrefix(const std::string& target) {
+  return "." + NativeNameOf(target).substr(0, MAX_TEMP_STEM) + ".quorvel-";
+}
+
 std::string MakeTempName(const std::string& target, int attempt) {
   static std::uint64_t s_nCounter = 0;
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   const std::uint64_t mix = static_cast<std::uint64_t>(ticks) * 2654435761u + (++s_nCounter) * 40503u +
                             NativeProcessId() + static_cast<std::uint64_t>(attempt);
-  return NativeJoin(NativeFolderOf(target), "." + NativeNameOf(target).substr(0, MAX_TEMP_STEM) + ".quorvel-" +
-                                                std::to_string(mix % 100000000u));
+  return NativeJoin(NativeFolderOf(target), TempPrefix(target) + std::to_string(mix % 100000000u));
+}
+
+// Whether the path still names the open file.
+bool StillNames(NativeFile file, const std::string& path) {
+  NativeStatus open, named;
+  return NativeStatusOf(file, open) == 0 && NativeStatusOfPath(path, named) == 0 && IsSameFile(open, named);
+}
+
+// A new file is locked for as long as it is written, so that a later save
+// can tell a live one from what a killed save left. A leftover's remover
+// takes that lock before it deletes, so a new file that was deleted between
+// its creation and its lock is no longer at its path once locked.
+int CreateLockedFile(const std::string& path, NativeFile& file) {
+  if (const int error = NativeCreate(path, file)) return error;
+  if (NativeLock(file, true) == 0 && StillNames(file, path)) return 0;
+  NativeClose(file);
+  file = NO_NATIVE_FILE;
+  return EEXIST;
 }
 
 // Creates the new file beside target, so that it can replace target in one step.
 int CreateSiblingFile(const std::string& target, std::string& tempPath, NativeFile& file) {
   for (int attempt = 0; attempt < MAX_NAME_ATTEMPTS; ++attempt) {
     tempPath = MakeTempName(target, attempt);
-    const int error = NativeCreate(tempPath, file);
+    const int error = CreateLockedFile(tempPath, file);
     if (error != EEXIST) return error;
   }
   return EEXIST;
+}
+
+bool IsLeftoverName(const std::string& name, const std::string& prefix) {
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A new file of an earlier save of target that nobody holds: its save was
+// killed. Removing it is tidying only, so one that cannot be removed stays
+// for the next save to try again.
+void RemoveIfLeftover(const std::string& path) {
+  NativeFile file = NO_NATIVE_FILE;
+  if (NativeOpen(path, NativeAccess::read, file) != 0) return;
+  NativeStatus status;
+  if (NativeStatusOf(file, status) == 0 && status.bRegular && NativeLock(file, true) == 0 && StillNames(file, path)) {
+    (void)NativeRemove(path);
+  }
+  NativeClose(file);
+}
+
+void RemoveLeftovers(const std::string& target, const std::string& ownTemp) {
+  const std::string folder = NativeFolderOf(target);
+  const std::string prefix = TempPrefix(target);
+  std::vector<std::string> leftovers;
+  std::error_code error;
+  std::filesystem::directory_iterator it(PathOfText(folder), error);
+  for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+    const std::string name = TextOfPath(it->path().filename());
+    const std::string path = NativeJoin(folder, name);
+    if (IsLeftoverName(name, prefix) && path != ownTemp) leftovers.push_back(path);
+  }
+  for (const std::string& path : leftovers) RemoveIfLeftover(path);
 }
 
 void CloseQuietly(NativeFile& file) {
@@ -159,19 +219,7 @@ bool CFile::OpenForReplacing(State& state, bool exclusive) {
   error = NativeStatusOfPath(state.targetPath, status);
   const bool exists = error == 0;
   if (!exists && error != ENOENT) return state.Refuse(CauseFromErrno(error), error);
-  if (exists) {
-    if (!status.bRegular) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
-    if (!status.bMarkedWritable) return state.Refuse(CFileException::readOnly, EACCES);
-    // Opened without truncating: asks for write access without changing a byte.
-    if ((error = NativeOpen(state.targetPath, NativeAccess::write, state.targetFd))) {
-      return state.Refuse(CauseOfFailedOpen(error, CFileException::readOnly), error);
-    }
-    if ((error = NativeStatusOf(state.targetFd, status))) return state.Refuse(CauseFromErrno(error), error);
-    if (!status.bRegular) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
-    if (exclusive && (error = NativeLock(state.targetFd, true))) {
-      return state.Refuse(CFileException::sharingViolation, error);
-    }
-  }
+  if (exists && !OpenTarget(state, exclusive, status)) return false;
   if ((error = CreateSiblingFile(state.targetPath, state.tempPath, state.fd))) {
     state.tempPath.clear();
     const CFileException::Cause cause =
@@ -179,9 +227,36 @@ bool CFile::OpenForReplacing(State& state, bool exclusive) {
     return state.Refuse(cause, error);
   }
   if (exists && (error = NativeKeepAccess(state.fd, status))) return state.Refuse(CauseFromErrno(error), error);
-  if (!exclusive) return true;
-  error = NativeLock(state.fd, true);
-  return error == 0 || state.Refuse(CauseFromErrno(error), error);
+  RemoveLeftovers(state.targetPath, state.tempPath);
+  return true;
+}
+
+// A lock on a file that another save has replaced since it was opened keeps
+// nobody out; the file at the path now is opened and locked again.
+bool CFile::OpenTarget(State& state, bool exclusive, NativeStatus& status) {
+  constexpr int MAX_LOCK_ATTEMPTS = 20;
+  for (int attempt = 0; attempt < MAX_LOCK_ATTEMPTS; ++attempt) {
+    CloseQuietly(state.targetFd);
+    if (!status.bRegular) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
+    if (!status.bMarkedWritable) return state.Refuse(CFileException::readOnly, EACCES);
+    // Opened without truncating: asks for write access without changing a byte.
+    if (const int error = NativeOpen(state.targetPath, NativeAccess::write, state.targetFd)) {
+      return state.Refuse(CauseOfFailedOpen(error, CFileException::readOnly), error);
+    }
+    if (const int error = NativeStatusOf(state.targetFd, status)) return state.Refuse(CauseFromErrno(error), error);
+    if (!status.bRegular) return state.Refuse(CFileException::notAFile, ErrorOfNonFile(status));
+    if (!exclusive) return true;
+    if (const int error = NativeLock(state.targetFd, true)) return state.Refuse(CFileException::sharingViolation, error);
+    NativeStatus named;
+    if (const int error = NativeStatusOfPath(state.targetPath, named)) {
+      // Gone since: the new file takes a path that names nothing now.
+      if (error == ENOENT) return true;
+      return state.Refuse(CauseFromErrno(error), error);
+    }
+    if (IsSameFile(status, named)) return true;
+    status = named;
+  }
+  return state.Refuse(CFileException::sharingViolation, EAGAIN);
 }
 
 UINT CFile::Read(void* lpBuf, UINT nCount) {
@@ -250,9 +325,11 @@ void CFile::CommitReplacement() {
   FlushBuffer();
   if (const int error = NativeSync(state.fd)) FailAndClose(error);
   if (const int error = NativeClose(std::exchange(state.fd, NO_NATIVE_FILE))) FailAndClose(error);
+  CallFileStepHook(FileStep::beforeRename, state.targetPath);
   if (const int error = NativeReplace(state.tempPath, state.targetPath, state.targetFd)) FailAndClose(error);
   state.tempPath.clear();
   if (const int error = NativeSyncFolder(NativeFolderOf(state.targetPath))) FailAndClose(error);
+  CallFileStepHook(FileStep::afterRename, state.targetPath);
 }
 
 void CFile::FailAndClose(int osError) {

@@ -2,11 +2,14 @@
 // A byte file on the local file system, read or written sequentially through a
 // buffer. A file opened with modeCreate is written to a new file beside the
 // target and only replaces the target when Close succeeds, so a failed or
-// abandoned write leaves the old file whole.
+// abandoned write leaves the old file whole. The new file is locked while it
+// is written, and each replacement removes the new files of earlier
+// replacements of the same target that nobody holds: a killed save's leftovers.
 
 #include "system/integer_types.h"
 
 class CFileException;
+struct NativeStatus;
 
 class CFile {
 public:
@@ -44,6 +47,9 @@ private:
   bool OpenForReading(State& state, bool exclusive);
   static bool IsReadableFile(State& state);
   bool OpenForReplacing(State& state, bool exclusive);
+  // Opens the file being replaced, which status describes, to hold it (and
+  // with exclusive, lock it) while the new file is written.
+  static bool OpenTarget(State& state, bool exclusive, NativeStatus& status);
   bool RefillBuffer();
   void FlushBuffer();
   void CommitReplacement();

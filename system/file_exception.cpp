@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <utility>
 
+#include "system/line_text.h"
 #include "system/native_file.h"
 
 namespace {
@@ -59,7 +60,7 @@ CFileException::CFileException(Cause cause, int osError, std::string fileName)
 std::string CFileException::GetErrorMessage() const {
   std::string message = DescribeCause(m_cause, m_lOsError);
   message.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(message.front())));
-  if (!m_strFileName.empty()) message += ": " + m_strFileName;
+  if (!m_strFileName.empty()) message += ": " + EscapeControlCharacters(m_strFileName);
   if (m_lOsError != 0) message += " (" + NativeErrorText(m_lOsError) + ")";
   return message + ".";
 }

@@ -8,6 +8,7 @@
 
 #include "system/byte_file.h"
 #include "system/exceptions.h"
+#include "system/line_text.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ std::string DescribeFailure(const CException& error, std::span<const FileContent
   std::string reason = error.GetErrorMessage();
   if (!reason.empty() && reason.back() == '.') reason.pop_back();
   for (std::size_t i = 0; i < nCommitted; ++i) {
-    reason += (i == 0 ? "; already replaced: " : ", ") + files[i].path;
+    reason += (i == 0 ? "; already replaced: " : ", ") + EscapeControlCharacters(files[i].path);
   }
   return reason;
 }
@@ -50,7 +51,7 @@ bool ReplaceFiles(std::span<const FileContents> files, std::string* pError) {
       opened.push_back(std::make_unique<CFile>());
       CFileException refusal;
       if (!opened.back()->Open(file.path.c_str(), CFile::modeCreate | CFile::modeWrite, &refusal)) {
-        return Fail(pError, "cannot write " + file.path + ": " + refusal.GetReason());
+        return Fail(pError, "cannot write " + EscapeControlCharacters(file.path) + ": " + refusal.GetReason());
       }
     }
     for (std::size_t i = 0; i < files.size(); ++i) WriteAll(*opened[i], files[i].bytes);

@@ -23,7 +23,14 @@ struct NativeStatus {
   std::uint32_t nOwner = 0;
   std::uint32_t nGroup = 0;
   std::uint32_t nMode = 0;
+  // Which file it is: two statuses with the same volume and id are one file.
+  std::uint64_t nVolume = 0;
+  std::uint64_t nFileId = 0;
 };
+
+inline bool IsSameFile(const NativeStatus& a, const NativeStatus& b) {
+  return a.nVolume == b.nVolume && a.nFileId == b.nFileId;
+}
 
 enum class NativeAccess { read, write, readWrite };
 
@@ -32,6 +39,9 @@ enum class NativeAccess { read, write, readWrite };
 int NativeOpen(const std::string& path, NativeAccess access, NativeFile& file);
 // Creates a new file for writing; EEXIST when something is there already.
 int NativeCreate(const std::string& path, NativeFile& file);
+// Opens the file for reading and writing, creating it when missing, or for
+// reading alone where writing is refused. A link at path is not followed.
+int NativeOpenOrCreate(const std::string& path, NativeFile& file);
 int NativeStatusOf(NativeFile file, NativeStatus& status);
 // The file that path names, following links; ENOENT when there is none.
 int NativeStatusOfPath(const std::string& path, NativeStatus& status);

@@ -44,6 +44,10 @@ void CRepeatProgress::OnWalked(std::int64_t nDone) {
   if (IsDue()) Update(FormatPhaseProgress(m_phase, nDone, m_nPhaseTotal));
 }
 
+void CRepeatProgress::OnWaitingForOtherSave() {
+  if (IsDue()) Update(WAITING_FOR_OTHER_SAVE_TEXT);
+}
+
 bool CRepeatProgress::IsDue() {
   const auto now = std::chrono::steady_clock::now();
   if (!m_pDlg) {

@@ -6,6 +6,10 @@ add_library(quorvel_resources STATIC
   resources/main_icon.cpp
 )
 target_link_libraries(quorvel_resources PUBLIC quorvel_platform_core)
+target_compile_definitions(quorvel_resources PUBLIC
+  QUORVEL_VERSION_NUMBERS=${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},${PROJECT_VERSION_TWEAK}
+  QUORVEL_VERSION_COMMAS="${PROJECT_VERSION_MAJOR}, ${PROJECT_VERSION_MINOR}, ${PROJECT_VERSION_PATCH}, ${PROJECT_VERSION_TWEAK}"
+  QUORVEL_DISPLAY_VERSION="${QUORVEL_DISPLAY_VERSION}")
 
 # The installed icons are written from the icon data at build time.
 add_executable(quorvel_write_icon_png resources/write_icon_png.cpp)

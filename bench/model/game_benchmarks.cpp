@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,21 +121,29 @@ const CSavedPicture& ChooseSavedPicture(CAgiGame& game) {
 }
 
 // Each save writes the other of the two forms, also across the benchmark's
-// runs of this function, so every save writes.
+// runs of this function, so every save writes. No other save holds the game,
+// so the lock is taken at once; the checks of the directories and of the
+// picture as last saved are made as in the product.
 void BM_SaveIntoGame(benchmark::State& state) {
   CAgiGame game;
   if (!OpenSavedGame(game)) return state.SkipWithError("cannot open the game");
   const CSavedPicture& picture = ChooseSavedPicture(game);
+  const ContentFingerprint forms[2] = {CFingerprintBuilder::Of(picture.bytes[0]),
+                                       CFingerprintBuilder::Of(picture.bytes[1])};
   static int s_nRound = 0;
+  // The form stored now is the one the first save expects.
+  if (game.ReadPicture(picture.nNumber).bytes != picture.bytes[s_nRound % 2]) ++s_nRound;
   for (auto _ : state) {
-    const GameSaveOutcome outcome = game.SavePicture(picture.nNumber, picture.bytes[++s_nRound % 2]);
+    const int nForm = ++s_nRound % 2;
+    const GameSaveOutcome outcome = game.SavePicture(picture.nNumber, picture.bytes[nForm], forms[1 - nForm]);
     if (outcome.status != GameSaveStatus::saved) state.SkipWithError("the save wrote nothing");
   }
   state.counters["bytes"] = static_cast<double>(picture.bytes[0].size());
 }
 BENCHMARK(BM_SaveIntoGame)->Apply(RunFastestOfRounds);
 
-// The yardstick: the same picture saved durably to a file of its own.
+// The yardstick: the same picture saved durably to a file of its own, as the
+// product saves one, over the file it last saved.
 void BM_SavePictureFile(benchmark::State& state) {
   CAgiGame game;
   if (!OpenSavedGame(game)) return state.SkipWithError("cannot open the game");
@@ -142,9 +151,12 @@ void BM_SavePictureFile(benchmark::State& state) {
   CPicCommandList lists[2];
   for (int i = 0; i < 2; ++i) lists[i].LoadFromBytes(picture.bytes[i]);
   const std::string path = GetBenchFolder().PathOf("saved-picture");
+  std::optional<ContentFingerprint> last;
   int nRound = 0;
   for (auto _ : state) {
-    if (!lists[++nRound % 2].SaveToFile(path)) state.SkipWithError("save failed");
+    const PictureFileSave saved = lists[++nRound % 2].SaveToFileOver(path, last);
+    if (saved.status != PictureFileSaveStatus::saved) state.SkipWithError("save failed");
+    last = saved.written;
   }
   state.counters["bytes"] = static_cast<double>(picture.bytes[0].size());
 }

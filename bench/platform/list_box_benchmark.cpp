@@ -3,16 +3,15 @@
 // painted), for a list of the most lines a list box holds against a list of
 // ten. The view shows fewer than ten lines, so both paint a full view and the
 // ratio shows what grows with the count. Both run in one process and the
-// ratio is printed at the end; the huge list is to cost at most twice as much.
+// benchmarks' one reporter prints the ratio at the end; the huge list is to
+// cost at most twice as much.
 //   QT_QPA_PLATFORM=offscreen quorvel_bench_platform
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QWidget>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -23,11 +22,11 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/dialog.h"
 #include "platform/windows/test_seams.h"
+#include "summary_reporter.h"
 
 namespace {
 
 constexpr std::int32_t SMALL_COUNT = 10;
-constexpr double RATIO_LIMIT = 2.0;
 constexpr int IDC_BENCH_LIST = 10;
 constexpr UINT IDD_BENCH = 1;
 
@@ -86,33 +85,6 @@ void BM_RebuildListBox(benchmark::State& state) {
 }
 BENCHMARK(BM_RebuildListBox)->Arg(SMALL_COUNT)->Arg(MAX_LIST_LINES)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration to print the ratio after the run.
-class CRatioReporter : public benchmark::ConsoleReporter {
-public:
-  // Colours only on a terminal, so logs stay plain text.
-  CRatioReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (!run.error_occurred) m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    }
-  }
-  bool PrintRatio() const {
-    const auto small = m_times.find("BM_RebuildListBox/" + std::to_string(SMALL_COUNT));
-    const auto huge = m_times.find("BM_RebuildListBox/" + std::to_string(MAX_LIST_LINES));
-    if (small == m_times.end() || huge == m_times.end() || small->second <= 0) return false;
-    // The times are in microseconds; the line has the model benchmarks' form.
-    const double ratio = huge->second / small->second;
-    std::printf("\nTargets, measured in this run:\n");
-    std::printf("  %-56s %8.3f ms / %8.3f ms = %5.2f (at most %g) %s\n", "list box rebuild, most lines / ten lines",
-                huge->second / 1000, small->second / 1000, ratio, RATIO_LIMIT, ratio <= RATIO_LIMIT ? "met" : "MISSED");
-    return true;
-  }
-
-private:
-  std::map<std::string, double> m_times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -121,9 +93,9 @@ int main(int argc, char** argv) {
   AfxSetResources(&BENCH_RESOURCES);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  CRatioReporter reporter;
+  CSummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  reporter.PrintRatio();
+  reporter.PrintSummary();
   return 0;
 }

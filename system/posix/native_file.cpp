@@ -24,6 +24,8 @@ void Describe(const struct stat& status, NativeStatus& out) {
   out.nOwner = status.st_uid;
   out.nGroup = status.st_gid;
   out.nMode = status.st_mode & 07777;
+  out.nVolume = static_cast<std::uint64_t>(status.st_dev);
+  out.nFileId = static_cast<std::uint64_t>(status.st_ino);
 }
 
 bool ReadLinkText(const std::string& path, std::string& text) {
@@ -51,6 +53,15 @@ int NativeOpen(const std::string& path, NativeAccess access, NativeFile& file) {
 
 int NativeCreate(const std::string& path, NativeFile& file) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) return errno;
+  file = fd;
+  return 0;
+}
+
+int NativeOpenOrCreate(const std::string& path, NativeFile& file) {
+  constexpr int FLAGS = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | FLAGS, 0666);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(path.c_str(), O_RDONLY | FLAGS);
   if (fd < 0) return errno;
   file = fd;
   return 0;

@@ -104,6 +104,20 @@ int NativeCreate(const std::string& path, NativeFile& file) {
   return 0;
 }
 
+int NativeOpenOrCreate(const std::string& path, NativeFile& file) {
+  const std::wstring wide = WideOfText(path);
+  // The open reparse point itself, as O_NOFOLLOW does on POSIX.
+  constexpr DWORD FLAGS = FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT;
+  HANDLE handle = NativeCalls().createFile(wide.c_str(), GENERIC_READ | GENERIC_WRITE, SHARE_ALL, nullptr, OPEN_ALWAYS,
+                                           FLAGS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE && (GetLastError() == ERROR_ACCESS_DENIED || GetLastError() == ERROR_WRITE_PROTECT)) {
+    handle = NativeCalls().createFile(wide.c_str(), GENERIC_READ, SHARE_ALL, nullptr, OPEN_EXISTING, FLAGS, nullptr);
+  }
+  if (handle == INVALID_HANDLE_VALUE) return LastErrno();
+  file = reinterpret_cast<NativeFile>(handle);
+  return 0;
+}
+
 int NativeStatusOf(NativeFile file, NativeStatus& status) {
   BY_HANDLE_FILE_INFORMATION info{};
   const HANDLE handle = HandleOf(file);
@@ -115,6 +129,8 @@ int NativeStatusOf(NativeFile file, NativeStatus& status) {
   status.bRegular = !status.bFolder;
   status.bMarkedWritable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
   status.nSize = static_cast<std::int64_t>((static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow);
+  status.nVolume = info.dwVolumeSerialNumber;
+  status.nFileId = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
   return 0;
 }
 

@@ -19,13 +19,12 @@
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 #include "tests/support/repeat_field_texts.h"
+#include "tests/support/saved_texts.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const std::string SAVED = " Modified picture resource was saved to disk.";
-const std::string NOT_SAVED = " An error occurred saving the modified picture. It has not been saved to disk.";
 const std::string NO_SELECTION = "To repeat a command, you must first select the command you wish to repeat.";
 
 // Picture 1 of the small game is a colour and a fill at (16, 32); two copies 10 to the right.
@@ -215,6 +214,47 @@ TEST_F(CGamePictureDocTest, SourcesThatCannotBeMadeSayWhyInASentence) {
   }
   std::string refusal;
   EXPECT_NE(MakeGamePictureSource(badSignature, 1, refusal), nullptr) << "the game's other pictures still open";
+}
+
+}  // namespace
+
+namespace {
+
+// Another program saves picture 1 after Quorvel opened it: a Repeat, even one
+// of no copy, writes nothing over it; opened again, Quorvel shows theirs.
+TEST_F(CGamePictureDocTest, AGamePictureChangedUnderneathIsNotOverwritten) {
+  const std::string folder = WriteSmallGame(m_folder, "mygame", 2);
+  Bytes theirs;
+  for (const char* maxRepetitions : {"1000", "0"}) {
+    SCOPED_TRACE(maxRepetitions);
+    OpenPicture(folder, 1);
+    theirs = {0xF0, static_cast<std::uint8_t>(maxRepetitions[0] == '0' ? 2 : 3), 0xF8, 0x10, 0x20, 0xFF};
+    CAgiGame other;
+    ASSERT_TRUE(other.Open(folder));
+    ASSERT_NE(other.SavePicture(1, theirs).status, GameSaveStatus::refused);
+    const auto files = ReadAllFiles(folder);
+    const CMessageBoxRecorder boxes;
+    ASSERT_TRUE(m_document.Select(1));
+    SetRepeatFields(m_document, RIGHT_BY_TEN);
+    m_document.SetFieldText(RepeatField::MaxRepetitions, maxRepetitions);
+    EXPECT_TRUE(m_document.Repeat(nullptr).messages.empty());
+    EXPECT_EQ(boxes.GetTexts(), std::vector<std::string>{
+                                    "mygame picture 1 was changed by another program since Quorvel opened it. "
+                                    "Quorvel's copies were not saved, so that the other program's work is kept; "
+                                    "open the picture again to see it."});
+    EXPECT_EQ(m_document.GetInformation(),
+              std::string(maxRepetitions[0] == '0' ? "0" : "2") + " repetitions of the operation were created." +
+                  NOT_SAVED);
+    EXPECT_EQ(ReadAllFiles(folder), files);
+  }
+  OpenPicture(folder, 1);
+  EXPECT_EQ(ListBytes(m_document), theirs);
+  // Two Repeats in a row: the second finds the first's save, Quorvel's own.
+  const CMessageBoxRecorder boxes;
+  RepeatFill();
+  RepeatFill();
+  EXPECT_TRUE(boxes.GetTexts().empty());
+  EXPECT_EQ(ReadGamePicture(folder, 1), ListBytes(m_document));
 }
 
 }  // namespace

@@ -109,6 +109,26 @@ TEST_F(CPreviewTest, FollowsTheSelectionAndTheFields) {
   EXPECT_TRUE(m_document.GetRequest().has_value());
 }
 
+// Worked out when asked for, the preview is still the one of the picture as
+// each change of its commands leaves it.
+TEST_F(CPreviewTest, FollowsEveryChangeOfTheCommands) {
+  OpenAndRequest(FILL, {{10, 0, 0, 45, 0, 167}, 1000});
+  const std::int64_t nSize = static_cast<std::int64_t>(COMMANDS.size());
+  ASSERT_NE(m_document.GetPreview(), nullptr);
+  EXPECT_EQ(m_document.GetPreview()->nByteSizeAfterRepeat, nSize + 3 * 3);
+  m_document.Repeat(nullptr);
+  EXPECT_EQ(m_document.GetPreview(), nullptr);  // the copies just made are shown
+  m_document.SetFieldText(RepeatField::MaxRepetitions, "2");
+  ASSERT_NE(m_document.GetPreview(), nullptr);
+  EXPECT_EQ(m_document.GetPreview()->nRepeatCount, 2);
+  EXPECT_EQ(m_document.GetPreview()->nByteSizeAfterRepeat, nSize + 3 * 3 + 2 * 3);
+  m_document.Undo();
+  ASSERT_NE(m_document.GetPreview(), nullptr);
+  EXPECT_EQ(m_document.GetPreview()->nByteSizeAfterRepeat, nSize + 2 * 3);
+  m_document.Redo(nullptr);
+  EXPECT_EQ(m_document.GetPreview(), nullptr);
+}
+
 TEST(CheckRepeatFieldsSilently, GivesTheParametersOnlyWhenRepeatWouldAccept) {
   const struct {
     RepeatFieldTexts texts;

@@ -12,10 +12,10 @@
 #include "document/picture_doc.h"
 #include "tests/support/picture_lists.h"
 #include "tests/support/repeat_field_texts.h"
+#include "tests/support/saved_texts.h"
 
 namespace {
 
-const std::string SAVED = " Modified picture resource was saved to disk.";
 const std::string ONE_COMMAND =
     "To repeat the selected command, fill out the information to the right of the command list box and click "
     "Repeat.";

@@ -14,11 +14,10 @@
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 #include "tests/support/repeat_field_texts.h"
+#include "tests/support/saved_texts.h"
 
 namespace {
 
-const std::string SAVED = " Modified picture resource was saved to disk.";
-const std::string NOT_SAVED = " An error occurred saving the modified picture. It has not been saved to disk.";
 const std::string REPEATABLE =
     "To repeat the selected command, fill out the information to the right of the command list box and click "
     "Repeat.";
@@ -233,6 +232,47 @@ TEST_F(CPictureDocTest, EveryViewHearsOfEachChangeOnce) {
   EXPECT_EQ(m_view.TakeHints(), std::vector<unsigned>{DOC_CHANGED_REQUEST});
   EXPECT_EQ(second.TakeHints(), std::vector<unsigned>{DOC_CHANGED_REQUEST});
   EXPECT_EQ(m_document.GetFieldTexts()[0], "5");
+}
+
+}  // namespace
+
+namespace {
+
+// Another program changes the file after Quorvel opened it: no Repeat saves
+// over it, not even one that makes no copy, and the box says why; the copies
+// stay in the list. Quorvel's own saves are no change: one after another saves.
+TEST_F(CPictureDocTest, APictureFileChangedUnderneathIsNotOverwritten) {
+  const Bytes theirs = {0xF0, 0x02, 0xFF};
+  const std::string changed =
+      "picture.001 was changed by another program since Quorvel opened it. Quorvel's copies were not saved, so that "
+      "the other program's work is kept; open the picture again to see it.";
+  const struct {
+    const char* name;
+    const char* maxRepetitions;
+    const char* count;
+  } cases[] = {{"three copies", "1000", "3"}, {"no copy", "0", "0"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OpenAndSelectFill();
+    m_document.SetFieldText(RepeatField::MaxRepetitions, c.maxRepetitions);
+    m_folder.Write("picture.001", theirs);
+    const CMessageBoxRecorder boxes;
+    EXPECT_TRUE(m_document.Repeat(nullptr).messages.empty());
+    EXPECT_EQ(boxes.GetTexts(), std::vector<std::string>{changed});
+    EXPECT_EQ(m_document.GetInformation(), std::string(c.count) + " repetitions of the operation were created." +
+                                               NOT_SAVED);
+    EXPECT_EQ(ReadFileBytes(m_path), theirs);
+    EXPECT_FALSE(m_document.IsSaved());
+  }
+  // Opened again, the other program's picture is what Quorvel saves over.
+  OpenAndSelectFill();
+  SetRepeatFields(m_document, {"10", "0", "0", "25", "0", "167", "1"});
+  const CMessageBoxRecorder boxes;
+  m_document.Repeat(nullptr);
+  m_document.Repeat(nullptr);
+  EXPECT_TRUE(boxes.GetTexts().empty());
+  EXPECT_TRUE(m_document.IsSaved());
+  EXPECT_EQ(ReadFileBytes(m_path), m_document.GetCommandList().GetBytes());
 }
 
 }  // namespace

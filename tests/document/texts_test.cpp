@@ -12,11 +12,10 @@
 #include "document/preview_texts.h"
 #include "document/result_texts.h"
 #include "model/repetition_preview.h"
+#include "tests/support/saved_texts.h"
 
 namespace {
 
-const std::string SAVED = " Modified picture resource was saved to disk.";
-const std::string NOT_SAVED = " An error occurred saving the modified picture. It has not been saved to disk.";
 
 TEST(FormatRepeatResult, JoinsCountAndSaveSentence) {
   const struct {

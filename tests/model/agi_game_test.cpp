@@ -198,7 +198,7 @@ TEST_F(AgiGameTest, BadGamesGiveAReasonAndTheirOtherPicturesStillRead) {
          fs::remove(f + "/VOL.1");
          fs::create_directory(f + "/VOL.1");
        },
-       "", 5, "VOL.1 is missing", false},
+       "", 5, "VOL.1 is a folder, not a file", false},
       {"directory length not a multiple of 3", 2,
        [](const std::string& f) { PatchFile(f + "/PICDIR", fs::file_size(f + "/PICDIR"), {0x00}); }, "", -1, "",
        false},

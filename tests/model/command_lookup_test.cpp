@@ -6,7 +6,9 @@
 
 #include <random>
 
+#include "model/pen_style.h"
 #include "model/pic_command_list.h"
+#include "model/repetition_loop.h"
 #include "tests/model/reference_picture.h"
 #include "tests/support/picture_lists.h"
 
@@ -140,6 +142,56 @@ TEST_F(CommandLookupTest, AgreesWithThePlainModelUnderRandomUse) {
   }
   EXPECT_EQ(StreamOf(m_list), m_reference.Stream());
   EXPECT_EQ(DescribeBrokenInvariant(m_list), "");
+}
+
+// Pen style changes among the fills, each setting a pen of its own.
+Bytes FillsAndPenChanges(int nCommands) {
+  Bytes bytes = {0xF0, 0x04};
+  for (int i = 0; i < nCommands; ++i) {
+    if (i % 97 == 5) {
+      bytes.insert(bytes.end(), {0xF9, static_cast<std::uint8_t>(i % 0x40)});
+    } else {
+      bytes.insert(bytes.end(), {0xF8, 0x0A, 0x14});
+    }
+  }
+  bytes.push_back(0xFF);
+  return bytes;
+}
+
+// The pen at each command by a walk from the first one.
+std::vector<std::uint8_t> PensAlongTheChain(const CPicCommandList& list) {
+  std::vector<std::uint8_t> pens;
+  std::uint8_t pen = SOLID_PEN;
+  for (const CPicCommand* p = list.GetFirstCommand(); p; p = p->GetNext()) {
+    pens.push_back(pen);
+    pen = PenAfter(pen, p->GetOpcode(), p->GetArguments());
+  }
+  return pens;
+}
+
+// Copies of runs that hold a pen change move every pen behind them; removals
+// take pen changes away. The pen the index gives stays the chain's.
+TEST_F(CommandLookupTest, ThePenInEffectIsTheChainsAfterCopiesAndRemovals) {
+  std::mt19937 random(20250118);
+  auto pick = [&](int nLow, int nHigh) { return std::uniform_int_distribution<int>(nLow, nHigh)(random); };
+  Load(FillsAndPenChanges(4000));
+  for (int step = 0; step < 60; ++step) {
+    const int nCount = m_list.GetCommandCount();
+    if (step % 3 == 1) {
+      const int nIndex = pick(0, nCount - 2);
+      ASSERT_TRUE(m_list.RemoveCommands(nIndex, pick(0, std::min(400, nCount - nIndex - 1))));
+    } else if (step % 3 == 2) {
+      std::int32_t nMade = 0;
+      RepeatInSequence(m_list, CommandRun{pick(0, nCount - 300), pick(1, 200)}, {128, 0, 0, 159, 0, 167}, pick(1, 5),
+                       nullptr, nMade);
+    }
+    const std::vector<std::uint8_t> pens = PensAlongTheChain(m_list);
+    for (int i = 0; i < 8; ++i) {
+      const int nIndex = pick(0, m_list.GetCommandCount() - 1);
+      ASSERT_EQ(m_list.GetPenAt(nIndex), pens[static_cast<std::size_t>(nIndex)]) << "step " << step << " index "
+                                                                                << nIndex;
+    }
+  }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // A save into a game that fails, or whose process dies, at each of its steps.
-// The system calls of the file layer are wrapped at link time (-Wl,--wrap), so
-// that a test can make the n-th open, read, write, fsync, ftruncate, close or
-// rename fail, or kill a forked child just before its n-th step. After each,
-// the whole game is read back: every other resource as it was, the picture
-// whole, old or new.
-#include <fcntl.h>
+// The system calls of the file layer fail through the kit's seam, so that a
+// test can make the n-th open, read, write, fsync, ftruncate, close, rename,
+// flock, unlink, fstat or stat fail, or kill a forked child just before its
+// n-th step. Each game holds what a killed save left beside its directory
+// file, so that the removal of leftovers is a step too. After each, the whole
+// game is read back: every other resource as it was, the picture whole, old
+// or new.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,133 +13,19 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdarg>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "model/agi_game.h"
 #include "system/exceptions.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/message_box_recorder.h"
+#include "tests/support/syscall_faults.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-enum class Call { none, open, read, write, fsync, ftruncate, close, rename };
-
-const char* NameOf(Call call) {
-  const char* const names[] = {"none", "open", "read", "write", "fsync", "ftruncate", "close", "rename"};
-  return names[static_cast<int>(call)];
-}
-
-// Steps are the calls that change or flush something; reads change nothing.
-bool IsStep(Call call) {
-  return call != Call::read && call != Call::none;
-}
-
-struct Seam {
-  bool bArmed = false;
-  std::map<Call, int> counts;  // calls of each kind since armed
-  int nSteps = 0;
-  Call failCall = Call::none;
-  int nFailAt = -1;  // of calls of failCall
-  int error = 0;
-  Call secondFailCall = Call::none;  // fails at its first call, after the first failure
-  int nKillAtStep = -1;
-  std::string failedFile;  // the file the injected failure hit
-};
-Seam g_seam;
-
-std::string FileOfDescriptor(int fd) {
-  std::error_code error;
-  return fs::read_symlink("/proc/self/fd/" + std::to_string(fd), error).string();
-}
-
-// Whether this call is to fail; kills the process at the chosen step.
-bool Intercept(Call call, int fd, const char* path) {
-  if (!g_seam.bArmed) return false;
-  if (IsStep(call) && g_seam.nSteps++ == g_seam.nKillAtStep) raise(SIGKILL);
-  const int nIndex = g_seam.counts[call]++;
-  bool bFail = call == g_seam.failCall && nIndex == g_seam.nFailAt;
-  if (!bFail && call == g_seam.secondFailCall && !g_seam.failedFile.empty()) {
-    bFail = true;
-    g_seam.secondFailCall = Call::none;
-  }
-  if (!bFail) return false;
-  g_seam.failedFile = path ? std::string(path) : FileOfDescriptor(fd);
-  errno = g_seam.error;
-  return true;
-}
-
-}  // namespace
-
-extern "C" {
-int __real_open(const char* path, int flags, ...);
-ssize_t __real_read(int fd, void* buffer, size_t nCount);
-ssize_t __real_pread(int fd, void* buffer, size_t nCount, off_t nOffset);
-ssize_t __real_write(int fd, const void* buffer, size_t nCount);
-ssize_t __real_pwrite(int fd, const void* buffer, size_t nCount, off_t nOffset);
-int __real_fsync(int fd);
-int __real_ftruncate(int fd, off_t nLength);
-int __real_close(int fd);
-int __real_rename(const char* from, const char* to);
-
-int __wrap_open(const char* path, int flags, ...) {
-  mode_t mode = 0;
-  if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-    va_list arguments;
-    va_start(arguments, flags);
-    mode = va_arg(arguments, mode_t);
-    va_end(arguments);
-  }
-  return Intercept(Call::open, -1, path) ? -1 : __real_open(path, flags, mode);
-}
-ssize_t __wrap_read(int fd, void* buffer, size_t nCount) {
-  return Intercept(Call::read, fd, nullptr) ? -1 : __real_read(fd, buffer, nCount);
-}
-ssize_t __wrap_pread(int fd, void* buffer, size_t nCount, off_t nOffset) {
-  return Intercept(Call::read, fd, nullptr) ? -1 : __real_pread(fd, buffer, nCount, nOffset);
-}
-ssize_t __wrap_write(int fd, const void* buffer, size_t nCount) {
-  return Intercept(Call::write, fd, nullptr) ? -1 : __real_write(fd, buffer, nCount);
-}
-ssize_t __wrap_pwrite(int fd, const void* buffer, size_t nCount, off_t nOffset) {
-  return Intercept(Call::write, fd, nullptr) ? -1 : __real_pwrite(fd, buffer, nCount, nOffset);
-}
-int __wrap_fsync(int fd) {
-  return Intercept(Call::fsync, fd, nullptr) ? -1 : __real_fsync(fd);
-}
-int __wrap_ftruncate(int fd, off_t nLength) {
-  return Intercept(Call::ftruncate, fd, nullptr) ? -1 : __real_ftruncate(fd, nLength);
-}
-int __wrap_close(int fd) {
-  // A close that reports an error has still released the descriptor.
-  if (Intercept(Call::close, fd, nullptr)) {
-    const int error = errno;
-    __real_close(fd);
-    errno = error;
-    return -1;
-  }
-  return __real_close(fd);
-}
-int __wrap_rename(const char* from, const char* to) {
-  return Intercept(Call::rename, -1, to) ? -1 : __real_rename(from, to);
-}
-}
-
-namespace {
-
-class CArmedSeam {
-public:
-  explicit CArmedSeam(const Seam& seam) {
-    g_seam = seam;
-    g_seam.bArmed = true;
-  }
-  ~CArmedSeam() { g_seam.bArmed = false; }
-  CArmedSeam(const CArmedSeam&) = delete;
-  CArmedSeam& operator=(const CArmedSeam&) = delete;
-};
 
 // A save into free room (picture 2 grows by a command, into the 40 bytes
 // logic 9 left) or one that appends (picture 5 grows past every free stretch).
@@ -156,21 +43,32 @@ const Scenario SCENARIOS[] = {
     {"version 3 packed, appended", 3, true, 5, 40},
 };
 
+// What a save killed while it wrote the new directory file left beside it.
+std::string LeftoverName(int nVersion) { return nVersion == 3 ? ".XYDIR.quorvel-4711" : ".PICDIR.quorvel-4711"; }
+
+bool IsQuorvelFile(const std::string& name) {
+  return name == CGameFiles::SAVE_LOCK_NAME || name.find(".quorvel-") != std::string::npos;
+}
+
 struct GameState {
   ReferenceSnapshot entries;
   std::map<std::string, Bytes> files;
   std::map<std::string, std::uintmax_t> volSizes;
-  std::vector<std::string> names;
+  std::vector<std::string> names;  // but for the lock file and the new files of saves
+  std::vector<std::string> quorvelNames;
 };
 
 GameState ReadState(const std::string& folder) {
-  GameState state{SnapshotEntries(folder), ReadAllFiles(folder), {}, {}};
+  GameState state{SnapshotEntries(folder), ReadAllFiles(folder), {}, {}, {}};
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
-    state.names.push_back(name);
+    (IsQuorvelFile(name) ? state.quorvelNames : state.names).push_back(name);
     if (name.find("VOL.") != std::string::npos) state.volSizes[name] = entry.file_size();
   }
+  state.files.erase(LeftoverName(2));
+  state.files.erase(LeftoverName(3));
   std::sort(state.names.begin(), state.names.end());
+  std::sort(state.quorvelNames.begin(), state.quorvelNames.end());
   return state;
 }
 
@@ -195,6 +93,7 @@ protected:
   std::string Prepare(const Scenario& scenario, GameState& state, Bytes& oldBytes, Bytes& newBytes) {
     const std::string folder =
         WriteSmallGame(m_folder, "game" + std::to_string(m_nGames++), scenario.nVersion, scenario.bPacked);
+    WriteLeftover(folder, scenario.nVersion);
     state = ReadState(folder);
     CAgiGame game;
     game.Open(folder);
@@ -203,21 +102,20 @@ protected:
     return folder;
   }
 
-  // The calls of each kind that a save of the scenario makes when nothing fails.
-  std::map<Call, int> CountCalls(const Scenario& scenario) {
+  static void WriteLeftover(const std::string& folder, int nVersion) {
+    std::ofstream(folder + "/" + LeftoverName(nVersion), std::ios::binary) << "half a directory";
+  }
+
+  // What a save of the scenario does when nothing fails.
+  SysCallRecord CountCalls(const Scenario& scenario) {
     GameState state;
     Bytes oldBytes, newBytes;
     const std::string folder = Prepare(scenario, state, oldBytes, newBytes);
     CAgiGame game;
     game.Open(folder);
-    std::map<Call, int> counts;
-    {
-      CArmedSeam seam(Seam{});
-      EXPECT_EQ(game.SavePicture(scenario.nPicture, newBytes).status, GameSaveStatus::saved);
-      counts = g_seam.counts;
-      counts[Call::none] = g_seam.nSteps;
-    }
-    return counts;
+    CArmedSysCallFaults seam;
+    EXPECT_EQ(game.SavePicture(scenario.nPicture, newBytes).status, GameSaveStatus::saved);
+    return seam.GetRecord();
   }
 
   CTempFolder m_folder;
@@ -227,17 +125,19 @@ protected:
 
 TEST_F(GameSaveFaultTest, EveryFailingCallOfASaveLeavesTheGameWhole) {
   const struct {
-    Call call;
+    SysCall call;
     int error;
   } faults[] = {
-      {Call::open, EACCES}, {Call::read, EIO},   {Call::write, ENOSPC},
-      {Call::fsync, EIO},   {Call::close, EIO},  {Call::rename, EACCES},
+      {SysCall::open, EACCES}, {SysCall::read, EIO},  {SysCall::write, ENOSPC}, {SysCall::fsync, EIO},
+      {SysCall::close, EIO},   {SysCall::rename, EACCES}, {SysCall::flock, ENOLCK}, {SysCall::unlink, EACCES},
+      {SysCall::fstat, EIO},   {SysCall::stat, EIO},
   };
   for (const Scenario& scenario : SCENARIOS) {
-    const std::map<Call, int> counts = CountCalls(scenario);
+    const std::map<SysCall, int> counts = CountCalls(scenario).counts;
     for (const auto& fault : faults) {
-      ASSERT_GT(counts.count(fault.call) ? counts.at(fault.call) : 0, 0) << scenario.name << ": no " << NameOf(fault.call);
-      for (int n = 0; n < counts.at(fault.call); ++n) {
+      const int nCalls = counts.count(fault.call) ? counts.at(fault.call) : 0;
+      ASSERT_GT(nCalls, 0) << scenario.name << ": no " << NameOf(fault.call);
+      for (int n = 0; n < nCalls; ++n) {
         SCOPED_TRACE(std::string(scenario.name) + ", " + NameOf(fault.call) + " " + std::to_string(n));
         GameState before;
         Bytes oldBytes, newBytes;
@@ -248,17 +148,17 @@ TEST_F(GameSaveFaultTest, EveryFailingCallOfASaveLeavesTheGameWhole) {
         GameSaveOutcome outcome;
         bool bRaised = false;
         {
-          Seam armed;
+          SysCallFaults armed;
           armed.failCall = fault.call;
           armed.nFailAt = n;
           armed.error = fault.error;
-          CArmedSeam seam(armed);
+          CArmedSysCallFaults seam(armed);
           try {
             outcome = game.SavePicture(scenario.nPicture, newBytes);
           } catch (const CFileException&) {
             bRaised = true;
           }
-          failedFile = g_seam.failedFile;
+          failedFile = seam.GetRecord().failedFile;
         }
         EXPECT_FALSE(failedFile.empty()) << "the failure never happened";
         EXPECT_EQ(DescribeDamage(folder, before, scenario.nPicture, oldBytes, newBytes), "");
@@ -271,6 +171,11 @@ TEST_F(GameSaveFaultTest, EveryFailingCallOfASaveLeavesTheGameWhole) {
         }
         if (!bRaised && outcome.status == GameSaveStatus::refused) {
           EXPECT_EQ(after.files, before.files) << outcome.message;
+        }
+        // No new file of this save is left; the leftover goes unless removing it failed.
+        for (const std::string& name : after.quorvelNames) {
+          if (name == CGameFiles::SAVE_LOCK_NAME || name == LeftoverName(scenario.nVersion)) continue;
+          ADD_FAILURE() << name << " was left behind";
         }
       }
     }
@@ -288,14 +193,14 @@ TEST_F(GameSaveFaultTest, AFailedAppendWhoseUndoFailsTooStillLeavesTheGameWhole)
     CAgiGame game;
     ASSERT_TRUE(game.Open(folder));
     {
-      Seam seam;
-      seam.failCall = Call::fsync;
-      seam.nFailAt = 0;
-      seam.error = EIO;
-      seam.secondFailCall = Call::ftruncate;
-      CArmedSeam armed(seam);
+      SysCallFaults faults;
+      faults.failCall = SysCall::fsync;
+      faults.nFailAt = 0;
+      faults.error = EIO;
+      faults.secondFailCall = SysCall::ftruncate;
+      CArmedSysCallFaults armed(faults);
       EXPECT_THROW(game.SavePicture(scenario.nPicture, newBytes), CFileException);
-      EXPECT_EQ(g_seam.secondFailCall, Call::none) << "the cut was never tried";
+      EXPECT_TRUE(armed.GetRecord().bSecondFailed) << "the cut was never tried";
     }
     EXPECT_EQ(DescribeDamage(folder, before, scenario.nPicture, oldBytes, newBytes), "");
     CAgiGame reread;
@@ -304,10 +209,11 @@ TEST_F(GameSaveFaultTest, AFailedAppendWhoseUndoFailsTooStillLeavesTheGameWhole)
   }
 }
 
-// The child dies just before its n-th step; the parent reads the game back.
+// The child dies just before its n-th step; the parent reads the game back,
+// and its own save then finds the game whole and removes what the child left.
 TEST_F(GameSaveFaultTest, AKillAtEveryStepOfASaveLeavesTheGameWhole) {
   for (const Scenario& scenario : SCENARIOS) {
-    const int nSteps = CountCalls(scenario).at(Call::none);
+    const int nSteps = CountCalls(scenario).nSteps;
     for (int nStep = 0; nStep <= nSteps; ++nStep) {
       SCOPED_TRACE(std::string(scenario.name) + ", step " + std::to_string(nStep));
       GameState before;
@@ -317,9 +223,9 @@ TEST_F(GameSaveFaultTest, AKillAtEveryStepOfASaveLeavesTheGameWhole) {
       if (child == 0) {
         CAgiGame game;
         if (!game.Open(folder)) _exit(3);
-        Seam seam;
-        seam.nKillAtStep = nStep;
-        CArmedSeam armed(seam);
+        SysCallFaults faults;
+        faults.nKillAtStep = nStep;
+        CArmedSysCallFaults armed(faults);
         _exit(game.SavePicture(scenario.nPicture, newBytes).status == GameSaveStatus::saved ? 0 : 4);
       }
       int status = 0;
@@ -330,6 +236,12 @@ TEST_F(GameSaveFaultTest, AKillAtEveryStepOfASaveLeavesTheGameWhole) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the save did not finish";
       }
       EXPECT_EQ(DescribeDamage(folder, before, scenario.nPicture, oldBytes, newBytes), "");
+      CAgiGame next;
+      ASSERT_TRUE(next.Open(folder));
+      const Bytes nextBytes = WithFills(newBytes, 2);
+      EXPECT_EQ(next.SavePicture(scenario.nPicture, nextBytes).status, GameSaveStatus::saved);
+      EXPECT_EQ(ReadGamePicture(folder, scenario.nPicture), nextBytes);
+      EXPECT_EQ(ReadState(folder).quorvelNames, std::vector<std::string>{CGameFiles::SAVE_LOCK_NAME});
     }
   }
 }

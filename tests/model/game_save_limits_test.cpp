@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "model/agi_game.h"
+#include "model/number_text.h"
 #include "model/pic_command_list.h"
 #include "tests/model/game_save_test_fixture.h"
 
@@ -210,6 +211,32 @@ TEST_F(GameSaveTest, BytesBehindAnEntryWithoutARecordAreKept) {
   ASSERT_EQ(outcome.status, GameSaveStatus::saved) << outcome.message;
   EXPECT_EQ(outcome.location, (ResourceLocation{1, nVol1}));
   EXPECT_EQ(ReadFileBytes(folder + "/VOL.0"), vol0);
+}
+
+// Logic 3's entry points past the end of VOL.1 (a copy cut short, say): the
+// room behind it is kept, and with no other room the refusal names that
+// entry rather than the reach of an offset.
+TEST_F(GameSaveTest, AnEntryPastTheEndOfItsVolFileIsNamedWhenItTakesTheRoom) {
+  // VOL.0 is full, and VOL.1 would have room at its end but for the entry.
+  const std::int32_t nVol1 = (1 << 20) - 4000;
+  const std::string folder = WriteGame(m_folder, "game", MakeFullGame(2, nVol1));
+  const std::int32_t nPast = nVol1 + 100;
+  constexpr int LOGICS = 0;
+  SetEntry(folder, LOGICS, 3, {static_cast<std::uint8_t>(0x10 | (nPast >> 16)),
+                                         static_cast<std::uint8_t>(nPast >> 8), static_cast<std::uint8_t>(nPast)});
+  CAgiGame game;
+  ASSERT_TRUE(game.Open(folder));
+  const auto files = ReadAllFiles(folder);
+  const Bytes bytes = WithFills(game.ReadPicture(5).bytes, 20);
+  const GameSaveOutcome outcome = game.SavePicture(5, bytes);
+  EXPECT_EQ(outcome.status, GameSaveStatus::refused);
+  EXPECT_EQ(outcome.message, "The game has no room left for the picture's record of " +
+                                 std::to_string(5 + bytes.size()) + " bytes: the entry of logic 3 in LOGDIR points "
+                                 "to no whole record (offset " + FormatThousands(nPast) + " lies past the end of "
+                                 "VOL.1 (" + FormatByteCount(nVol1) + ")), so every byte behind that offset is kept "
+                                 "for it, and no free stretch of the VOL files is that large. The picture was not "
+                                 "saved into the game.");
+  EXPECT_EQ(ReadAllFiles(folder), files);
 }
 
 }  // namespace

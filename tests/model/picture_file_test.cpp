@@ -12,6 +12,7 @@
 
 #include "model/pic_command_list.h"
 #include "system/exceptions.h"
+#include "system/file_step_hook.h"
 #include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 
@@ -365,6 +366,51 @@ TEST_F(PictureFileTest, SuccessfulSaveLeavesNoOtherFile) {
   ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF8, 0x10, 0x20}));
   ASSERT_TRUE(m_list.SaveToFile(path));
   EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture.000", "picture.010"}));
+}
+
+// A save removes what killed saves of the same file left beside it, but not
+// a new file that a live save holds, nor files of other names.
+TEST_F(PictureFileTest, ASaveRemovesTheLeftoversOfKilledSavesOfTheFile) {
+  const std::string path = m_folder.Write("picture.010", {0xF0, 0x01});
+  m_folder.Write(".picture.010.quorvel-123", Bytes(1000, 0xF0));
+  const std::string held = m_folder.Write(".picture.010.quorvel-456", {0xF0});
+  const std::vector<std::string> others = {".picture.010.quorvel-12a", ".picture.011.quorvel-1", "picture.010.quorvel-1",
+                                           ".picture.010.quorvel-"};
+  for (const std::string& name : others) m_folder.Write(name, {0xF0});
+  const int fd = open(held.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX), 0);
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF8, 0x10, 0x20}));
+  ASSERT_TRUE(m_list.SaveToFile(path));
+  close(fd);
+  std::vector<std::string> expected = others;
+  expected.insert(expected.end(), {".picture.010.quorvel-456", "picture.000", "picture.010"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(m_folder.ListNames(), expected);
+}
+
+// A save killed just before its new file takes the file's place leaves it
+// behind, whole; the next save removes it.
+TEST_F(PictureFileTest, TheNextSaveRemovesWhatAKilledSaveLeft) {
+  const Bytes old = {0xF0, 0x01};
+  const std::string path = m_folder.Write("picture.010", old);
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF8, 0x10, 0x20}));
+  const pid_t child = fork();
+  if (child == 0) {
+    SetFileStepHook([](FileStep step, const std::string&) {
+      if (step == FileStep::beforeRename) raise(SIGKILL);
+    });
+    m_list.SaveToFile(path);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(ReadFileBytes(path), old);
+  EXPECT_EQ(m_folder.ListNames().size(), 3u) << "the killed save left no new file";
+  ASSERT_TRUE(m_list.SaveToFile(path));
+  EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture.000", "picture.010"}));
+  EXPECT_EQ(ReadFileBytes(path), StreamOf(m_list));
 }
 
 }  // namespace

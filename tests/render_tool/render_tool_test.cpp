@@ -198,7 +198,7 @@ TEST_F(RenderToolTest, GameFailuresSayWhyInOneLineAndWriteNothing) {
     std::vector<std::string> arguments;
     std::string messagePart;
   } cases[] = {
-      {"no such picture", {game, "--picture", "3", "--visual", visual}, "cannot read picture 3 of " + game},
+      {"no such picture", {game, "--picture", "3", "--visual", visual}, "There is no picture 3 in mygame."},
       {"no game", {m_folder.PathOf("empty"), "--picture", "1", "--visual", visual}, "holds no AGI game"},
       {"no game for --all", {m_folder.PathOf("missing"), "--all", m_folder.PathOf("web")}, "does not exist"},
       {"an output over a VOL file", {game, "--picture", "1", "--visual", game + "/VOL.0"}, "is a file of the game"},
@@ -370,9 +370,13 @@ TEST_F(RenderToolTest, FailuresSayWhyInOneLineAndWriteNothing) {
     int nExitStatus;
     std::string messagePart;
   } cases[] = {
-      {"missing picture", {m_folder.PathOf("missing"), "--visual", visual}, 1, "no such file"},
-      {"not a picture", {notAPicture, "--visual", visual}, 1, "is no picture"},
-      {"a folder as the picture", {m_folder.PathOf("folder"), "--visual", visual}, 1, "not a regular file"},
+      {"missing picture", {m_folder.PathOf("missing"), "--visual", visual}, 1,
+       m_folder.PathOf("missing") + " could not be read as a picture: the file does not exist.\n"},
+      {"not a picture", {notAPicture, "--visual", visual}, 1,
+       notAPicture + " could not be read as a picture: it begins with the byte 0x10, an argument, where a picture "
+                     "begins with a command (0xF0 to 0xFF).\n"},
+      {"a folder as the picture", {m_folder.PathOf("folder"), "--visual", visual}, 1,
+       m_folder.PathOf("folder") + " could not be read as a picture: it is a folder.\n"},
       {"unknown option", {picture, "--visual", visual, "--colour", "2"}, 2, "unknown option --colour"},
       {"scale too large", {picture, "--visual", visual, "--scale", "17"}, 2, "--scale"},
       {"no output", {picture}, 2, "nothing to write"},

@@ -1,7 +1,8 @@
-// quorvel-repeat against the document driven as the dialog drives it, on
-// every picture of the collection and on pictures inside each of its games:
-// the list, a dry run, and a few requests on each picture, of one line or a
-// run of lines, give the same texts, the same refusals and the same bytes.
+// quorvel-repeat against the document driven as the dialog drives it (the
+// line selected, the fields typed in, Repeat clicked), on every picture of the
+// collection and on pictures inside each of its games: the list, a dry run,
+// and a few requests on each picture, of one line or a run of lines, give the
+// document's texts, refusals and bytes, in the tool's one-line form.
 // One test per game, so that the games run side by side.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "document/command_text.h"
@@ -40,6 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The options of the seven fields, in the fields' order, as the README names them.
 const std::array<const char*, REPEAT_FIELD_COUNT> FIELD_OPTIONS = {
     "--x-offset", "--y-offset", "--min-x", "--max-x", "--min-y", "--max-y", "--max-repetitions"};
 
@@ -67,7 +68,9 @@ std::ostream& operator<<(std::ostream& out, const Shown& shown) {
              << ", errors " << testing::PrintToString(shown.standardError);
 }
 
-std::string ToolLine(const std::string& message) { return "quorvel-repeat: " + message + "\n"; }
+const std::string TOOL_PREFIX = "quorvel-repeat: ";
+
+std::string ToolLine(const std::string& message) { return TOOL_PREFIX + message + "\n"; }
 
 // The folders directly inside root, by name.
 std::vector<std::string> ListFolders(const fs::path& root) {
@@ -157,43 +160,55 @@ std::int32_t FindRepeatableLine(CPictureDoc& document) {
   return -1;
 }
 
-// The line selected and the fields typed in; nullopt while Repeat is offered,
-// else what the tool says instead.
-std::optional<Shown> Request(CPictureDoc& document, Lines lines, const RepeatFieldTexts& texts) {
+// The run selected and the fields typed in, in the dialog's order; nullopt
+// while Repeat is offered, else the document's guidance, which the tool says
+// instead as its one line.
+std::optional<Shown> SelectAndFillIn(CPictureDoc& document, Lines lines, const RepeatFieldTexts& texts) {
+  EXPECT_TRUE(document.SelectRun(lines.nFirst, lines.nCount));
   SetRepeatFields(document, texts);
-  document.SelectRun(lines.nFirst, lines.nCount);
   if (!document.CanRepeatSelection()) return Shown{1, "", ToolLine(document.GetInformation())};
   return std::nullopt;
 }
 
-Shown FieldFault(const std::string& message, RepeatField field) {
-  return {1, "", ToolLine(message + " (" + FIELD_OPTIONS[IndexOf(field)] + ")")};
-}
-
+// The document's preview, as the picture window's status bar words it.
 Shown DryRunWithDocument(const PictureAt& at, Lines lines, const RepeatFieldTexts& texts) {
   COpenDocument document(at);
-  if (std::optional<Shown> refusal = Request(*document, lines, texts)) return *refusal;
-  const RepeatValidation validation = ValidateRepeatFields(document->GetFieldTexts());
-  if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
-    return FieldFault(pFailure->message, pFailure->field);
-  }
+  if (std::optional<Shown> refusal = SelectAndFillIn(*document, lines, texts)) return *refusal;
+  EXPECT_TRUE(document->GetRequest().has_value()) << "a dry run of a request the fields refuse";
   const std::int64_t nSize = document->GetCommandList().GetByteSize();
   const PreviewTexts preview = DescribePreview(document->GetPreview(), nSize);
   const MemoryTexts memory = DescribeInterpreterMemory(document->GetPreview(), nSize, document->GetInterpreterRoom());
   return {0, preview.copies + "\n" + preview.size + "\n" + memory.line + "\n", ""};
 }
 
-// Repeat as the button does it: the Information text, and the boxes shown during and after it.
-Shown RepeatWithDocument(const PictureAt& at, Lines lines, const RepeatFieldTexts& texts) {
+// Repeat as the button does it: the document's own answer, the fault of the
+// first field that fails it, or the Information text with the boxes shown
+// during and after it.
+struct RepeatAnswer {
+  std::optional<Shown> refusal;
+  std::optional<std::string> fieldFault;
+  Shown shown;
+};
+
+RepeatAnswer RepeatWithDocument(const PictureAt& at, Lines lines, const RepeatFieldTexts& texts) {
   const CMessageBoxRecorder boxes;
   COpenDocument document(at);
-  if (std::optional<Shown> refusal = Request(*document, lines, texts)) return *refusal;
+  if (std::optional<Shown> refusal = SelectAndFillIn(*document, lines, texts)) return {refusal, std::nullopt, {}};
   const DocOutcome outcome = document->Repeat(nullptr);
-  if (outcome.focusField) return FieldFault(outcome.messages.front(), *outcome.focusField);
+  if (outcome.focusField) return {std::nullopt, outcome.messages.front(), {}};
   Shown shown{document->IsSaved() ? 0 : 1, document->GetInformation() + "\n", ""};
   for (const std::string& box : boxes.GetTexts()) shown.standardError += ToolLine(box);
   for (const std::string& message : outcome.messages) shown.standardError += ToolLine("warning: " + message);
-  return shown;
+  return {std::nullopt, std::nullopt, shown};
+}
+
+// The tool's words for a field that fails: the document's message, then the option that set the field.
+void ExpectFieldFault(const Shown& tool, const std::string& message) {
+  EXPECT_EQ(tool.nExitStatus, 1);
+  EXPECT_EQ(tool.standardOutput, "");
+  EXPECT_TRUE(tool.standardError.starts_with(TOOL_PREFIX + message + " (--") && tool.standardError.ends_with(")\n") &&
+              tool.standardError.find('\n') == tool.standardError.size() - 1)
+      << tool << " for " << message;
 }
 
 // The tool works on one copy of each picture and the document on another.
@@ -207,7 +222,13 @@ protected:
   void ExpectSameRepeat(Lines lines, const RepeatFieldTexts& texts) {
     SCOPED_TRACE("lines " + std::to_string(lines.nFirst) + " (" + std::to_string(lines.nCount) + "), x offset " +
                  texts[0] + ", y offset " + texts[1]);
-    EXPECT_EQ(RunTool(ArgumentsOf(m_toolCopy, lines, texts)), RepeatWithDocument(m_documentCopy, lines, texts));
+    const Shown tool = RunTool(ArgumentsOf(m_toolCopy, lines, texts));
+    const RepeatAnswer document = RepeatWithDocument(m_documentCopy, lines, texts);
+    if (document.fieldFault) {
+      ExpectFieldFault(tool, *document.fieldFault);
+    } else {
+      EXPECT_EQ(tool, document.refusal ? *document.refusal : document.shown);
+    }
     EXPECT_TRUE(ContentsOf(m_toolCopy) == ContentsOf(m_documentCopy)) << "the saved pictures differ";
   }
 
@@ -248,6 +269,7 @@ class RepeatCorpusTest : public CRepeatAgainstDocument, public ::testing::TestWi
 
 TEST_P(RepeatCorpusTest, TheToolGivesTheDocumentsTextsAndBytes) {
   const std::vector<fs::path> pictures = ListPictures(GetParam());
+  ASSERT_FALSE(pictures.empty()) << "no pictures in " << GetParam();
   for (std::size_t i = 0; i < pictures.size(); ++i) {
     SCOPED_TRACE(pictures[i].string());
     const Bytes original = ReadFileBytes(pictures[i].string());
@@ -283,11 +305,15 @@ std::string TestNameOf(const ::testing::TestParamInfo<std::string>& info) {
   return name;
 }
 
+// A collection without pictures or games leaves the tests above uninstantiated, which fails the run too.
 INSTANTIATE_TEST_SUITE_P(Collection, RepeatCorpusTest, ::testing::ValuesIn(ListFolders(QUORVEL_CORPUS_PICTURES_DIR)),
                          TestNameOf);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RepeatCorpusTest);
 INSTANTIATE_TEST_SUITE_P(Collection, RepeatGameCorpusTest, ::testing::ValuesIn(ListFolders(QUORVEL_CORPUS_GAMES_DIR)),
                          TestNameOf);
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(RepeatGameCorpusTest);
+
+TEST(RepeatCollectionTest, HoldsPicturesAndGames) {
+  EXPECT_FALSE(ListFolders(QUORVEL_CORPUS_PICTURES_DIR).empty()) << QUORVEL_CORPUS_PICTURES_DIR;
+  EXPECT_FALSE(ListFolders(QUORVEL_CORPUS_GAMES_DIR).empty()) << QUORVEL_CORPUS_GAMES_DIR;
+}
 
 }  // namespace

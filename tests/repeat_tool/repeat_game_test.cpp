@@ -14,6 +14,7 @@
 #include "tests/support/game_fixtures.h"
 #include "tests/support/program_run.h"
 #include "tests/support/reference_game.h"
+#include "tests/support/saved_texts.h"
 #include "tests/support/temp_folder.h"
 
 #ifndef QUORVEL_REPEAT_PROGRAM
@@ -27,7 +28,7 @@ namespace fs = std::filesystem;
 // Picture 1 of the small game: colour 4, a fill at (16, 32), the end.
 const char* const LIST = "0\t0. Change picture draw color\n1\t2. Fill\n2\t5. End picture\n";
 const Bytes THREE_FILLS = {0xF0, 0x04, 0xF8, 0x10, 0x20, 0xF8, 0x20, 0x20, 0xF8, 0x30, 0x20, 0xF8, 0x40, 0x20, 0xFF};
-const char* const SAVED = "3 repetitions of the operation were created. Modified picture resource was saved to disk.\n";
+const std::string THREE_SAVED = "3 repetitions of the operation were created." + SAVED + "\n";
 
 std::string Failure(const std::string& message) { return "quorvel-repeat: " + message + "\n"; }
 
@@ -63,7 +64,7 @@ TEST_F(RepeatGameTest, APictureOfAGameIsListedPreviewedAndRepeatedInPlace) {
     arguments.pop_back();
     // Through one of the game's directory files, as Quorvel's Open takes it.
     arguments[0] = game + (variant.nVersion == 3 ? "/XYDIR" : "/PICDIR");
-    ExpectShown(Run(arguments), 0, SAVED, "");
+    ExpectShown(Run(arguments), 0, THREE_SAVED, "");
     EXPECT_EQ(ReadGamePicture(game, 1), THREE_FILLS);
     EXPECT_EQ(ReadGamePicture(game, 2), picture2);
     EXPECT_EQ(ReadGamePicture(game, 5), picture5);

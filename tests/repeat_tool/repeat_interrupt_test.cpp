@@ -30,6 +30,8 @@ const std::vector<std::string> LONG_REQUEST = {"--command", "1", "--x-offset", "
 constexpr std::int64_t LONG_REQUEST_COPIES = 50000000;
 // The loop hears of the interrupt each time it reports its progress.
 constexpr std::int64_t REPORT_INTERVAL = 4096;
+// Memory held once the request is well into its copies: millions of them.
+constexpr std::int64_t MEMORY_OF_COPIES = std::int64_t{96} << 20;
 
 // The picture with nCopies fills behind its fill.
 Bytes WithCopies(std::int64_t nCopies) {
@@ -51,10 +53,11 @@ protected:
     return arguments;
   }
 
-  // The program said it was cancelled after some copies, ended as
-  // interrupted, and the picture holds exactly those copies. Gives the
-  // warning it then gives, as the dialog's box after the save does.
-  std::string ExpectCancelledAndSaved(const ProgramResult& result) {
+  // The program said it was cancelled after some copies (none, if it was
+  // interrupted before they began, when bMaybeNone), ended as interrupted,
+  // and the picture holds exactly those copies. Gives the warning it then
+  // gives, as the dialog's box after the save does.
+  std::string ExpectCancelledAndSaved(const ProgramResult& result, bool bMaybeNone = false) {
     EXPECT_EQ(result.nSignal, SIGINT) << "exit status " << result.nExitStatus;
     std::smatch match;
     const std::regex cancelled(
@@ -65,7 +68,7 @@ protected:
       return {};
     }
     const std::int64_t nCopies = std::stoll(match[1]);
-    EXPECT_GT(nCopies, 0);
+    EXPECT_GT(nCopies + (bMaybeNone ? 1 : 0), 0);
     EXPECT_LT(nCopies, LONG_REQUEST_COPIES);
     EXPECT_EQ(nCopies % REPORT_INTERVAL, 0) << nCopies;
     const Bytes expected = WithCopies(nCopies);
@@ -83,24 +86,45 @@ protected:
 
 TEST_F(RepeatInterruptTest, CtrlCKeepsAndSavesTheCopiesMadeSoFar) {
   const int nProcess = StartProgram(QUORVEL_REPEAT_PROGRAM, LongRequest(), m_capture.GetPath());
-  // Ready once the request runs: the interrupt is caught only around it.
-  const bool bCatching = WaitUntilCatching(nProcess, SIGINT, std::chrono::seconds(30));
-  kill(nProcess, bCatching ? SIGINT : SIGKILL);
+  const bool bCopying = WaitUntilResidentAbove(nProcess, MEMORY_OF_COPIES, std::chrono::seconds(30));
+  kill(nProcess, bCopying ? SIGINT : SIGKILL);
   const ProgramResult result = WaitForProgram(nProcess, QUORVEL_REPEAT_PROGRAM, m_capture.GetPath());
-  ASSERT_TRUE(bCatching) << "quorvel-repeat never caught Ctrl+C";
+  ASSERT_TRUE(bCopying) << "quorvel-repeat never made its copies";
   const std::string warning = ExpectCancelledAndSaved(result);
   // Standard error is no terminal, so nothing was shown of the progress.
   EXPECT_EQ(result.standardError, warning + "\n");
+}
+
+// Ctrl+C while the program still reads the picture, long before its copies
+// begin: the request is cancelled before its first copy and the picture
+// saved as it was, never ended without a word.
+TEST_F(RepeatInterruptTest, CtrlCWhileThePictureIsReadCancelsTheRequest) {
+  // About two million fills take a while to read.
+  Bytes large = FILL_HEAD;
+  const Bytes fills = MakeAlternatingFills(2000000);
+  large.insert(large.end(), fills.begin(), fills.end());
+  large.push_back(0xFF);
+  m_path = m_folder.Write("picture.001", large);
+  const int nProcess = StartProgram(QUORVEL_REPEAT_PROGRAM, LongRequest(), m_capture.GetPath());
+  const bool bReading = WaitUntilFileOpen(nProcess, m_path, std::chrono::seconds(30));
+  kill(nProcess, bReading ? SIGINT : SIGKILL);
+  const ProgramResult result = WaitForProgram(nProcess, QUORVEL_REPEAT_PROGRAM, m_capture.GetPath());
+  ASSERT_TRUE(bReading) << "quorvel-repeat never read the picture";
+  EXPECT_EQ(result.nSignal, SIGINT) << "exit status " << result.nExitStatus;
+  EXPECT_EQ(result.standardOutput,
+            "The repetition was cancelled. 0 repetitions of the operation were created. Modified picture resource "
+            "was saved to disk.\n");
+  EXPECT_TRUE(ReadFileBytes(m_path) == large);
 }
 
 // Killed in the middle of the request, before anything was written: the
 // picture is as it was, with nothing left beside it.
 TEST_F(RepeatInterruptTest, AKillInTheMiddleLeavesThePictureAsItWas) {
   const int nProcess = StartProgram(QUORVEL_REPEAT_PROGRAM, LongRequest(), m_capture.GetPath());
-  const bool bCatching = WaitUntilCatching(nProcess, SIGINT, std::chrono::seconds(30));
+  const bool bCopying = WaitUntilResidentAbove(nProcess, MEMORY_OF_COPIES, std::chrono::seconds(30));
   kill(nProcess, SIGKILL);
   const ProgramResult result = WaitForProgram(nProcess, QUORVEL_REPEAT_PROGRAM, m_capture.GetPath());
-  ASSERT_TRUE(bCatching) << "quorvel-repeat never began the request";
+  ASSERT_TRUE(bCopying) << "quorvel-repeat never made its copies";
   EXPECT_EQ(result.nSignal, SIGKILL);
   EXPECT_TRUE(ReadFileBytes(m_path) == PICTURE);
   EXPECT_EQ(m_folder.ListNames(), std::vector<std::string>{"picture.001"});

@@ -317,6 +317,19 @@ TEST_F(RepeatToolTest, PicturesThatCannotBeReadAreNamed) {
   EXPECT_EQ(result.nExitStatus, 1);
   EXPECT_EQ(result.standardError, Failure("missing could not be read as a picture: the file does not exist."));
   EXPECT_FALSE(std::filesystem::exists(missing));
+  // A control character in a path stays inside the one line of its message.
+  const ProgramResult split = Run({m_folder.PathOf("two\nlines\x01"), "--list"});
+  EXPECT_EQ(split.standardError,
+            Failure("two\\nlines\\x01 could not be read as a picture: the file does not exist."));
+
+  // A name longer than a folder's names may be is named too, in the same words.
+  const std::string tooLong = m_folder.PathOf(std::string(300, 'n'));
+  const ProgramResult longName = Run({tooLong, "--list"});
+  EXPECT_EQ(longName.nExitStatus, 1);
+  EXPECT_TRUE(longName.standardError.starts_with("quorvel-repeat: " + std::string(300, 'n') +
+                                                 " could not be read as a picture: "))
+      << longName.standardError;
+  EXPECT_EQ(std::count(longName.standardError.begin(), longName.standardError.end(), '\n'), 1);
 }
 
 TEST_F(RepeatToolTest, AnEmptyPictureListsNothing) {

@@ -140,16 +140,57 @@ ProgramResult RunProgramOnTerminal(const std::string& program, const std::vector
   return result;
 }
 
-bool WaitUntilCatching(int nProcess, int nSignal, std::chrono::milliseconds timeout) {
+namespace {
+
+// Polls bMet() until it holds; false when it has not within the timeout.
+template <class Met>
+bool WaitUntil(std::chrono::milliseconds timeout, Met&& bMet) {
   const auto deadline = std::chrono::steady_clock::now() + timeout;
-  const std::uint64_t bit = std::uint64_t{1} << (nSignal - 1);
   do {
-    std::ifstream status("/proc/" + std::to_string(nProcess) + "/status");
-    std::string line;
-    while (std::getline(status, line)) {
-      if (line.starts_with("SigCgt:") && (std::stoull(line.substr(7), nullptr, 16) & bit) != 0) return true;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (bMet()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   } while (std::chrono::steady_clock::now() < deadline);
   return false;
+}
+
+// Whether the line of /proc/<process>/status that begins with field
+// satisfies bMet(the rest of the line).
+template <class Met>
+bool StatusSays(int nProcess, const std::string& field, Met&& bMet) {
+  std::ifstream status("/proc/" + std::to_string(nProcess) + "/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.starts_with(field)) return bMet(line.substr(field.size()));
+  }
+  return false;
+}
+
+bool HasFileOpen(int nProcess, const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::path wanted = std::filesystem::weakly_canonical(file, error);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/" + std::to_string(nProcess) + "/fd", error)) {
+    if (std::filesystem::read_symlink(entry.path(), error) == wanted) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool WaitUntilCatching(int nProcess, int nSignal, std::chrono::milliseconds timeout) {
+  const std::uint64_t bit = std::uint64_t{1} << (nSignal - 1);
+  return WaitUntil(timeout, [&] {
+    return StatusSays(nProcess, "SigCgt:",
+                      [&](const std::string& value) { return (std::stoull(value, nullptr, 16) & bit) != 0; });
+  });
+}
+
+bool WaitUntilResidentAbove(int nProcess, std::int64_t nBytes, std::chrono::milliseconds timeout) {
+  // The kernel gives the resident set in kB.
+  return WaitUntil(timeout, [&] {
+    return StatusSays(nProcess, "VmRSS:", [&](const std::string& value) { return std::stoll(value) * 1024 > nBytes; });
+  });
+}
+
+bool WaitUntilFileOpen(int nProcess, const std::filesystem::path& file, std::chrono::milliseconds timeout) {
+  return WaitUntil(timeout, [&] { return HasFileOpen(nProcess, file); });
 }

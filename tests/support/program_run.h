@@ -3,6 +3,7 @@
 // environment, and gives what it printed and its exit status.
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -35,3 +36,9 @@ ProgramResult RunProgramOnTerminal(const std::string& program, const std::vector
 // Waits until the process has set an action of its own for the signal;
 // false when it has not within the timeout.
 bool WaitUntilCatching(int nProcess, int nSignal, std::chrono::milliseconds timeout);
+// Waits until the process holds more than nBytes of memory, as a long
+// request does once it is making its copies; false when it has not within the timeout.
+bool WaitUntilResidentAbove(int nProcess, std::int64_t nBytes, std::chrono::milliseconds timeout);
+// Waits until the process has the file open, as while it reads it; false when
+// it has not within the timeout.
+bool WaitUntilFileOpen(int nProcess, const std::filesystem::path& file, std::chrono::milliseconds timeout);

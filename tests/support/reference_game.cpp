@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "model/game_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -113,6 +115,7 @@ std::string FindFileInAnyCase(const std::string& folder, const std::string& uppe
 std::map<std::string, Bytes> ReadAllFiles(const std::string& folder) {
   std::map<std::string, Bytes> files;
   for (const auto& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename() == CGameFiles::SAVE_LOCK_NAME) continue;
     files[entry.path().filename().string()] = entry.is_regular_file() ? ReadBytes(entry.path().string()) : Bytes{};
   }
   return files;

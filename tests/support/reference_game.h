@@ -61,5 +61,6 @@ Bytes ExpandReferencePicture(const Bytes& packed, int nExpandedLength);
 
 // The path of the file in folder whose name is upperName in any case; empty when none.
 std::string FindFileInAnyCase(const std::string& folder, const std::string& upperName);
-// Every regular file of the folder with its bytes.
+// Every file of the folder with its bytes, but for the lock file of Quorvel's
+// saves: a save may leave it behind, empty, and no game reads it.
 std::map<std::string, Bytes> ReadAllFiles(const std::string& folder);

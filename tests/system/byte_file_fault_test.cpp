@@ -1,10 +1,6 @@
-// The system calls of the byte file are wrapped at link time (-Wl,--wrap), so
-// that a test can make the n-th read, write, fsync, close or rename fail. The
+// The system calls of the byte file fail on demand through the kit's seam:
+// the n-th read, write, fsync, close or rename of a test fails. The
 // file replacement and the PNG writer built on it are tested here too.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -17,71 +13,21 @@
 #include "system/indexed_png.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/indexed_png_reader.h"
+#include "tests/support/syscall_faults.h"
 
 namespace {
 
-enum class Call { none, read, write, shortWrite, fsync, close, rename };
-
-struct Fault {
-  Call call = Call::none;
-  int nPassing = 0;  // calls that still succeed before the failing one
-  int error = 0;
-};
-Fault g_fault;
-
-bool ShouldFail(Call call) {
-  if (g_fault.call != call) return false;
-  if (g_fault.nPassing-- > 0) return false;
-  g_fault.call = Call::none;
-  errno = g_fault.error;
-  return true;
-}
-
+// The n-th call of a kind from now on fails, or (short) stores half its bytes.
 class CInjectedFault {
 public:
-  CInjectedFault(Call call, int nPassing, int error) { g_fault = {call, nPassing, error}; }
-  ~CInjectedFault() { g_fault = {}; }
-  CInjectedFault(const CInjectedFault&) = delete;
-  CInjectedFault& operator=(const CInjectedFault&) = delete;
+  CInjectedFault(SysCall call, int nPassing, int error, bool bShort = false)
+      : m_armed(SysCallFaults{call, nPassing, error, bShort, std::nullopt, SysCallFaults::NEVER}) {}
+
+private:
+  CArmedSysCallFaults m_armed;
 };
 
 }  // namespace
-
-extern "C" {
-ssize_t __real_read(int fd, void* buffer, size_t nCount);
-ssize_t __real_write(int fd, const void* buffer, size_t nCount);
-int __real_fsync(int fd);
-int __real_close(int fd);
-int __real_rename(const char* from, const char* to);
-
-ssize_t __wrap_read(int fd, void* buffer, size_t nCount) {
-  return ShouldFail(Call::read) ? -1 : __real_read(fd, buffer, nCount);
-}
-ssize_t __wrap_write(int fd, const void* buffer, size_t nCount) {
-  if (g_fault.call == Call::shortWrite && g_fault.nPassing <= 0 && nCount > 1) {
-    g_fault.call = Call::none;
-    return __real_write(fd, buffer, nCount / 2);
-  }
-  if (g_fault.call == Call::shortWrite) --g_fault.nPassing;
-  return ShouldFail(Call::write) ? -1 : __real_write(fd, buffer, nCount);
-}
-int __wrap_fsync(int fd) {
-  return ShouldFail(Call::fsync) ? -1 : __real_fsync(fd);
-}
-int __wrap_close(int fd) {
-  // A close that reports an error has still released the descriptor.
-  if (ShouldFail(Call::close)) {
-    const int error = errno;
-    __real_close(fd);
-    errno = error;
-    return -1;
-  }
-  return __real_close(fd);
-}
-int __wrap_rename(const char* from, const char* to) {
-  return ShouldFail(Call::rename) ? -1 : __real_rename(from, to);
-}
-}
 
 namespace {
 
@@ -110,23 +56,24 @@ TEST_F(ByteFileFaultTest, FailedWriteStepsKeepTheOldFileAndRemoveTheNewOne) {
   const Bytes bytes = PictureBytes(200000);
   const struct {
     const char* name;
-    Call call;
+    SysCall call;
     int nPassing;
     int error;
+    bool bShort;
     CFileException::Cause cause;
   } cases[] = {
-      {"first write", Call::write, 0, ENOSPC, CFileException::diskFull},
-      {"third write", Call::write, 2, EIO, CFileException::hardIO},
-      {"short write", Call::shortWrite, 1, 0, CFileException::diskFull},
-      {"fsync", Call::fsync, 0, EIO, CFileException::hardIO},
-      {"close", Call::close, 0, EDQUOT, CFileException::diskFull},
-      {"rename", Call::rename, 0, EACCES, CFileException::accessDenied},
+      {"first write", SysCall::write, 0, ENOSPC, false, CFileException::diskFull},
+      {"third write", SysCall::write, 2, EIO, false, CFileException::hardIO},
+      {"short write", SysCall::write, 1, 0, true, CFileException::diskFull},
+      {"fsync", SysCall::fsync, 0, EIO, false, CFileException::hardIO},
+      {"close", SysCall::close, 0, EDQUOT, false, CFileException::diskFull},
+      {"rename", SysCall::rename, 0, EACCES, false, CFileException::accessDenied},
   };
   for (const auto& c : cases) {
     const std::string path = m_folder.Write("picture", old);
     CFile file;
     ASSERT_TRUE(file.Open(path.c_str(), REPLACE_EXCLUSIVE)) << c.name;
-    CInjectedFault fault(c.call, c.nPassing, c.error);
+    CInjectedFault fault(c.call, c.nPassing, c.error, c.bShort);
     try {
       file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
       file.Close();
@@ -146,7 +93,7 @@ TEST_F(ByteFileFaultTest, FailedReadRaisesAndClosesTheFile) {
   for (int nPassing : {0, 1, 2}) {
     CFile file;
     ASSERT_TRUE(file.Open(path.c_str(), READ_EXCLUSIVE));
-    CInjectedFault fault(Call::read, nPassing, EIO);
+    CInjectedFault fault(SysCall::read, nPassing, EIO);
     Bytes chunk(4096);
     try {
       while (file.Read(chunk.data(), static_cast<UINT>(chunk.size())) != 0) {
@@ -164,7 +111,7 @@ TEST_F(ByteFileFaultTest, FailedCloseAfterReadingRaises) {
   const std::string path = m_folder.Write("picture", {0xF0});
   CFile file;
   ASSERT_TRUE(file.Open(path.c_str(), READ_EXCLUSIVE));
-  CInjectedFault fault(Call::close, 0, EIO);
+  CInjectedFault fault(SysCall::close, 0, EIO);
   EXPECT_THROW(file.Close(), CFileException);
   EXPECT_TRUE(IsReleased(path));
 }
@@ -176,7 +123,7 @@ TEST_F(ByteFileFaultTest, LoadStoppedByAReadErrorKeepsTheCommandsFramedSoFar) {
   const std::string path = m_folder.Write("picture", bytes);
   CPicCommandList list;
   {
-    CInjectedFault fault(Call::read, 1, EIO);
+    CInjectedFault fault(SysCall::read, 1, EIO);
     EXPECT_THROW(list.LoadFromFile(path), CFileException);
   }
   EXPECT_GT(list.GetCommandCount(), 0);
@@ -192,7 +139,7 @@ TEST_F(ByteFileFaultTest, SaveStoppedByAWriteErrorKeepsTheOldPicture) {
   CPicCommandList list;
   ASSERT_TRUE(list.LoadFromFile(m_folder.Write("source", PictureBytes(200000))));
   {
-    CInjectedFault fault(Call::write, 1, ENOSPC);
+    CInjectedFault fault(SysCall::write, 1, ENOSPC);
     EXPECT_THROW(list.SaveToFile(path), CFileException);
   }
   EXPECT_EQ(ReadFileBytes(path), old);
@@ -206,13 +153,13 @@ TEST_F(ByteFileFaultTest, PngThatCannotBeStoredLeavesTheOldImageAndNoNewFile) {
   const std::vector<std::uint32_t> palette(16, 0x808080);
   const struct {
     const char* name;
-    Call call;
+    SysCall call;
     int error;
     const char* reasonPart;
   } cases[] = {
-      {"write", Call::write, ENOSPC, "No space left on device"},
-      {"fsync", Call::fsync, EIO, "Input/output error"},
-      {"rename", Call::rename, EACCES, "Permission denied"},
+      {"write", SysCall::write, ENOSPC, "No space left on device"},
+      {"fsync", SysCall::fsync, EIO, "Input/output error"},
+      {"rename", SysCall::rename, EACCES, "Permission denied"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -239,18 +186,18 @@ TEST_F(ByteFileFaultTest, ReplacementFailingAtEachStepKeepsOrNamesEveryFile) {
   const Bytes oldFirst = {'o', 'l', 'd'}, oldSecond = {'k', 'e', 'e', 'p'}, bytes = {1, 2, 3};
   const struct {
     const char* step;
-    Call call;
+    SysCall call;
     int nPassing;
     bool bFirstReplaced;
     bool bSaysFirstReplaced;
   } cases[] = {
-      {"the first file's write", Call::write, 0, false, false},
-      {"the first file's fsync", Call::fsync, 0, false, false},
-      {"the first rename", Call::rename, 0, false, false},
-      {"the fsync of the folder after the first rename", Call::fsync, 1, true, false},
-      {"the second file's write", Call::write, 1, true, true},
-      {"the second file's fsync", Call::fsync, 2, true, true},
-      {"the second rename", Call::rename, 1, true, true},
+      {"the first file's write", SysCall::write, 0, false, false},
+      {"the first file's fsync", SysCall::fsync, 0, false, false},
+      {"the first rename", SysCall::rename, 0, false, false},
+      {"the fsync of the folder after the first rename", SysCall::fsync, 1, true, false},
+      {"the second file's write", SysCall::write, 1, true, true},
+      {"the second file's fsync", SysCall::fsync, 2, true, true},
+      {"the second rename", SysCall::rename, 1, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step);

@@ -9,6 +9,7 @@
 #include "document/count_text.h"
 #include "platform/core/messages.h"
 #include "tests/support/allocation_limit.h"
+#include "tests/support/saved_texts.h"
 #include "ui/dialog_rules.h"
 #include "ui/repeat_progress.h"
 #include "ui/resources/resource_ids.h"
@@ -17,8 +18,6 @@
 namespace {
 
 const PictureBytes COLOUR_FILL_END = {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF};
-const char* const SAVED = " Modified picture resource was saved to disk.";
-const char* const NOT_SAVED = " An error occurred saving the modified picture. It has not been saved to disk.";
 
 class CRepeatTest : public CMainDialogTest {
 protected:

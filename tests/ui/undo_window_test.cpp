@@ -16,12 +16,11 @@
 #include "ui/repeat_progress.h"
 #include "ui/resources/resource_ids.h"
 #include "window_test_support.h"
+#include "tests/support/saved_texts.h"
 
 namespace {
 
 const PictureBytes COLOUR_FILL_END = {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF};
-const std::string SAVED = " Modified picture resource was saved to disk.";
-const std::string NOT_SAVED = " An error occurred saving the modified picture. It has not been saved to disk.";
 
 std::string GetTextOf(CDialog& dlg, int nControlId) {
   CString text;

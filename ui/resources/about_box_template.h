@@ -5,9 +5,13 @@
 #include "platform/core/styles.h"
 #include "ui/resources/resource_ids.h"
 
+#ifndef QUORVEL_DISPLAY_VERSION
+#error "QUORVEL_DISPLAY_VERSION must give the version as the About box shows it"
+#endif
+
 inline constexpr DialogItemTemplate ABOUT_BOX_ITEMS[] = {
     {-1, ControlClass::Static, "", WS_CHILD | WS_VISIBLE | SS_ICON, 0, 11, 17, 20, 20, IDR_MAINFRAME},
-    {-1, ControlClass::Static, "Quorvel Version 1.01 Beta", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP,
+    {-1, ControlClass::Static, "Quorvel Version " QUORVEL_DISPLAY_VERSION, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX | WS_GROUP,
      0, 40, 10, 119, 8},
     {IDOK, ControlClass::Button, "OK", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON | WS_GROUP | WS_TABSTOP, 0, 163, 7,
      50, 14},

@@ -1,13 +1,7 @@
 # The Debian package of the program, quorvel-render and quorvel-repeat:
-# cpack -G DEB in the build folder. The version is the file version of the
-# version resource.
+# cpack -G DEB in the build folder. The version is the project's.
 
-file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/version.h" quorvel_version_line
-     REGEX "\\.fileVersionText = \"[0-9]+, [0-9]+, [0-9]+, [0-9]+\"")
-if(NOT quorvel_version_line MATCHES "\"([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)\"")
-  message(FATAL_ERROR "No file version text in ${CMAKE_CURRENT_LIST_DIR}/version.h")
-endif()
-set(CPACK_PACKAGE_VERSION "${CMAKE_MATCH_1}.${CMAKE_MATCH_2}.${CMAKE_MATCH_3}.${CMAKE_MATCH_4}")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 
 set(CPACK_PACKAGE_NAME quorvel)
 set(CPACK_PACKAGE_VENDOR "The Quorvel developers")

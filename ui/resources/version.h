@@ -1,8 +1,11 @@
 #pragma once
-// The version resource. CMake reads the package version from the
-// FileVersion text below, so keep its "1, 0, 0, 1" form.
+// The version resource, with the project's version from CMake.
 
 #include "platform/core/types.h"
+
+#if !defined(QUORVEL_VERSION_NUMBERS) || !defined(QUORVEL_VERSION_COMMAS)
+#error "QUORVEL_VERSION_NUMBERS and QUORVEL_VERSION_COMMAS must give the project's version"
+#endif
 
 // Values of the file type and target system fields.
 constexpr DWORD VFT_APP = 0x00000001;
@@ -28,20 +31,20 @@ struct VersionResource {
 };
 
 inline constexpr VersionResource QUORVEL_VERSION = {
-    .fileVersion = {1, 0, 0, 1},
-    .productVersion = {1, 0, 0, 1},
+    .fileVersion = {QUORVEL_VERSION_NUMBERS},
+    .productVersion = {QUORVEL_VERSION_NUMBERS},
     .fileType = VFT_APP,
     .fileOs = VOS__WINDOWS32,
     .stringBlock = "040904b0",
     .comments = "",
     .companyName = "",
     .fileDescription = "Quorvel MFC Application",
-    .fileVersionText = "1, 0, 0, 1",
+    .fileVersionText = QUORVEL_VERSION_COMMAS,
     .internalName = "Quorvel",
     .legalTrademarks = "",
     .originalFilename = "Quorvel.EXE",
     .privateBuild = "",
     .productName = "Quorvel Application",
-    .productVersionText = "1, 0, 0, 1",
+    .productVersionText = QUORVEL_VERSION_COMMAS,
     .specialBuild = "",
 };

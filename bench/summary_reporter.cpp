@@ -37,9 +37,17 @@ const Target RATIO_TARGETS[] = {
     // screen's marks, whatever the picture's length.
     {"selection change in 2*10^6 commands / one render of them", "BM_SelectionChangeInALargePicture",
      "BM_RenderTheLargePicture", 1.5},
+    // quorvel-repeat without --dry-run asks for no preview: its request costs
+    // clearly less than the request and the preview together.
+    {"quorvel-repeat's request on a long run / with the preview", "BM_ToolRequestOnALongRun",
+     "BM_ToolRequestWithItsPreview", 0.8},
     // A picture inside its game: the directory and the VOL record besides the bytes.
     {"every picture read out of its game / from files", "BM_ReadGamePictures", "BM_ReadPictureFiles", 2.0},
-    {"a picture saved into its game / to a file", "BM_SaveIntoGame", "BM_SavePictureFile", 2.0},
+    // With the lock, the directories read afresh and the picture compared with the one last saved.
+    {"a save into a game that waits for no other save / the durable save of the same picture to a file",
+     "BM_SaveIntoGame", "BM_SavePictureFile", 1.1},
+    // Both lists paint a full view, so the ratio shows what grows with the count.
+    {"list box rebuild, most lines / ten lines", "BM_RebuildListBox/2147483647", "BM_RebuildListBox/10", 2.0},
     // An edit of a run costs about what a Repeat of it costs: both end in the same save.
     {"delete a run of 4 in the largest picture / Repeat it once", "BM_DeleteFour", "BM_RepeatOneCopyOfFour", 2.0},
     {"move a run of 4 in the largest picture / Repeat it once", "BM_MoveFour", "BM_RepeatOneCopyOfFour", 2.0},

@@ -1,0 +1,139 @@
+#!/usr/bin/env bash
+# Gives the Windows tools, under Wine, the same requests as the Linux tools
+# and compares what they answer: lists, texts, exit statuses, refusals, saved
+# pictures and games, and rendered PNGs (byte for byte, else by size, palette
+# and pixels). Every picture of the collection is listed and drawn; every
+# tenth is repeated and saved; every game is drawn whole with --all and one
+# of its pictures repeated inside a copy of it.
+# Usage: compare_tools.sh LINUX_BUILD WINDOWS_BUILD COLLECTION [JOBS]
+set -euo pipefail
+linux=$1 windows=$2 corpus=$(cd "$3" && pwd) jobs=${4:-4}
+work=$(mktemp -d)
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+export WINEDEBUG=-all
+[ -n "${WINEPREFIX:-}" ] || { export WINEPREFIX="$work/wine"; wineboot -i >/dev/null 2>&1; }
+
+# The four tools; the Windows ones run under Wine.
+linux_render() { "$linux/render_tool/quorvel-render" "$@"; }
+linux_repeat() { "$linux/repeat_tool/quorvel-repeat" "$@"; }
+windows_render() { wine "$windows/render_tool/quorvel-render.exe" "$@"; }
+windows_repeat() { wine "$windows/repeat_tool/quorvel-repeat.exe" "$@"; }
+
+# run NAME TOOL ARGS...: the tool's output, errors and status under $dir/NAME.
+# Wine passes no / to a Windows program as a folder separator in a message,
+# so the Windows texts name files with \ where Linux has /; they are compared
+# with the separators made alike.
+run() {
+  local name=$1 tool=$2
+  shift 2
+  set +e
+  "$tool" "$@" >"$dir/$name.out" 2>"$dir/$name.err"
+  echo $? >"$dir/$name.status"
+  set -e
+  sed -i 's#\\#/#g; s#\r$##' "$dir/$name.out" "$dir/$name.err"
+}
+
+same_png() {
+  cmp -s "$1" "$2" && return 0
+  [ "$(identify -format '%w %h %k' "$1")" = "$(identify -format '%w %h %k' "$2")" ] &&
+    [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = 0 ]
+}
+
+# compare_runs TAG: the Linux and Windows answers of one request, side by side.
+compare_runs() {
+  local tag=$1 part
+  for part in out err status; do
+    if ! cmp -s "$work/linux/$tag.$part" "$work/windows/$tag.$part"; then
+      echo "differs: $tag.$part"
+      diff "$work/linux/$tag.$part" "$work/windows/$tag.$part" | head -5
+      return 1
+    fi
+  done
+}
+
+# one_picture SYSTEM INDEX PATH: the requests for one picture, by one system's tools.
+one_picture() {
+  local system=$1 n=$2 picture=$3
+  local render=${system}_render repeat=${system}_repeat
+  dir="$work/$system"
+  cd "$dir"
+  cp "$picture" "p$n"
+  run "$n.list" "$repeat" "p$n" --list
+  run "$n.render" "$render" "p$n" --visual "$n.v.png" --priority "$n.p.png" --scale 2
+  if [ $((n % 10)) = 0 ]; then
+    run "$n.dry" "$repeat" "p$n" --command 2 --x-offset 2 --y-offset 1 --dry-run
+    run "$n.repeat" "$repeat" "p$n" --command 2 --x-offset 2 --y-offset 1 --max-repetitions 7
+  fi
+}
+export -f one_picture run linux_render linux_repeat windows_render windows_repeat
+export work linux windows
+
+mkdir -p "$work/linux" "$work/windows"
+find "$corpus/pictures" -type f -name 'picture.*' | sort | awk '{print NR "\t" $0}' >"$work/pictures"
+for system in linux windows; do
+  awk -F'\t' -v s="$system" '{print s "\t" $1 "\t" $2}' "$work/pictures"
+done | xargs -P "$jobs" -d '\n' -n 1 bash -c 'IFS=$'"'"'\t'"'"' read -r s n p <<<"$0"; one_picture "$s" "$n" "$p"'
+
+failures=0
+count=0
+while IFS=$'\t' read -r n picture; do
+  count=$((count + 1))
+  tags="$n.list $n.render"
+  [ $((n % 10)) = 0 ] && tags="$tags $n.dry $n.repeat"
+  for tag in $tags; do compare_runs "$tag" || { failures=$((failures + 1)); echo "  ($picture)"; }; done
+  for png in "$n.v.png" "$n.p.png"; do
+    [ -e "$work/linux/$png" ] || continue
+    same_png "$work/linux/$png" "$work/windows/$png" || { failures=$((failures + 1)); echo "PNG differs: $picture $png"; }
+  done
+  cmp -s "$work/linux/p$n" "$work/windows/p$n" || { failures=$((failures + 1)); echo "saved picture differs: $picture"; }
+done <"$work/pictures"
+
+# Games: every picture drawn with its page, and a picture repeated inside a copy.
+games=0
+for game in "$corpus"/games/*/; do
+  name=$(basename "$game")
+  games=$((games + 1))
+  for system in linux windows; do
+    dir="$work/$system"
+    mkdir -p "$dir/games/$name"
+    cp -r "$game." "$dir/games/$name/game"
+    render=${system}_render repeat=${system}_repeat
+    (cd "$dir/games/$name" && run "games/$name.all" "$render" game --all all &&
+      first=$(sed -n 's/^picture\.\([0-9]*\)\.visual\.png$/\1/p' <(ls all) | head -1) &&
+      run "games/$name.repeat" "$repeat" game --picture "$((10#${first:-0}))" --command 1 --x-offset 1 --max-repetitions 3)
+  done &
+  [ $((games % jobs)) = 0 ] && wait
+done
+wait
+for game in "$corpus"/games/*/; do
+  name=$(basename "$game")
+  for tag in "games/$name.all" "games/$name.repeat"; do compare_runs "$tag" || failures=$((failures + 1)); done
+  (cd "$work/linux/games/$name/all" && ls) >"$work/names.linux" 2>/dev/null || true
+  (cd "$work/windows/games/$name/all" && ls) >"$work/names.windows" 2>/dev/null || true
+  cmp -s "$work/names.linux" "$work/names.windows" || { failures=$((failures + 1)); echo "pages differ: $name"; }
+  while read -r file; do
+    case $file in
+      *.png) same_png "$work/linux/games/$name/all/$file" "$work/windows/games/$name/all/$file" ;;
+      *) cmp -s "$work/linux/games/$name/all/$file" "$work/windows/games/$name/all/$file" ;;
+    esac || { failures=$((failures + 1)); echo "differs: $name/all/$file"; }
+  done <"$work/names.linux"
+  diff -r "$work/linux/games/$name/game" "$work/windows/games/$name/game" >/dev/null ||
+    { failures=$((failures + 1)); echo "saved game differs: $name"; }
+done
+
+# Refusals and a bad command line.
+for system in linux windows; do
+  dir="$work/$system"
+  cd "$dir"
+  run refuse.missing ${system}_repeat nosuch.pic --list
+  run refuse.usage ${system}_render --scale 0
+  run refuse.rendermissing ${system}_render nosuch.pic --visual x.png
+  printf '\xF0\x01\xF8\x05\x06\xFF' >readonly.pic
+  chmod 444 readonly.pic
+  run refuse.readonly ${system}_repeat readonly.pic --command 1 --x-offset 1 --max-repetitions 2
+done
+for tag in refuse.missing refuse.usage refuse.rendermissing refuse.readonly; do compare_runs "$tag" || failures=$((failures + 1)); done
+
+[ "$count" -gt 0 ] && [ "$games" -gt 0 ] || { echo "the collection $corpus held no pictures or no games" >&2; exit 1; }
+echo "windows tools against linux tools: $count pictures, $games games, $failures differences"
+[ "$failures" = 0 ]
