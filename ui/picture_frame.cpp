@@ -113,19 +113,19 @@ void CPictureFrame::OnDocumentChanged(unsigned nHint) {
   if (nHint & DOC_CHANGED_PICTURE) UpdateTitle();
   m_windowNote.clear();
   // The guidance and result texts are the main dialog's alone.
-  if (nHint & ~DOC_CHANGED_INFORMATION) Refresh();
+  if (nHint & ~DOC_CHANGED_INFORMATION) Refresh(nHint & DOC_CHANGED_PICTURE ? ProgressWork::Opening : ProgressWork::Drawing);
 }
 
 void CPictureFrame::ShowWithoutFocus() {
   if (!IsWindowVisible()) ShowWindow(SW_SHOWNOACTIVATE);
 }
 
-void CPictureFrame::Refresh() {
+void CPictureFrame::Refresh(ProgressWork work) {
   // A drawing of millions of commands shows its progress: the request's, when
   // the picture changed by one, else a progress of the drawing's own.
   CRequestProgress* pProgress = m_document.GetChangeProgress();
   std::optional<CRepeatProgress> ownProgress;
-  if (pProgress == nullptr) pProgress = &ownProgress.emplace(this);
+  if (pProgress == nullptr) pProgress = &ownProgress.emplace(this, work);
   SceneRequest request;
   // Lines picked apart are marked nowhere: they are no run.
   const LineSelection& selection = m_document.GetSelection();
@@ -277,12 +277,14 @@ void CPictureFrame::SayInStatus(std::string note) {
 
 void CPictureFrame::OnEditUndo() {
   ShowOutcomeMessages(
-      RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Undo(pProgress); }));
+      RunWithProgress(this, ProgressWork::Undoing,
+                      [this](CRequestProgress* pProgress) { return m_document.Undo(pProgress); }));
 }
 
 void CPictureFrame::OnEditRedo() {
   ShowOutcomeMessages(
-      RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Redo(pProgress); }));
+      RunWithProgress(this, ProgressWork::Redoing,
+                      [this](CRequestProgress* pProgress) { return m_document.Redo(pProgress); }));
 }
 
 void CPictureFrame::OnHelp() {

@@ -15,6 +15,7 @@
 #include "platform/core/menu.h"
 #include "platform/core/messages.h"
 #include "platform/core/window_placement.h"
+#include "platform/windows/keyboard_window.h"
 #include "platform/windows/placement_follower.h"
 #include "platform/windows/status_part_widget.h"
 
@@ -215,7 +216,7 @@ bool CFrameWidget::event(QEvent* event) {
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* previous = modal != nullptr && modal != this ? modal : m_pHandBackTo.data();
     m_pHandBackTo = nullptr;
-    if (previous != nullptr && previous->isVisible()) previous->activateWindow();
+    if (previous != nullptr && previous->isVisible()) ActivateWindow(previous);
   } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
     m_pHandBackTo = nullptr;
   }

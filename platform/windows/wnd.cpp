@@ -6,6 +6,7 @@
 
 #include "platform/windows/dialog_widget.h"
 #include "platform/windows/dispatch.h"
+#include "platform/windows/keyboard_window.h"
 #include "platform/windows/peer_widget.h"
 
 CWnd::CWnd() = default;
@@ -44,7 +45,13 @@ void CWnd::SetActiveWindow() {
   if (m_pPeer == nullptr) return;
   QWidget* window = m_pPeer->m_pWidget->window();
   window->raise();
-  window->activateWindow();
+  ActivateWindow(window);
+}
+
+CWnd* CWnd::GetActiveWindow() {
+  QWidget* window = KeyboardWindow();
+  CWndPeer* peer = window == nullptr ? nullptr : CWndPeer::OfWidget(window);
+  return peer == nullptr ? nullptr : peer->Target();
 }
 
 CWnd* CWnd::GetFocus() {
