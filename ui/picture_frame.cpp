@@ -230,7 +230,8 @@ void CPictureFrame::OnViewMouseMove(CPoint point) {
 void CPictureFrame::OnViewClick(CPoint point, bool bExtend) {
   const std::optional<ImagePoint> pixel = PicturePointAt(point);
   if (!pixel) return;
-  const std::int32_t nOwner = m_pScene->owners[static_cast<std::size_t>(pixel->y * SCREEN_WIDTH + pixel->x)];
+  const PictureScreen screen = PictureScreenAt(m_screens, m_view.GetScale(), point.x);
+  const std::int32_t nOwner = CommandSeenAt(*m_pScene, screen, pixel->x, pixel->y);
   if (nOwner == NO_COMMAND) return;
   bExtend ? m_document.ExtendSelectionTo(nOwner) : m_document.Select(nOwner);
 }

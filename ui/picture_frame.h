@@ -59,7 +59,8 @@ public:
   CPictureView& GetView() { return m_view; }
 
   void OnViewMouseMove(CPoint point);
-  // A click selects the command that drew the pixel; with Shift it extends the selected run to it.
+  // A click selects the last command that drew the pixel on the screen
+  // clicked; with Shift it extends the selected run to it.
   void OnViewClick(CPoint point, bool bExtend = false);
 
 private:

@@ -195,6 +195,37 @@ TEST_F(CPictureWindowTest, ClickingAPixelSelectsTheLastCommandThatPlottedIt) {
   }
 }
 
+// Each view picks from the screen it shows: a fill of priority alone is
+// selected from the priority screen and never from the visual one, and with
+// both screens shown each half is its own screen.
+TEST_F(CPictureWindowTest, AClickSelectsFromTheScreenItLandsOn) {
+  // 0: red; 1: a line along y 5; 2: priority 9; 3: no visual; 4: a fill at (10, 20) of priority alone.
+  Open({0xF0, 0x04, 0xF6, 0x00, 0x05, 0x9F, 0x05, 0xF2, 0x09, 0xF1, 0xF8, 0x0A, 0x14, 0xFF});
+  const struct {
+    UINT nView;
+    int nViewX;  // the column of the view, in picture pixels from its left edge
+    int y;
+    int nExpectedLine;  // -1: the selection stays
+  } cases[] = {
+      {ID_VIEW_VISUAL, 10, 20, -1},
+      {ID_VIEW_PRIORITY, 10, 20, 4},
+      {ID_VIEW_VISUAL, 80, 5, 1},
+      {ID_VIEW_BOTH, 10, 20, 1 /* stays */},
+      {ID_VIEW_BOTH, SCREEN_WIDTH + 10, 20, 4},
+      {ID_VIEW_BOTH, 80, 5, 1},
+      {ID_VIEW_VISUAL, 80, 5, 1},
+      {ID_VIEW_PRIORITY, 80, 5, 4},  // the line drew no priority, and the fill spread under it
+  };
+  SelectLineByKeys(0);
+  int nSelected = 0;
+  for (const auto& test : cases) {
+    Frame().SendMessage(WM_COMMAND, MAKEWPARAM(test.nView, 0));
+    QTest::mouseClick(ViewWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(test.nViewX * 4 + 1, test.y * 2 + 1));
+    if (test.nExpectedLine >= 0) nSelected = test.nExpectedLine;
+    EXPECT_EQ(GetSelectedLine(), nSelected) << test.nView << ": " << test.nViewX << "," << test.y;
+  }
+}
+
 // Shift+click extends the run from its anchor to the command that drew the
 // pixel: the dialog shows the run's bytes and guidance, the window marks
 // every command of it, and Repeat copies it and keeps it selected.
