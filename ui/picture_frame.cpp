@@ -21,9 +21,10 @@
 
 namespace {
 
-// The request's copies and the size it leads to above; the pointer and the
-// note on a fill below, where their longer texts have room.
-constexpr std::array<int, 4> STATUS_PART_WEIGHTS = {44, 56, -40, 60};
+// One row, so that the window keeps one height: the request's copies, the
+// size it leads to, the pointer, the widest part, and the note on a fill;
+// a text that does not fit is cut and shown whole as a tooltip.
+constexpr std::array<int, 4> STATUS_PART_WEIGHTS = {28, 34, 50, 38};
 constexpr const char* EXPORT_IMAGE_FILTER = "PNG Images (*.png)|*.png|All Files (*.*)|*.*||";
 
 }  // namespace

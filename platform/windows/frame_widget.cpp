@@ -133,22 +133,19 @@ void CFrameWidget::CreateStatusParts(const std::vector<int>& weights) {
     const int nStretch = weight == 0 ? 1 : std::abs(weight);
     row->addWidget(part, nStretch);
     m_rows.back().parts.push_back(static_cast<int>(m_parts.size()));
-    m_rows.back().weights.push_back(nStretch);
     m_parts.push_back(part);
     if (weight == 0) row = nullptr;
   }
   m_pLayout->addWidget(m_pStatusBar);
 }
 
-int CFrameWidget::StatusBarHeightFor(int nWidth) const {
+// Every part is one line high, whatever its text and width.
+int CFrameWidget::StatusBarHeight() const {
   if (m_pStatusBar == nullptr) return 0;
   int nHeight = 2 * STATUS_MARGIN + STATUS_SPACING * std::max(static_cast<int>(m_rows.size()) - 1, 0);
   for (const StatusRow& row : m_rows) {
-    const std::vector<int> widths = ShareRowByWeights(nWidth - 2 * STATUS_MARGIN, STATUS_SPACING, row.weights);
     int nRowHeight = 0;
-    for (std::size_t i = 0; i < row.parts.size(); ++i) {
-      nRowHeight = std::max(nRowHeight, m_parts[static_cast<std::size_t>(row.parts[i])]->HeightForWidth(widths[i]));
-    }
+    for (const int nPart : row.parts) nRowHeight = std::max(nRowHeight, m_parts[static_cast<std::size_t>(nPart)]->Height());
     nHeight += nRowHeight;
   }
   return nHeight;
@@ -161,7 +158,7 @@ QSize CFrameWidget::OuterSizeForView(QSize view) const {
                                               {inside.x(), inside.y(), inside.width(), inside.height()});
   const int nMenuBar = m_pMenuBar == nullptr ? 0 : m_pMenuBar->heightForWidth(view.width());
   const PlacementSize size = FrameOuterSizeFor({view.width(), view.height()}, std::max(nMenuBar, 0),
-                                               StatusBarHeightFor(view.width()), margins);
+                                               StatusBarHeight(), margins);
   return {size.width, size.height};
 }
 

@@ -300,6 +300,26 @@ close_chooser_with Open key --delay 50 Return
 wait_for 10 "the picture window's title" picture_title_is "Picture - picture.001"
 check_picture_view Open
 
+picture_window_size() {
+  xwininfo -id "$picture_window" | sed -n 's/^ *\(Width\|Height\): *//p' | tr '\n' x
+}
+
+# The pointer over the picture, with its position and colours in the status
+# bar, and off it again: the picture window keeps its size.
+check_hover_keeps_size() {
+  local size step
+  size=$(picture_window_size)
+  for step in 1 40 80 120 160 200 240 280 330; do
+    xdotool mousemove --window "$picture_window" $((step * 2)) $((20 + step))
+    sleep 0.05
+  done
+  xdotool mousemove --window "$main" 10 10
+  sleep 0.3
+  [ "$(picture_window_size)" = "$size" ] || fail "hovering over the picture resized its window from $size to $(picture_window_size)"
+  echo "hovering over the picture left its window at ${size%x}"
+}
+check_hover_keeps_size
+
 # The first line of the list (7, 51, 142, 178), then Down to the fill at offset 7.
 click_first_line() {
   xdotool mousemove --window "$main" $((40 * win_width / 298)) $((51 * win_height / 236 + 6)) click 1
@@ -420,6 +440,15 @@ close_chooser_with "Down, Down, Up and Enter" key --delay 80 Down Down Up Return
 wait_for 10 "the picture window's title for the game's picture" picture_title_is "Picture - mygame picture 2"
 check_picture_view "the picture chooser" "$game" --picture 2
 
+if [ "$mode" = openbox ]; then check_views_stay_on_screen; fi
+
+# At zoom 1 the status bar's parts are narrowest: the pointer's text is cut,
+# and still the window keeps its size.
+xdotool mousemove --window "$picture_window" 20 40 click 1
+wait_for 10 "the picture window to take the keyboard" bash -c "[ \"\$(xdotool getwindowfocus)\" = $picture_window ]"
+view_key ctrl+minus 320
+check_hover_keeps_size
+
 # progress_window_is TITLE: a progress window of that title shows.
 progress_window_is() {
   xdotool search --onlyvisible --name "^$1\$"
@@ -470,8 +499,6 @@ click_at_units 266 222
 # The box after the save says that the picture is too large for a game.
 through_progress Repeating "a Repeat in the long picture" box
 [ "$(stat -c %s "$long_picture")" -eq $((long_size + 7)) ] || fail "the Repeat in the long picture made no copy"
-
-if [ "$mode" = openbox ]; then check_views_stay_on_screen; fi
 
 # The centre of Quit (241, 7, 50, 14).
 click_at_units 266 14
