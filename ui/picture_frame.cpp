@@ -80,18 +80,19 @@ void CPictureFrame::BuildMenu() {
   pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_UNDO, FormatUndoMenuText(nullptr).c_str());
   pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_REDO, FormatRedoMenuText(nullptr).c_str());
   CMenu* pView = m_menu.AppendPopup("&View");
-  pView->AppendMenu(MF_STRING, ID_VIEW_VISUAL, "&Visual Screen\tV");
-  pView->AppendMenu(MF_STRING, ID_VIEW_PRIORITY, "&Priority Screen\tP");
-  pView->AppendMenu(MF_STRING, ID_VIEW_BOTH, "&Both Screens\tB");
+  // The screens and the zooms are choices; drawing up to the selected command is on or off.
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_VISUAL, "&Visual Screen\tV");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_PRIORITY, "&Priority Screen\tP");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_BOTH, "&Both Screens\tB");
   pView->AppendMenu(MF_SEPARATOR);
   pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_IN, "Zoom &In\tCtrl++");
   pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_OUT, "Zoom &Out\tCtrl+-");
-  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1, "Zoom &1");
-  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1 + 1, "Zoom &2");
-  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1 + 2, "Zoom &3");
-  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1 + 3, "Zoom &4");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_ZOOM_1, "Zoom &1");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_ZOOM_1 + 1, "Zoom &2");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_ZOOM_1 + 2, "Zoom &3");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_ZOOM_1 + 3, "Zoom &4");
   pView->AppendMenu(MF_SEPARATOR);
-  pView->AppendMenu(MF_STRING, ID_VIEW_DRAW_UP_TO_SELECTED, "&Draw up to the selected command");
+  pView->AppendMenu(MF_STRING | MF_CHECKABLE, ID_VIEW_DRAW_UP_TO_SELECTED, "&Draw up to the selected command");
   UpdateMenuChecks();
 }
 

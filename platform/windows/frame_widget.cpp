@@ -1,5 +1,6 @@
 #include "platform/windows/frame_widget.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -54,8 +55,10 @@ void CFrameWidget::SendCommand(UINT nID) {
 }
 
 void CFrameWidget::AddMenuItems(const CMenu& menu, QMenu* target) {
+  QActionGroup* choice = nullptr;
   for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
     const UINT nState = menu.GetMenuState(i);
+    if (!(nState & MF_RADIOCHECK)) choice = nullptr;
     if (nState & MF_SEPARATOR) {
       target->addSeparator();
     } else if (const CMenu* pPopup = menu.GetSubMenu(i)) {
@@ -65,6 +68,14 @@ void CFrameWidget::AddMenuItems(const CMenu& menu, QMenu* target) {
       QAction* action = target->addAction(QString::fromStdString(menu.GetMenuItemText(i)));
       // Keys reach the commands through the accelerator table, never through the action.
       action->setShortcutContext(Qt::WidgetShortcut);
+      action->setCheckable((nState & (MF_RADIOCHECK | MF_CHECKABLE)) != 0);
+      if (nState & MF_RADIOCHECK) {
+        if (choice == nullptr) choice = new QActionGroup(target);
+        // Exclusive, so that the style draws radio marks; the window still
+        // decides what is chosen, through CheckMenuItem.
+        choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        choice->addAction(action);
+      }
       QObject::connect(action, &QAction::triggered, this, [this, nID] { SendCommand(nID); });
       m_actions[nID] = action;
     }

@@ -3,8 +3,11 @@
 // it, the preview's count against what Repeat makes, the file left alone by
 // a preview, F2, the View keys, and the dialog's keyboard left as it was.
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -443,6 +446,57 @@ TEST_F(CPictureWindowTest, F1InThePictureWindowShowsTheHelpThatNamesF2) {
   ASSERT_EQ(m_messages.size(), 1u);
   EXPECT_EQ(m_messages[0], QUORVEL_HELP_TEXT);
   EXPECT_NE(m_messages[0].find("F2 shows it again"), std::string::npos);
+}
+
+// The View menu as the window shows it: the screens and the zooms are
+// choices with radio marks, one of each chosen, and drawing up to the
+// selected command is a check item from the start, on or off.
+TEST_F(CPictureWindowTest, TheViewMenuMarksItsChoicesAsChoicesAndItsSwitchAsACheck) {
+  Open();
+  QMenuBar* bar = AfxGetWidget(&Frame())->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QMenu* view = nullptr;
+  for (QAction* menu : bar->actions()) {
+    if (menu->text() == "&View") view = menu->menu();
+  }
+  ASSERT_NE(view, nullptr);
+  const auto action = [&](const QString& start) -> QAction* {
+    for (QAction* item : view->actions()) {
+      if (item->text().startsWith(start)) return item;
+    }
+    return nullptr;
+  };
+  const auto isChoice = [](QAction* item) {
+    return item->isCheckable() && item->actionGroup() != nullptr && item->actionGroup()->isExclusive();
+  };
+  const char* const screens[] = {"&Visual Screen", "&Priority Screen", "&Both Screens"};
+  const char* const zooms[] = {"Zoom &1", "Zoom &2", "Zoom &3", "Zoom &4"};
+  for (const auto* group : {&screens[0], &zooms[0]}) {
+    const std::size_t nCount = group == &screens[0] ? std::size(screens) : std::size(zooms);
+    int nChecked = 0;
+    for (std::size_t i = 0; i < nCount; ++i) {
+      QAction* item = action(group[i]);
+      ASSERT_NE(item, nullptr) << group[i];
+      EXPECT_TRUE(isChoice(item)) << group[i];
+      EXPECT_EQ(item->actionGroup(), action(group[0])->actionGroup()) << group[i];
+      nChecked += item->isChecked();
+    }
+    EXPECT_EQ(nChecked, 1) << group[0];
+  }
+  EXPECT_NE(action("&Visual Screen")->actionGroup(), action("Zoom &1")->actionGroup());
+  QAction* upTo = action("&Draw up to the selected command");
+  ASSERT_NE(upTo, nullptr);
+  EXPECT_TRUE(upTo->isCheckable());
+  EXPECT_FALSE(upTo->isChecked());
+  EXPECT_EQ(upTo->actionGroup(), nullptr);
+  for (const char* plain : {"Zoom &In", "Zoom &Out"}) EXPECT_FALSE(action(plain)->isCheckable()) << plain;
+  // A choice made through the menu moves the mark; the switch turns on.
+  action("&Both Screens")->trigger();
+  EXPECT_TRUE(action("&Both Screens")->isChecked());
+  EXPECT_FALSE(action("&Visual Screen")->isChecked());
+  upTo->trigger();
+  EXPECT_TRUE(upTo->isChecked());
+  EXPECT_TRUE(Frame().IsDrawingUpToSelected());
 }
 
 TEST_F(CPictureWindowTest, FileMenuClosesAndEditMenuWaitsForItsCommands) {
