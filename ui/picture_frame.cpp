@@ -112,7 +112,11 @@ BOOL CPictureFrame::CreateBeside(CWnd& owner, std::function<void(bool bBackward)
 void CPictureFrame::UpdateTitle() { SetWindowText(FormatPictureWindowTitle(m_document.GetDisplayName()).c_str()); }
 
 void CPictureFrame::OnDocumentChanged(unsigned nHint) {
-  if (nHint & DOC_CHANGED_PICTURE) UpdateTitle();
+  if (nHint & DOC_CHANGED_PICTURE) {
+    UpdateTitle();
+    // The pixel under the pointer was one of the picture before.
+    m_pointer.reset();
+  }
   m_windowNote.clear();
   // The guidance and result texts are the main dialog's alone.
   if (nHint & ~DOC_CHANGED_INFORMATION) Refresh(nHint & DOC_CHANGED_PICTURE ? ProgressWork::Opening : ProgressWork::Drawing);
@@ -187,7 +191,7 @@ void CPictureFrame::UpdateStatus() {
   const PreviewTexts preview = DescribePreview(m_document.GetPreview(), m_document.GetCommandList().GetByteSize());
   const std::optional<std::int32_t> nJustMade = m_document.GetJustMadeCount();
   SetStatusText(STATUS_COPIES, (nJustMade ? FormatMadeCopiesText(*nJustMade) : preview.copies).c_str());
-  if (m_pointer) {
+  if (m_pointer && IsPictureShown()) {
     const std::size_t nPixel = static_cast<std::size_t>(m_pointer->y * SCREEN_WIDTH + m_pointer->x);
     SetStatusText(STATUS_POINTER, FormatPointerText(m_pointer->x, m_pointer->y, m_pScene->screens.visual[nPixel],
                                                     m_pScene->screens.priority[nPixel])

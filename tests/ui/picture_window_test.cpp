@@ -499,6 +499,20 @@ TEST_F(CPictureWindowTest, TheViewMenuMarksItsChoicesAsChoicesAndItsSwitchAsAChe
   EXPECT_TRUE(Frame().IsDrawingUpToSelected());
 }
 
+// The pointer's text is of the picture shown: another Open clears it, and a
+// file that is no picture shows none, wherever the pointer rests.
+TEST_F(CPictureWindowTest, AfterAFileThatIsNoPictureTheStatusBarShowsNoPointer) {
+  Open();
+  QTest::mouseMove(ViewWidget(), QPoint(80 * 4 + 1, 5 * 2 + 1));
+  ASSERT_NE(Frame().GetStatusText(STATUS_POINTER), "");
+  m_pDlg->OpenPicture(WritePicture("notes.txt", {0x41, 0x42, 0x43}).string());
+  EXPECT_EQ(Frame().GetStatusText(STATUS_POINTER), "");
+  QTest::mouseMove(ViewWidget(), QPoint(10, 10));
+  EXPECT_EQ(Frame().GetStatusText(STATUS_POINTER), "");
+  Open();
+  EXPECT_EQ(Frame().GetStatusText(STATUS_POINTER), "");
+}
+
 TEST_F(CPictureWindowTest, FileMenuClosesAndEditMenuWaitsForItsCommands) {
   CMenu* pMenu = Frame().GetMenu();
   ASSERT_NE(pMenu, nullptr);
