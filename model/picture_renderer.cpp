@@ -117,10 +117,11 @@ void DrawShapes(CScreenPlotter& plotter, std::uint8_t opcode, Arguments argument
   }
 }
 
-void ClearScreens(PictureScreens& screens, PlotOwners* pOwners) {
+void ClearScreens(PictureScreens& screens, PlotOwners* pOwners, PlotOwners* pPriorityOwners) {
   screens.visual.fill(VISUAL_BLANK);
   screens.priority.fill(PRIORITY_BLANK);
   if (pOwners) pOwners->fill(NO_COMMAND);
+  if (pPriorityOwners) pPriorityOwners->fill(NO_COMMAND);
 }
 
 std::int64_t CommandsThrough(int nLastCommand) { return nLastCommand < 0 ? -1 : std::int64_t{nLastCommand} + 1; }
@@ -135,9 +136,13 @@ void RenderPicture(const CPicCommandList& list, PictureScreens& screens, PlotOwn
   CPictureRenderer(screens, &owners).DrawChain(list.GetFirstCommand(), CommandsThrough(nLastCommand));
 }
 
-CPictureRenderer::CPictureRenderer(PictureScreens& screens, PlotOwners* pOwners, CWalkProgress* pProgress)
-    : m_screens(screens), m_pOwners(pOwners), m_pProgress(pProgress) {
-  ClearScreens(m_screens, m_pOwners);
+CPictureRenderer::CPictureRenderer(PictureScreens& screens, PlotOwners* pOwners, CWalkProgress* pProgress,
+                                   PlotOwners* pPriorityOwners)
+    : m_screens(screens),
+      m_pOwners(pOwners),
+      m_pPriorityOwners(pPriorityOwners ? pPriorityOwners : pOwners),
+      m_pProgress(pProgress) {
+  ClearScreens(m_screens, m_pOwners, pPriorityOwners);
 }
 
 const CPicCommand* CPictureRenderer::DrawChain(const CPicCommand* pFirst, std::int64_t nCount) {
@@ -151,7 +156,7 @@ const CPicCommand* CPictureRenderer::DrawChain(const CPicCommand* pFirst, std::i
 
 bool CPictureRenderer::DrawCommand(std::uint8_t opcode, std::span<const std::uint8_t> arguments) {
   if (m_bEnded) return false;
-  CScreenPlotter plotter(m_screens, m_pOwners, m_state, m_nCommandIndex++);
+  CScreenPlotter plotter(m_screens, m_pOwners, m_pPriorityOwners, m_state, m_nCommandIndex++);
   m_firstFillOutcome.reset();
   switch (opcode) {
     case OP_CHANGE_PICTURE_COLOR:

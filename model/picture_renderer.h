@@ -60,9 +60,10 @@ public:
   // pOwners, when given, is filled as RenderPicture fills it; the index noted
   // is the count of commands drawn before (the position in the stream).
   // pProgress, when given, hears every CWalkProgress::REPORT_INTERVAL
-  // commands how many DrawChain has drawn.
+  // commands how many DrawChain has drawn. With pPriorityOwners too, each
+  // screen has owners of its own: pOwners those of the visual screen.
   explicit CPictureRenderer(PictureScreens& screens, PlotOwners* pOwners = nullptr,
-                            CWalkProgress* pProgress = nullptr);
+                            CWalkProgress* pProgress = nullptr, PlotOwners* pPriorityOwners = nullptr);
 
   // Draws one command; false, drawing nothing, once an end-of-picture command
   // was drawn. arguments are the bytes below 0xF0 that follow the opcode.
@@ -87,6 +88,7 @@ public:
 private:
   PictureScreens& m_screens;
   PlotOwners* m_pOwners;
+  PlotOwners* m_pPriorityOwners;
   CWalkProgress* m_pProgress;
   DrawState m_state;
   std::int32_t m_nCommandIndex = 0;

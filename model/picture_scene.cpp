@@ -20,9 +20,12 @@ void OwnersToListIndices(PlotOwners& owners, const SceneRequest& request, std::i
   }
 }
 
-void MarkPlottedSince(const PlotOwners& owners, std::int32_t nFirst, std::int32_t nLast, PictureScene& scene) {
-  for (std::size_t i = 0; i < owners.size(); ++i) {
-    scene.marked[i] = owners[i] >= nFirst && owners[i] <= nLast ? 1 : 0;
+// A pixel is marked where the commands plotted it on either screen.
+void MarkPlottedSince(std::int32_t nFirst, std::int32_t nLast, PictureScene& scene) {
+  for (std::size_t i = 0; i < scene.marked.size(); ++i) {
+    const std::int32_t nVisual = scene.visualOwners[i];
+    const std::int32_t nPriority = scene.priorityOwners[i];
+    scene.marked[i] = (nVisual >= nFirst && nVisual <= nLast) || (nPriority >= nFirst && nPriority <= nLast) ? 1 : 0;
   }
 }
 
@@ -50,7 +53,7 @@ const CPicCommand* DrawSelected(CPictureRenderer& renderer, const CPicCommand& f
     }
   }
   if (!request.bDrawUpToSelected && request.nMarkedBehind > 0) pBehind = renderer.DrawChain(pBehind, request.nMarkedBehind);
-  MarkPlottedSince(scene.owners, nFirst, renderer.GetCommandIndex() - 1, scene);
+  MarkPlottedSince(nFirst, renderer.GetCommandIndex() - 1, scene);
   return pBehind;
 }
 
@@ -60,7 +63,7 @@ void BuildPictureScene(const CPicCommandList& list, const SceneRequest& request,
   scene.marked.fill(0);
   scene.bSelectedChangedNothing = false;
   scene.selectedFillOutcome.reset();
-  CPictureRenderer renderer(scene.screens, &scene.owners, request.pProgress);
+  CPictureRenderer renderer(scene.screens, &scene.visualOwners, request.pProgress, &scene.priorityOwners);
   const bool bSelects = request.nSelected >= 0 && request.nSelectedLength >= 1 &&
                         request.nSelectedLength <= list.GetCommandCount() - request.nSelected;
   if (!bSelects) {
@@ -72,5 +75,13 @@ void BuildPictureScene(const CPicCommandList& list, const SceneRequest& request,
   if (renderer.HasEnded() || pSelected == nullptr) return;
   const CPicCommand* pBehind = DrawSelected(renderer, *pSelected, request, scene);
   if (!request.bDrawUpToSelected) renderer.DrawChain(pBehind);
-  OwnersToListIndices(scene.owners, request, request.pCopies ? request.pCopies->nCount : 0);
+  const std::int32_t nCopies = request.pCopies ? request.pCopies->nCount : 0;
+  OwnersToListIndices(scene.visualOwners, request, nCopies);
+  OwnersToListIndices(scene.priorityOwners, request, nCopies);
+}
+
+std::int32_t CommandSeenAt(const PictureScene& scene, PictureScreen screen, int x, int y) {
+  if (x < 0 || x >= SCREEN_WIDTH || y < 0 || y >= SCREEN_HEIGHT) return NO_COMMAND;
+  const PlotOwners& owners = screen == PictureScreen::Visual ? scene.visualOwners : scene.priorityOwners;
+  return owners[static_cast<std::size_t>(y * SCREEN_WIDTH + x)];
 }

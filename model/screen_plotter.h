@@ -1,6 +1,7 @@
 #pragma once
 // Plots pixels onto the two screens with one command's colours, and notes the
-// command as the pixel's owner. Lines and pens are built from single plots;
+// command as the pixel's owner of each screen it plots (one array may take
+// both). Lines and pens are built from single plots;
 // the fill writes whole spans of a row.
 
 #include <algorithm>
@@ -11,11 +12,12 @@
 
 class CScreenPlotter {
 public:
-  CScreenPlotter(PictureScreens& screens, PlotOwners* pOwners, const CPictureRenderer::DrawState& state,
-                 std::int32_t nOwner)
+  CScreenPlotter(PictureScreens& screens, PlotOwners* pVisualOwners, PlotOwners* pPriorityOwners,
+                 const CPictureRenderer::DrawState& state, std::int32_t nOwner)
       : m_pVisual(screens.visual.data()),
         m_pPriority(screens.priority.data()),
-        m_pOwners(pOwners ? pOwners->data() : nullptr),
+        m_pVisualOwners(pVisualOwners ? pVisualOwners->data() : nullptr),
+        m_pPriorityOwners(pPriorityOwners ? pPriorityOwners->data() : nullptr),
         m_nOwner(nOwner),
         m_bVisualOn(state.bVisualOn),
         m_bPriorityOn(state.bPriorityOn),
@@ -32,16 +34,29 @@ public:
     }
   }
   void PlotAt(int nIndex) {
-    if (m_bVisualOn) m_pVisual[nIndex] = m_visualColour;
-    if (m_bPriorityOn) m_pPriority[nIndex] = m_priorityColour;
-    if (m_pOwners) m_pOwners[nIndex] = m_nOwner;
+    if (m_bVisualOn) {
+      m_pVisual[nIndex] = m_visualColour;
+      if (m_pVisualOwners) m_pVisualOwners[nIndex] = m_nOwner;
+    }
+    if (m_bPriorityOn) {
+      m_pPriority[nIndex] = m_priorityColour;
+      if (m_pPriorityOwners) m_pPriorityOwners[nIndex] = m_nOwner;
+    }
   }
   // Pixels nFirst through nLast of the screen, all on the screen.
   void PlotSpan(int nFirst, int nLast) {
     const auto nCount = static_cast<std::size_t>(nLast - nFirst + 1);
-    if (m_bVisualOn) std::memset(m_pVisual + nFirst, m_visualColour, nCount);
-    if (m_bPriorityOn) std::memset(m_pPriority + nFirst, m_priorityColour, nCount);
-    if (m_pOwners) FillOwners(m_pOwners + nFirst, nCount);
+    if (m_bVisualOn) {
+      std::memset(m_pVisual + nFirst, m_visualColour, nCount);
+      if (m_pVisualOwners) FillOwners(m_pVisualOwners + nFirst, nCount);
+    }
+    if (m_bPriorityOn) {
+      std::memset(m_pPriority + nFirst, m_priorityColour, nCount);
+      // One array for both screens has its owners already.
+      if (m_pPriorityOwners && !(m_bVisualOn && m_pPriorityOwners == m_pVisualOwners)) {
+        FillOwners(m_pPriorityOwners + nFirst, nCount);
+      }
+    }
   }
 
   // Both ends are clamped to the screen first.
@@ -70,7 +85,8 @@ private:
 
   std::uint8_t* m_pVisual;
   std::uint8_t* m_pPriority;
-  std::int32_t* m_pOwners;
+  std::int32_t* m_pVisualOwners;
+  std::int32_t* m_pPriorityOwners;
   std::int32_t m_nOwner;
   bool m_bVisualOn;
   bool m_bPriorityOn;

@@ -23,9 +23,10 @@
 
 namespace {
 
-// The request's copies, the size it leads to and the interpreter's room for it
-// above; the pointer and the note on a fill below, where their longer texts have room.
-constexpr std::array<int, 5> STATUS_PART_WEIGHTS = {44, 56, 150, -40, 60};
+// One row, so that the window keeps one height: the request's copies, the
+// size it leads to, the interpreter's room for it, the pointer, and the note
+// on a fill; a text that does not fit is cut and shown whole as a tooltip.
+constexpr std::array<int, 5> STATUS_PART_WEIGHTS = {28, 34, 50, 50, 38};
 constexpr const char* EXPORT_IMAGE_FILTER = "PNG Images (*.png)|*.png|All Files (*.*)|*.*||";
 
 }  // namespace
@@ -89,18 +90,19 @@ void CPictureFrame::BuildMenu() {
   pEdit->AppendMenu(MF_STRING | MF_GRAYED, ID_EDIT_REDO, FormatRedoMenuText(nullptr).c_str());
   AppendEditItems(*pEdit);
   CMenu* pView = m_menu.AppendPopup("&View");
-  pView->AppendMenu(MF_STRING, ID_VIEW_VISUAL, "&Visual Screen\tV");
-  pView->AppendMenu(MF_STRING, ID_VIEW_PRIORITY, "&Priority Screen\tP");
-  pView->AppendMenu(MF_STRING, ID_VIEW_BOTH, "&Both Screens\tB");
+  // The screens and the zooms are choices; drawing up to the selected command is on or off.
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_VISUAL, "&Visual Screen\tV");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_PRIORITY, "&Priority Screen\tP");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_BOTH, "&Both Screens\tB");
   pView->AppendMenu(MF_SEPARATOR);
   pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_IN, "Zoom &In\tCtrl++");
   pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_OUT, "Zoom &Out\tCtrl+-");
-  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1, "Zoom &1");
-  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1 + 1, "Zoom &2");
-  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1 + 2, "Zoom &3");
-  pView->AppendMenu(MF_STRING, ID_VIEW_ZOOM_1 + 3, "Zoom &4");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_ZOOM_1, "Zoom &1");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_ZOOM_1 + 1, "Zoom &2");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_ZOOM_1 + 2, "Zoom &3");
+  pView->AppendMenu(MF_STRING | MF_RADIOCHECK, ID_VIEW_ZOOM_1 + 3, "Zoom &4");
   pView->AppendMenu(MF_SEPARATOR);
-  pView->AppendMenu(MF_STRING, ID_VIEW_DRAW_UP_TO_SELECTED, "&Draw up to the selected command");
+  pView->AppendMenu(MF_STRING | MF_CHECKABLE, ID_VIEW_DRAW_UP_TO_SELECTED, "&Draw up to the selected command");
   UpdateMenuChecks();
 }
 
@@ -118,22 +120,26 @@ BOOL CPictureFrame::CreateOwnedBy(CWnd& owner, std::function<void(bool bBackward
 void CPictureFrame::UpdateTitle() { SetWindowText(FormatPictureWindowTitle(m_document.GetDisplayName()).c_str()); }
 
 void CPictureFrame::OnDocumentChanged(unsigned nHint) {
-  if (nHint & DOC_CHANGED_PICTURE) UpdateTitle();
+  if (nHint & DOC_CHANGED_PICTURE) {
+    UpdateTitle();
+    // The pixel under the pointer was one of the picture before.
+    m_pointer.reset();
+  }
   m_windowNote.clear();
   // The guidance and result texts are the main dialog's alone.
-  if (nHint & ~DOC_CHANGED_INFORMATION) Refresh();
+  if (nHint & ~DOC_CHANGED_INFORMATION) Refresh(nHint & DOC_CHANGED_PICTURE ? ProgressWork::Opening : ProgressWork::Drawing);
 }
 
 void CPictureFrame::ShowWithoutFocus() {
   if (!IsWindowVisible()) ShowWindow(SW_SHOWNOACTIVATE);
 }
 
-void CPictureFrame::Refresh() {
+void CPictureFrame::Refresh(ProgressWork work) {
   // A drawing of millions of commands shows its progress: the request's, when
   // the picture changed by one, else a progress of the drawing's own.
   CRequestProgress* pProgress = m_document.GetChangeProgress();
   std::optional<CRepeatProgress> ownProgress;
-  if (pProgress == nullptr) pProgress = &ownProgress.emplace(this);
+  if (pProgress == nullptr) pProgress = &ownProgress.emplace(this, work);
   SceneRequest request;
   // Lines picked apart are marked nowhere: they are no run.
   const LineSelection& selection = m_document.GetSelection();
@@ -204,7 +210,7 @@ void CPictureFrame::UpdateStatus() {
   const PreviewTexts preview = DescribePreview(m_document.GetPreview(), m_document.GetCommandList().GetByteSize());
   const std::optional<std::int32_t> nJustMade = m_document.GetJustMadeCount();
   SetStatusText(STATUS_COPIES, (nJustMade ? FormatMadeCopiesText(*nJustMade) : preview.copies).c_str());
-  if (m_pointer) {
+  if (m_pointer && IsPictureShown()) {
     const std::size_t nPixel = static_cast<std::size_t>(m_pointer->y * SCREEN_WIDTH + m_pointer->x);
     SetStatusText(STATUS_POINTER, FormatPointerText(m_pointer->x, m_pointer->y, m_pScene->screens.visual[nPixel],
                                                     m_pScene->screens.priority[nPixel])
@@ -253,7 +259,8 @@ void CPictureFrame::OnViewMouseMove(CPoint point) {
 void CPictureFrame::OnViewClick(CPoint point, bool bExtend) {
   const std::optional<ImagePoint> pixel = PicturePointAt(point);
   if (!pixel) return;
-  const std::int32_t nOwner = m_pScene->owners[static_cast<std::size_t>(pixel->y * SCREEN_WIDTH + pixel->x)];
+  const PictureScreen screen = PictureScreenAt(m_screens, m_view.GetScale(), point.x);
+  const std::int32_t nOwner = CommandSeenAt(*m_pScene, screen, pixel->x, pixel->y);
   if (nOwner == NO_COMMAND) return;
   bExtend ? m_document.ExtendSelectionTo(nOwner) : m_document.Select(nOwner);
 }
@@ -300,12 +307,14 @@ void CPictureFrame::SayInStatus(std::string note) {
 
 void CPictureFrame::OnEditUndo() {
   ShowOutcomeMessages(
-      RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Undo(pProgress); }));
+      RunWithProgress(this, ProgressWork::Undoing,
+                      [this](CRequestProgress* pProgress) { return m_document.Undo(pProgress); }));
 }
 
 void CPictureFrame::OnEditRedo() {
   ShowOutcomeMessages(
-      RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Redo(pProgress); }));
+      RunWithProgress(this, ProgressWork::Redoing,
+                      [this](CRequestProgress* pProgress) { return m_document.Redo(pProgress); }));
 }
 
 void CPictureFrame::OnEditCommand(UINT nID) {

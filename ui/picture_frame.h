@@ -21,6 +21,7 @@
 #include "ui/picture_image.h"
 #include "ui/picture_view.h"
 #include "ui/resources/resource_ids.h"
+#include "ui/repeat_progress.h"
 #include "ui/window_pair_placement.h"
 
 class CPictureDoc;
@@ -60,14 +61,16 @@ public:
   CPictureView& GetView() { return m_view; }
 
   void OnViewMouseMove(CPoint point);
-  // A click selects the command that drew the pixel; with Shift it extends the selected run to it.
+  // A click selects the last command that drew the pixel on the screen
+  // clicked; with Shift it extends the selected run to it.
   void OnViewClick(CPoint point, bool bExtend = false);
 
 private:
   void BuildMenu();
   void UpdateTitle();
-  // Everything the window shows, from the document.
-  void Refresh();
+  // Everything the window shows, from the document; a long drawing shows its
+  // progress under the name of the work it is part of.
+  void Refresh(ProgressWork work = ProgressWork::Drawing);
   void ShowScene();
   void UpdateStatus();
   // A word of the window's own in the note part, such as where an export

@@ -99,6 +99,18 @@ std::optional<ImagePoint> PicturePointOf(const IndexedImage& image, ImageScale s
   return point;
 }
 
+PictureScreen PictureScreenAt(PictureScreenChoice choice, ImageScale scale, int x) {
+  switch (choice) {
+    case PictureScreenChoice::Visual:
+      return PictureScreen::Visual;
+    case PictureScreenChoice::Priority:
+      return PictureScreen::Priority;
+    case PictureScreenChoice::Both:
+      break;
+  }
+  return x < SCREEN_WIDTH * scale.x ? PictureScreen::Visual : PictureScreen::Priority;
+}
+
 std::string PictureNoticeOf(bool bOpen, const std::string& readFailure) {
   if (!bOpen) return "No picture is open. Click Open in the Quorvel window to open one.";
   if (!readFailure.empty()) return "No picture is shown. " + readFailure;

@@ -51,6 +51,8 @@ std::vector<std::uint8_t> CalmMarksOf(const std::array<std::uint8_t, SCREEN_PIXE
 
 // The picture pixel under point (x, y) of the view, whichever screen it is on.
 std::optional<ImagePoint> PicturePointOf(const IndexedImage& image, ImageScale scale, int x, int y);
+// The screen that column x of the view shows: with both, the visual screen is the left one.
+PictureScreen PictureScreenAt(PictureScreenChoice choice, ImageScale scale, int x);
 
 // What the window shows instead of a picture: that none is open yet, or that
 // the file opened could not be read as one (readFailure says why); empty

@@ -158,15 +158,18 @@ void CQuorvelDlg::HandFieldToDocument(RepeatField field) {
 }
 
 void CQuorvelDlg::OnRepeat() {
-  ShowOutcome(RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Repeat(pProgress); }));
+  ShowOutcome(RunWithProgress(this, ProgressWork::Repeating,
+                              [this](CRequestProgress* pProgress) { return m_document.Repeat(pProgress); }));
 }
 
 void CQuorvelDlg::OnUndo() {
-  ShowOutcome(RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Undo(pProgress); }));
+  ShowOutcome(RunWithProgress(this, ProgressWork::Undoing,
+                              [this](CRequestProgress* pProgress) { return m_document.Undo(pProgress); }));
 }
 
 void CQuorvelDlg::OnRedo() {
-  ShowOutcome(RunWithProgress(this, [this](CRequestProgress* pProgress) { return m_document.Redo(pProgress); }));
+  ShowOutcome(RunWithProgress(this, ProgressWork::Redoing,
+                              [this](CRequestProgress* pProgress) { return m_document.Redo(pProgress); }));
 }
 
 void CQuorvelDlg::OnDeleteLines() { ShowOutcome(RunEditCommand(m_document, ID_EDIT_DELETE)); }

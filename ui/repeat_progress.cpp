@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/windows/event_pump.h"
+#include "platform/windows/win_app.h"
 #include "document/notice_texts.h"
 #include "ui/resources/resource_ids.h"
 
@@ -23,7 +24,24 @@ RepeatProgressObserver& ProgressObserver() {
 
 }  // namespace
 
-CRepeatProgress::CRepeatProgress(CWnd* pOwner) : m_pOwner(pOwner), m_start(std::chrono::steady_clock::now()) {}
+const char* ProgressTitleOf(ProgressWork work) {
+  switch (work) {
+    case ProgressWork::Opening:
+      return "Opening";
+    case ProgressWork::Drawing:
+      return "Drawing";
+    case ProgressWork::Repeating:
+      return "Repeating";
+    case ProgressWork::Undoing:
+      return "Undoing";
+    case ProgressWork::Redoing:
+      return "Redoing";
+  }
+  return "";
+}
+
+CRepeatProgress::CRepeatProgress(CWnd* pOwner, ProgressWork work)
+    : m_pOwner(pOwner), m_work(work), m_start(std::chrono::steady_clock::now()) {}
 
 CRepeatProgress::~CRepeatProgress() { Close(); }
 
@@ -60,9 +78,20 @@ bool CRepeatProgress::IsDue() {
   return true;
 }
 
+// The window stands over the one that has the keyboard, which takes it back
+// when the window goes; before any has it, as at start, that is the main window.
+CWnd* CRepeatProgress::KeyboardOwner() const {
+  if (CWnd* pActive = CWnd::GetActiveWindow()) return pActive;
+  if (AfxGetApp() != nullptr && AfxGetApp()->m_pMainWnd != nullptr && AfxGetApp()->m_pMainWnd->IsAttached()) {
+    return AfxGetApp()->m_pMainWnd;
+  }
+  return m_pOwner;
+}
+
 void CRepeatProgress::Show() {
   m_pDlg = std::make_unique<CRepeatProgressDlg>();
-  m_pDlg->CreateBlockingOthers(IDD_REPEAT_PROGRESS, m_pOwner);
+  m_pDlg->CreateBlockingOthers(IDD_REPEAT_PROGRESS, KeyboardOwner());
+  m_pDlg->SetWindowText(ProgressTitleOf(m_work));
   m_pDlg->SetPhase(m_phase);
   m_bShown = true;
 }
@@ -80,8 +109,9 @@ void CRepeatProgress::Close() {
   m_pDlg.reset();
 }
 
-DocOutcome RunWithProgress(CWnd* pOwner, const std::function<DocOutcome(CRequestProgress*)>& request) {
-  CRepeatProgress progress(pOwner);
+DocOutcome RunWithProgress(CWnd* pOwner, ProgressWork work,
+                           const std::function<DocOutcome(CRequestProgress*)>& request) {
+  CRepeatProgress progress(pOwner, work);
   DocOutcome outcome = request(&progress);
   progress.Close();
   return outcome;

@@ -20,9 +20,14 @@
 
 class CWnd;
 
+// What the progress window reports on, which its title names.
+enum class ProgressWork { Opening, Drawing, Repeating, Undoing, Redoing };
+// "Opening", "Drawing", "Repeating", "Undoing", "Redoing".
+const char* ProgressTitleOf(ProgressWork work);
+
 class CRepeatProgress : public CRequestProgress {
 public:
-  explicit CRepeatProgress(CWnd* pOwner);
+  CRepeatProgress(CWnd* pOwner, ProgressWork work);
   ~CRepeatProgress() override;
   CRepeatProgress(const CRepeatProgress&) = delete;
   CRepeatProgress& operator=(const CRepeatProgress&) = delete;
@@ -40,9 +45,11 @@ private:
   // once the request has run longer than the delay.
   bool IsDue();
   void Show();
+  CWnd* KeyboardOwner() const;
   void Update(const std::string& text);
 
   CWnd* m_pOwner;
+  ProgressWork m_work;
   std::chrono::steady_clock::time_point m_start;
   std::chrono::steady_clock::time_point m_lastUpdate;
   std::unique_ptr<CRepeatProgressDlg> m_pDlg;
@@ -53,7 +60,8 @@ private:
 
 // Carries out a request, an undo or a redo of the document under a progress
 // window over pOwner, and closes the window before the outcome is shown.
-DocOutcome RunWithProgress(CWnd* pOwner, const std::function<DocOutcome(CRequestProgress*)>& request);
+DocOutcome RunWithProgress(CWnd* pOwner, ProgressWork work,
+                           const std::function<DocOutcome(CRequestProgress*)>& request);
 
 // How long a request runs before its progress shows; gives the delay it replaces.
 std::chrono::steady_clock::duration SetRepeatProgressDelay(std::chrono::steady_clock::duration delay);

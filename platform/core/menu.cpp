@@ -8,7 +8,7 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT nIDNewItem, const char* lpszNewItem) {
     m_items.push_back({MF_SEPARATOR, 0, {}, nullptr});
     return TRUE;
   }
-  m_items.push_back({nFlags & (MF_GRAYED | MF_CHECKED), nIDNewItem, lpszNewItem == nullptr ? "" : lpszNewItem, nullptr});
+  m_items.push_back({nFlags & (MF_GRAYED | MF_CHECKED | MF_RADIOCHECK | MF_CHECKABLE), nIDNewItem, lpszNewItem == nullptr ? "" : lpszNewItem, nullptr});
   return TRUE;
 }
 

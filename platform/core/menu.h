@@ -16,10 +16,15 @@ constexpr UINT MF_GRAYED = 0x0001;
 constexpr UINT MF_CHECKED = 0x0008;
 constexpr UINT MF_POPUP = 0x0010;
 constexpr UINT MF_BYCOMMAND = 0x0000;
+// Shown as one of a choice, with a radio mark: the neighbouring radio items
+// between two separators are the choice.
+constexpr UINT MF_RADIOCHECK = 0x0200;
+// Shown as an item that is on or off, with its check box from the start.
+constexpr UINT MF_CHECKABLE = 0x4000;
 
 class CMenu {
 public:
-  // MF_STRING, MF_SEPARATOR, with MF_GRAYED and MF_CHECKED.
+  // MF_STRING, MF_SEPARATOR, with MF_GRAYED, MF_CHECKED, MF_RADIOCHECK and MF_CHECKABLE.
   BOOL AppendMenu(UINT nFlags, UINT nIDNewItem = 0, const char* lpszNewItem = nullptr);
   // A pop-up menu of its own, owned by this one, behind an item with the text.
   CMenu* AppendPopup(const char* lpszNewItem);
@@ -38,7 +43,8 @@ public:
   UINT GetMenuItemID(int nPos) const;
   // The text of item nPos; empty for a separator.
   CString GetMenuItemText(int nPos) const;
-  // MF_STRING, MF_SEPARATOR or MF_POPUP for item nPos, with MF_GRAYED and MF_CHECKED.
+  // MF_STRING, MF_SEPARATOR or MF_POPUP for item nPos, with MF_GRAYED,
+  // MF_CHECKED, MF_RADIOCHECK and MF_CHECKABLE.
   UINT GetMenuState(int nPos) const;
   // Back to the window system's own commands only, those a window of this
   // style offers: Move and Close, and Minimize where it has a minimize box.

@@ -7,6 +7,7 @@
 #include "platform/windows/dispatch.h"
 #include "platform/core/messages.h"
 #include "platform/core/resources.h"
+#include "platform/windows/keyboard_window.h"
 #include "platform/windows/test_seams.h"
 #include "platform/windows/win_app.h"
 
@@ -55,7 +56,7 @@ BOOL CDialog::CreateAndShow(UINT nIDTemplate, CWnd* pParentWnd, bool bBlockOther
   if (bSetFocus) window->FocusFirstTabStop();
   if (bBlockOthers) window->setWindowModality(Qt::ApplicationModal);
   window->show();
-  window->activateWindow();
+  ActivateWindow(window);
   return TRUE;
 }
 
@@ -80,7 +81,7 @@ void CDialog::DestroyWindow() {
   if (window == nullptr) return;
   QWidget* owner = window->parentWidget();
   delete window;
-  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+  if (owner != nullptr && owner->isVisible()) ActivateWindow(owner);
 }
 
 void CDialog::EndDialog(int nResult) {

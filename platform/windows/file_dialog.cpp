@@ -9,6 +9,7 @@
 
 #include "platform/core/default_extension.h"
 #include "platform/core/file_filter.h"
+#include "platform/windows/keyboard_window.h"
 #include "platform/windows/test_seams.h"
 #include "platform/windows/win_app.h"
 #include "platform/windows/wnd.h"
@@ -34,7 +35,7 @@ QWidget* ParentWidget(const CWnd* pParentWnd) {
   if (parent == nullptr && AfxGetApp() != nullptr) parent = AfxGetApp()->m_pMainWnd;
   CWndPeer* peer = CWndPeer::Of(parent);
   if (peer != nullptr) return peer->m_pWidget->window();
-  return QApplication::activeWindow();
+  return KeyboardWindow();
 }
 
 std::optional<std::string> ShowChooser(bool bOpen, const FileDialogRequest& request, const CString& initialName,
@@ -58,7 +59,7 @@ std::optional<std::string> ShowChooser(bool bOpen, const FileDialogRequest& requ
   const QPointer<QWidget> owner = parent;
   const bool bAccepted = chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty();
   // The owner takes the keyboard back, also where no window manager hands it back.
-  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+  if (owner != nullptr && owner->isVisible()) ActivateWindow(owner);
   if (!bAccepted) return std::nullopt;
   return chooser.selectedFiles().first().toStdString();
 }

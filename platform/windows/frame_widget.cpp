@@ -1,5 +1,6 @@
 #include "platform/windows/frame_widget.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include "platform/core/menu.h"
 #include "platform/core/messages.h"
 #include "platform/core/window_placement.h"
+#include "platform/windows/keyboard_window.h"
 #include "platform/windows/status_part_widget.h"
 
 namespace {
@@ -52,8 +54,10 @@ void CFrameWidget::SendCommand(UINT nID) {
 }
 
 void CFrameWidget::AddMenuItems(const CMenu& menu, QMenu* target) {
+  QActionGroup* choice = nullptr;
   for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
     const UINT nState = menu.GetMenuState(i);
+    if (!(nState & MF_RADIOCHECK)) choice = nullptr;
     if (nState & MF_SEPARATOR) {
       target->addSeparator();
     } else if (const CMenu* pPopup = menu.GetSubMenu(i)) {
@@ -63,6 +67,14 @@ void CFrameWidget::AddMenuItems(const CMenu& menu, QMenu* target) {
       QAction* action = target->addAction(QString::fromStdString(menu.GetMenuItemText(i)));
       // Keys reach the commands through the accelerator table, never through the action.
       action->setShortcutContext(Qt::WidgetShortcut);
+      action->setCheckable((nState & (MF_RADIOCHECK | MF_CHECKABLE)) != 0);
+      if (nState & MF_RADIOCHECK) {
+        if (choice == nullptr) choice = new QActionGroup(target);
+        // Exclusive, so that the style draws radio marks; the window still
+        // decides what is chosen, through CheckMenuItem.
+        choice->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        choice->addAction(action);
+      }
       QObject::connect(action, &QAction::triggered, this, [this, nID] { SendCommand(nID); });
       QObject::connect(action, &QAction::hovered, this, [this, nID] {
         DispatchMessage(Peer(), WM_MENUSELECT, MAKEWPARAM(static_cast<WORD>(nID), 0), 0);
@@ -142,22 +154,19 @@ void CFrameWidget::CreateStatusParts(const std::vector<int>& weights) {
     const int nStretch = weight == 0 ? 1 : std::abs(weight);
     row->addWidget(part, nStretch);
     m_rows.back().parts.push_back(static_cast<int>(m_parts.size()));
-    m_rows.back().weights.push_back(nStretch);
     m_parts.push_back(part);
     if (weight == 0) row = nullptr;
   }
   m_pLayout->addWidget(m_pStatusBar);
 }
 
-int CFrameWidget::StatusBarHeightFor(int nWidth) const {
+// Every part is one line high, whatever its text and width.
+int CFrameWidget::StatusBarHeight() const {
   if (m_pStatusBar == nullptr) return 0;
   int nHeight = 2 * STATUS_MARGIN + STATUS_SPACING * std::max(static_cast<int>(m_rows.size()) - 1, 0);
   for (const StatusRow& row : m_rows) {
-    const std::vector<int> widths = ShareRowByWeights(nWidth - 2 * STATUS_MARGIN, STATUS_SPACING, row.weights);
     int nRowHeight = 0;
-    for (std::size_t i = 0; i < row.parts.size(); ++i) {
-      nRowHeight = std::max(nRowHeight, m_parts[static_cast<std::size_t>(row.parts[i])]->HeightForWidth(widths[i]));
-    }
+    for (const int nPart : row.parts) nRowHeight = std::max(nRowHeight, m_parts[static_cast<std::size_t>(nPart)]->Height());
     nHeight += nRowHeight;
   }
   return nHeight;
@@ -170,7 +179,7 @@ QSize CFrameWidget::OuterSizeForView(QSize view) const {
                                               {inside.x(), inside.y(), inside.width(), inside.height()});
   const int nMenuBar = m_pMenuBar == nullptr ? 0 : m_pMenuBar->heightForWidth(view.width());
   const PlacementSize size = FrameOuterSizeFor({view.width(), view.height()}, std::max(nMenuBar, 0),
-                                               StatusBarHeightFor(view.width()), margins);
+                                               StatusBarHeight(), margins);
   return {size.width, size.height};
 }
 
@@ -213,7 +222,7 @@ bool CFrameWidget::event(QEvent* event) {
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* previous = modal != nullptr && modal != this ? modal : m_pHandBackTo.data();
     m_pHandBackTo = nullptr;
-    if (previous != nullptr && previous->isVisible()) previous->activateWindow();
+    if (previous != nullptr && previous->isVisible()) ActivateWindow(previous);
   } else if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
     m_pHandBackTo = nullptr;
   }

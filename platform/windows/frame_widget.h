@@ -46,14 +46,13 @@ protected:
   bool event(QEvent* event) override;
 
 private:
-  // The parts of one row of the status bar and their weights.
+  // The parts of one row of the status bar.
   struct StatusRow {
     std::vector<int> parts;
-    std::vector<int> weights;
   };
 
   void AddMenuItems(const CMenu& menu, QMenu* target);
-  int StatusBarHeightFor(int nWidth) const;
+  int StatusBarHeight() const;
   void SendCommand(UINT nID);
   // The command the accelerator table gives the key, or 0.
   WORD AcceleratorCommandOf(const QKeyEvent& event);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/windows/frame_widget.h"
+#include "platform/windows/keyboard_window.h"
 #include "platform/windows/status_part_widget.h"
 #include "platform/core/messages.h"
 
@@ -88,7 +89,7 @@ BOOL CFrameWnd::ShowWindow(int nCmdShow) {
       window->setAttribute(Qt::WA_ShowWithoutActivating, false);
       window->show();
       window->raise();
-      window->activateWindow();
+      ActivateWindow(window);
       window->setAttribute(Qt::WA_ShowWithoutActivating, true);
       break;
   }

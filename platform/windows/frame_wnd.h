@@ -32,8 +32,9 @@ public:
   // A status bar whose parts share its width by their weights, so the bar
   // never widens the window; a part of weight 0 begins a row of its own
   // below and fills it, and a part of weight -w begins a row below that the
-  // parts after it share, itself with weight w. A text too long for its part
-  // wraps onto more lines, and the bar and the window grow to show it whole.
+  // parts after it share, itself with weight w. Each row is one line high: a
+  // text too long for its part is cut with "…" and shown whole as the part's
+  // tooltip, so that no text changes the window's height.
   BOOL CreateStatusBar(std::span<const int> partWeights);
   void SetStatusText(int nPart, const char* lpszText);
   CString GetStatusText(int nPart) const;
@@ -45,9 +46,9 @@ public:
   BOOL IsWindowVisible() const;
   // Fits the window to its view and bars, after the view changed size.
   void RecalcLayout();
-  // The outer size the window takes around a view of viewSize: its menu bar,
-  // its status bar with the texts it now holds, wrapped at that width, and
-  // the window manager's frame once it is known. For placing the window
+  // The outer size the window takes around a view of viewSize: its menu bar
+  // (wrapped at that width), its status bar and the window manager's frame
+  // once it is known. For placing the window
   // before its view changes.
   CSize CalcWindowSize(CSize viewSize) const;
 

@@ -1,53 +1,35 @@
 #include "platform/windows/status_part_widget.h"
 
+#include <QFontMetrics>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 constexpr int TEXT_MARGIN = 2;
 constexpr QRgb WARNING_COLOUR = 0xC00000;
 
-// Lays the text out in lines of nWidth pixels and gives its height; draws it at origin when painter is given.
-qreal LayOutText(const QString& text, const QFont& font, int nWidth, QPainter* painter, QPointF origin) {
-  QTextLayout layout(text, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  layout.setTextOption(option);
-  qreal height = 0;
-  layout.beginLayout();
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-    line.setLineWidth(std::max(nWidth, 1));
-    line.setPosition(QPointF(0, height));
-    height += line.height();
-  }
-  layout.endLayout();
-  if (painter != nullptr) layout.draw(painter, origin);
-  return height;
-}
-
 }  // namespace
 
-int WrappedTextHeight(const QString& text, const QFont& font, int nWidth) {
-  const int nLineHeight = QFontMetrics(font).height();
-  return std::max(static_cast<int>(std::ceil(LayOutText(text, font, nWidth, nullptr, {}))), nLineHeight);
+QString FitStatusText(const QString& text, const QFont& font, int nWidth) {
+  return QFontMetrics(font).elidedText(text, Qt::ElideRight, std::max(nWidth, 0));
 }
 
 CStatusPartWidget::CStatusPartWidget(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  // The weights share the bar's width; the height follows the text.
-  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Minimum);
-  FitHeightToText();
+  // The weights share the bar's width; the height is one line's.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+  FitToText();
 }
 
 void CStatusPartWidget::SetText(const QString& text) {
   if (text == m_text) return;
   m_text = text;
-  FitHeightToText();
+  FitToText();
   update();
 }
+
+QString CStatusPartWidget::ShownText() const { return FitStatusText(m_text, font(), TextRect().width()); }
 
 void CStatusPartWidget::SetWarning(bool bWarning) {
   if (bWarning == m_bWarning) return;
@@ -55,7 +37,7 @@ void CStatusPartWidget::SetWarning(bool bWarning) {
   QFont bold = font();
   bold.setBold(bWarning);
   setFont(bold);
-  FitHeightToText();
+  FitToText();
   update();
 }
 
@@ -65,17 +47,21 @@ QRect CStatusPartWidget::TextRect() const {
 
 void CStatusPartWidget::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  FitHeightToText();
+  FitToText();
 }
 
-int CStatusPartWidget::HeightForWidth(int nWidth) const {
-  const QRect text = TextRect();
-  return WrappedTextHeight(m_text, font(), nWidth - (width() - text.width())) + height() - text.height();
+int CStatusPartWidget::Height() const {
+  // A bold warning is no higher than the plain text on most fonts, but never lower.
+  QFont bold = font();
+  bold.setBold(true);
+  const int nLine = std::max(QFontMetrics(font()).height(), QFontMetrics(bold).height());
+  return nLine + 2 * TEXT_MARGIN + 2 * frameWidth();
 }
 
-void CStatusPartWidget::FitHeightToText() {
-  const int nHeight = HeightForWidth(width());
-  if (nHeight != minimumHeight()) setMinimumHeight(nHeight);
+void CStatusPartWidget::FitToText() {
+  if (height() != Height() || minimumHeight() != Height()) setFixedHeight(Height());
+  const QString shown = ShownText();
+  setToolTip(shown == m_text ? QString() : m_text);
 }
 
 void CStatusPartWidget::paintEvent(QPaintEvent* event) {
@@ -84,5 +70,5 @@ void CStatusPartWidget::paintEvent(QPaintEvent* event) {
   painter.setPen(m_bWarning ? QColor(WARNING_COLOUR) : palette().color(QPalette::WindowText));
   const QRect area = TextRect();
   painter.setClipRect(area);
-  LayOutText(m_text, font(), area.width(), &painter, area.topLeft());
+  painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ShownText());
 }

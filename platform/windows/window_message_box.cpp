@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "platform/core/message_box.h"
+#include "platform/windows/keyboard_window.h"
 #include "platform/windows/test_seams.h"
 #include "platform/windows/win_app.h"
 
@@ -16,8 +17,7 @@ constexpr UINT MB_ICONMASK = 0x00F0;
 
 QWidget* ActiveWindow() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
-  if (QWidget* active = QApplication::activeWindow()) return active;
-  return nullptr;
+  return KeyboardWindow();
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ int ShowWindowMessageBox(const std::string& text, UINT nType) {
   box.setWindowModality(owner != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
   box.exec();
   // The owner takes the keyboard back, also where no window manager hands it back.
-  if (owner != nullptr && owner->isVisible()) owner->activateWindow();
+  if (owner != nullptr && owner->isVisible()) ActivateWindow(owner);
   return IDOK;
 }
 

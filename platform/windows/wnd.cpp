@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "platform/windows/dispatch.h"
+#include "platform/windows/keyboard_window.h"
 #include "platform/windows/peer_widget.h"
 
 CWnd::CWnd() = default;
@@ -43,7 +44,13 @@ void CWnd::SetActiveWindow() {
   if (m_pPeer == nullptr) return;
   QWidget* window = m_pPeer->m_pWidget->window();
   window->raise();
-  window->activateWindow();
+  ActivateWindow(window);
+}
+
+CWnd* CWnd::GetActiveWindow() {
+  QWidget* window = KeyboardWindow();
+  CWndPeer* peer = window == nullptr ? nullptr : CWndPeer::OfWidget(window);
+  return peer == nullptr ? nullptr : peer->Target();
 }
 
 CWnd* CWnd::GetFocus() {

@@ -29,6 +29,10 @@ public:
   // Brings the window's top-level window to the front and asks for the
   // keyboard for it, as a click on its title bar does.
   void SetActiveWindow();
+  // The top-level window of the application that has the keyboard, or the one
+  // just asked to take it while the window system has not answered; nullptr
+  // when neither.
+  static CWnd* GetActiveWindow();
   int GetDlgCtrlID() const;
   CWnd* GetDlgItem(int nID) const;
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -266,6 +266,26 @@ close_chooser_with Open key --delay 50 Return
 wait_for 10 "the picture window's title" picture_title_is "Picture - picture.001"
 check_picture_view Open
 
+picture_window_size() {
+  xwininfo -id "$picture_window" | sed -n 's/^ *\(Width\|Height\): *//p' | tr '\n' x
+}
+
+# The pointer over the picture, with its position and colours in the status
+# bar, and off it again: the picture window keeps its size.
+check_hover_keeps_size() {
+  local size step
+  size=$(picture_window_size)
+  for step in 1 40 80 120 160 200 240 280 330; do
+    xdotool mousemove --window "$picture_window" $((step * 2)) $((20 + step))
+    sleep 0.05
+  done
+  xdotool mousemove --window "$main" 10 10
+  sleep 0.3
+  [ "$(picture_window_size)" = "$size" ] || fail "hovering over the picture resized its window from $size to $(picture_window_size)"
+  echo "hovering over the picture left its window at ${size%x}"
+}
+check_hover_keeps_size
+
 # The first line of the list (7, 51, 142, 178), then Down to the fill at offset 7.
 click_first_line() {
   xdotool mousemove --window "$main" $((40 * win_width / 298)) $((51 * win_height / 236 + 6)) click 1
@@ -276,8 +296,14 @@ xdotool key --delay 80 Down Down Down
 
 # set_field MNEMONIC TEXT: the field's text replaced as a user types it.
 set_field() {
+  local text=$2
   xdotool key --delay 80 "alt+$1" End BackSpace BackSpace BackSpace BackSpace
-  xdotool type --delay 50 "$2"
+  # xdotool type takes a leading minus for an option of its own.
+  if [ "${text#-}" != "$text" ]; then
+    xdotool key minus
+    text=${text#-}
+  fi
+  xdotool type --delay 50 "$text"
 }
 
 # Alt+X: x offset; Alt+R: don't draw right of x. The fields hold their defaults.
@@ -347,6 +373,14 @@ click_at_units 266 222
 wait_for 20 "the picture to hold the copies of the run picked by the mouse" picture_size_is 48
 echo "a run picked with Shift+click repeated (rows of $row_height pixels)"
 
+# The request for the long picture further down, while the fields take keys
+# and a small picture is open: in the long one each keystroke would draw the
+# preview anew, and a key that comes while the progress window shows is its
+# own. One copy a pixel up and left, as far as a line's corner at (1, 1) can go.
+set_field x -1
+set_field y -1
+set_field m 1
+
 picture_chooser_has_keyboard() {
   [ "$(xdotool getwindowname "$(xdotool getwindowfocus)")" = "Open Picture - mygame" ]
 }
@@ -373,6 +407,64 @@ wait_for 10 "the picture window's title for the game's picture" picture_title_is
 check_picture_view "the picture chooser" "$game" --picture 2
 
 if [ "$mode" = openbox ]; then check_views_stay_on_screen; fi
+
+# At zoom 1 the status bar's parts are narrowest: the pointer's text is cut,
+# and still the window keeps its size.
+xdotool mousemove --window "$picture_window" 20 40 click 1
+wait_for 10 "the picture window to take the keyboard" bash -c "[ \"\$(xdotool getwindowfocus)\" = $picture_window ]"
+view_key ctrl+minus 320
+check_hover_keeps_size
+
+# progress_window_is TITLE: a progress window of that title shows.
+progress_window_is() {
+  xdotool search --onlyvisible --name "^$1\$"
+}
+no_progress_window() {
+  ! xdotool search --onlyvisible --name '^(Opening|Drawing|Repeating|Undoing|Redoing)$'
+}
+
+box_has_keyboard() {
+  [ "$(xdotool getwindowname "$(xdotool getwindowfocus)")" = quorvel ]
+}
+
+# through_progress TITLE WHAT [box]: the work just started shows a progress
+# window of that title, and once it closes (and the message box that follows,
+# if any, with Enter) the keyboard is back in the main window.
+through_progress() {
+  wait_for 20 "a progress window titled $1 ($2)" progress_window_is "$1"
+  wait_for 60 "the progress window of $2 to close" no_progress_window
+  if [ "${3:-}" = box ]; then
+    wait_for 10 "the message box after $2" box_has_keyboard
+    xdotool key Return
+  fi
+  sleep 0.5  # a window that takes the keyboard late would take it by now
+  focused_window_is_main || fail "after the progress window of $2 the keyboard is in $(xdotool getwindowname \
+    "$(xdotool getwindowfocus)")"
+  echo "$2 showed a progress window titled $1; the keyboard is back in the main window"
+}
+
+# A picture whose drawing takes over a second: two million lines from (1, 1)
+# to (159, 166) and on to (10, 10), seven bytes each (yes ends each with the
+# last 10).
+long_picture="$work/picture.long"
+{
+  printf '\xF0\x01'
+  (yes $'\xF6\x01\x01\x9F\xA6\x0A' || true) | head -n 4000000  # yes ends on the broken pipe
+  printf '\xFF'
+} >"$long_picture"
+show_chooser
+xdotool type --delay 20 "$long_picture"
+xdotool key Return
+through_progress Opening "the Open of a long picture"
+picture_title_is "Picture - picture.long" || fail "the long picture did not open"
+# Its second line, a selection that marks a line drawn four million times.
+click_line 1 click 1
+through_progress Drawing "a selection in the long picture"
+long_size=$(stat -c %s "$long_picture")
+click_at_units 266 222
+# The box after the save says that the picture is too large for a game.
+through_progress Repeating "a Repeat in the long picture" box
+[ "$(stat -c %s "$long_picture")" -eq $((long_size + 7)) ] || fail "the Repeat in the long picture made no copy"
 
 # The centre of Quit (241, 7, 50, 14).
 click_at_units 266 14

@@ -1,5 +1,5 @@
-// The picture window's scene: the renderer's screens and owners, the marks of
-// the selected command, the picture drawn up to it, and the copies of a
+// The picture window's scene: the renderer's screens and owners, the command
+// a click on a pixel of each screen selects, the marks of the selected command, the picture drawn up to it, and the copies of a
 // preview drawn behind it exactly as the list draws them once they are made.
 
 #include <gtest/gtest.h>
@@ -16,7 +16,9 @@
 
 namespace {
 
-// Blue, a line along y 5, green, a fill at (10, 20) below the line, a line down x 30, the end.
+// Blue, a line along y 5, green, a fill at (10, 20) below the line, a line
+// down x 30, the end. It draws on the visual screen alone, so the renderer's
+// owners are those of the visual screen.
 const Bytes PICTURE = {0xF0, 0x01, 0xF6, 0x00, 0x05, 0x9F, 0x05, 0xF0, 0x02, 0xF8,
                        0x0A, 0x14, 0xF6, 0x1E, 0x00, 0x1E, 0x40, 0xFF};
 constexpr std::int32_t LINE = 1, FILL = 3, DOWN_LINE = 4;
@@ -38,7 +40,8 @@ TEST_F(PictureSceneTest, WithoutASelectionItIsTheRenderersPictureUnmarked) {
   RenderPicture(m_list, *m_pScreens, *m_pOwners);
   EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual);
   EXPECT_EQ(m_pScene->screens.priority, m_pScreens->priority);
-  EXPECT_EQ(m_pScene->owners, *m_pOwners);
+  EXPECT_EQ(m_pScene->visualOwners, *m_pOwners);
+  for (const std::int32_t nOwner : m_pScene->priorityOwners) ASSERT_EQ(nOwner, NO_COMMAND);
   for (const std::uint8_t mark : m_pScene->marked) ASSERT_EQ(mark, 0);
 }
 
@@ -57,14 +60,14 @@ TEST_F(PictureSceneTest, MarksAreThePixelsTheSelectedCommandPlotsEvenWhereLaterO
   // The down line crosses the line along y 5, which keeps its mark there.
   Build({LINE, false, nullptr});
   EXPECT_EQ(m_pScene->marked[5 * SCREEN_WIDTH + 30], 1);
-  EXPECT_EQ(m_pScene->owners[5 * SCREEN_WIDTH + 30], DOWN_LINE);
+  EXPECT_EQ(m_pScene->visualOwners[5 * SCREEN_WIDTH + 30], DOWN_LINE);
 }
 
 TEST_F(PictureSceneTest, DrawnUpToTheSelectedCommand) {
   Build({FILL, true, nullptr});
   RenderPicture(m_list, *m_pScreens, *m_pOwners, FILL);
   EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual);
-  EXPECT_EQ(m_pScene->owners, *m_pOwners);
+  EXPECT_EQ(m_pScene->visualOwners, *m_pOwners);
 }
 
 TEST_F(PictureSceneTest, PreviewCopiesDrawAsTheMadeCopiesWithOwnersOfTheSelectedCommand) {
@@ -98,7 +101,7 @@ TEST_F(PictureSceneTest, PreviewCopiesDrawAsTheMadeCopiesWithOwnersOfTheSelected
     for (std::size_t i = 0; i < m_pOwners->size(); ++i) {
       std::int32_t nExpected = (*m_pOwners)[i];
       if (nExpected > test.nSource) nExpected = nExpected <= test.nSource + nMade ? test.nSource : nExpected - nMade;
-      ASSERT_EQ(m_pScene->owners[i], nExpected) << test.nSource << ", pixel " << i;
+      ASSERT_EQ(m_pScene->visualOwners[i], nExpected) << test.nSource << ", pixel " << i;
     }
     RenderPicture(repeated, *m_pScreens, *m_pOwners, test.nSource + nMade);
     for (std::size_t i = 0; i < m_pOwners->size(); ++i) {
@@ -134,7 +137,7 @@ TEST_F(PictureSceneTest, CommandsMarkedBehindTheSelectedOneShareItsMarksAndKeepT
     BuildPictureScene(repeated, request, *m_pScene);
     RenderPicture(repeated, *m_pScreens, *m_pOwners);
     EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual);
-    EXPECT_EQ(m_pScene->owners, *m_pOwners);
+    EXPECT_EQ(m_pScene->visualOwners, *m_pOwners);
     RenderPicture(repeated, *m_pScreens, *m_pOwners, test.nSource + test.nCopies);
     for (std::size_t i = 0; i < m_pOwners->size(); ++i) {
       const bool bPlotted = (*m_pOwners)[i] >= test.nSource && (*m_pOwners)[i] <= test.nSource + test.nCopies;
@@ -195,7 +198,7 @@ TEST_F(PictureSceneTest, ARunsPreviewDrawsAsItsMadeCopiesWithTheRunsCommandsAsOw
       nExpected = nExpected < nRunEnd + nCopied ? run.nFirst + (nExpected - nRunEnd) % run.nLength
                                                 : nExpected - nCopied;
     }
-    ASSERT_EQ(m_pScene->owners[i], nExpected) << "pixel " << i;
+    ASSERT_EQ(m_pScene->visualOwners[i], nExpected) << "pixel " << i;
   }
   RenderPicture(repeated, *m_pScreens, *m_pOwners, nRunEnd + nCopied - 1);
   int nMarked = 0;
@@ -208,6 +211,47 @@ TEST_F(PictureSceneTest, ARunsPreviewDrawsAsItsMadeCopiesWithTheRunsCommandsAsOw
   // Drawn up to the run, the last copy is the last thing drawn.
   Build({run.nFirst, true, &copies, run.nLength});
   EXPECT_EQ(m_pScene->screens.visual, m_pScreens->visual);
+}
+
+// A click picks the last command that drew the pixel on the screen clicked:
+// what the other screen alone got is not seen there.
+TEST(CommandSeenAtTest, AClickSelectsTheLastCommandThatDrewThePixelOnTheScreenClicked) {
+  // 0: red; 1: priority 9; 2: a line along y 10 on both screens; 3: no visual;
+  // 4: a fill at (5, 20) of priority alone, below the line; 5: priority 6;
+  // 6: a line down x 40 of priority alone; 7: green; 8: no priority; 9: a pen
+  // plot at (80, 10) on the visual screen alone; the end.
+  const Bytes picture = {0xF0, 0x04, 0xF2, 0x09, 0xF6, 0x00, 0x0A, 0x9F, 0x0A, 0xF1, 0xF8, 0x05, 0x14,
+                         0xF2, 0x06, 0xF6, 0x28, 0x00, 0x28, 0xA7, 0xF0, 0x02, 0xF3, 0xFA, 0x50, 0x0A, 0xFF};
+  CTempFolder folder;
+  CPicCommandList list;
+  ASSERT_TRUE(LoadBytes(list, folder, picture));
+  auto pScene = std::make_unique<PictureScene>();
+  BuildPictureScene(list, {}, *pScene);
+  const struct {
+    PictureScreen screen;
+    int x, y;
+    std::int32_t nExpected;
+  } cases[] = {
+      {PictureScreen::Visual, 100, 10, 2},           // the line, on both screens
+      {PictureScreen::Priority, 100, 10, 2},
+      {PictureScreen::Visual, 5, 20, NO_COMMAND},    // the priority fill is not seen on the visual screen
+      {PictureScreen::Priority, 5, 20, 4},
+      {PictureScreen::Visual, 40, 10, 2},            // the priority line crosses the line
+      {PictureScreen::Priority, 40, 10, 6},
+      {PictureScreen::Visual, 40, 60, NO_COMMAND},   // the priority line below it
+      {PictureScreen::Priority, 40, 60, 6},
+      {PictureScreen::Visual, 80, 10, 9},            // the pen over the line, on the visual screen alone
+      {PictureScreen::Priority, 80, 10, 2},
+      {PictureScreen::Visual, 120, 150, NO_COMMAND}, // a corner nothing drew on
+      {PictureScreen::Priority, 120, 150, 4},        // but the fill spread to
+      {PictureScreen::Visual, -1, 10, NO_COMMAND},   // off the canvas
+      {PictureScreen::Priority, SCREEN_WIDTH, 10, NO_COMMAND},
+      {PictureScreen::Visual, 0, SCREEN_HEIGHT, NO_COMMAND},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(CommandSeenAt(*pScene, test.screen, test.x, test.y), test.nExpected)
+        << (test.screen == PictureScreen::Visual ? "visual" : "priority") << " (" << test.x << ", " << test.y << ")";
+  }
 }
 
 }  // namespace

@@ -125,6 +125,15 @@ TEST_F(CMnemonicTest, F1ShowsHowToRepeatACommand) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
   ASSERT_EQ(m_messages.size(), 1u);
   EXPECT_EQ(m_messages[0], QUORVEL_HELP_TEXT);
+  // How the program ends, as the keys above end it, and that nothing is lost on the way out.
+  const char* const endings[] = {
+      "Quit ends Quorvel",
+      "Escape",
+      "Enter while the focus is not on a button",
+      "Enter on Open or Repeat presses that button",
+      "every Repeat, undo and redo has already saved the picture",
+  };
+  for (const char* ending : endings) EXPECT_NE(m_messages[0].find(ending), std::string::npos) << ending;
 }
 
 enum class Caret { AtStart, AfterFirst, AtEnd, AllSelected };

@@ -81,7 +81,7 @@ TEST_F(CMarksTest, AfterRepeatTheCopiesJustMadeAreMarkedAndThePreviewWaitsForACh
   const ImageMarks& marks = Frame().GetView().GetMarks();
   for (const int y : {5, 15, 25, 35}) EXPECT_NE(marks.mask[static_cast<std::size_t>(y * SCREEN_WIDTH + 80)], 0) << y;
   EXPECT_EQ(marks.mask[45 * SCREEN_WIDTH + 80], 0);
-  EXPECT_EQ(Frame().GetScene().owners[25 * SCREEN_WIDTH + 80], LINE + 2);
+  EXPECT_EQ(Frame().GetScene().visualOwners[25 * SCREEN_WIDTH + 80], LINE + 2);
 
   // A change of a field brings the preview of the next request back.
   SetText(IDC_MAX_REPETITIONS, "2");

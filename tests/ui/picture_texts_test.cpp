@@ -196,4 +196,27 @@ TEST_F(PictureImageTest, PointUnderTheViewOnEitherScreen) {
   }
 }
 
+TEST(PictureScreenAtTest, TheViewsColumnTellsTheScreen) {
+  const struct {
+    PictureScreenChoice choice;
+    int nZoom;
+    int x;
+    PictureScreen expected;
+  } cases[] = {
+      {PictureScreenChoice::Visual, 2, 0, PictureScreen::Visual},
+      {PictureScreenChoice::Visual, 2, 639, PictureScreen::Visual},
+      {PictureScreenChoice::Priority, 1, 0, PictureScreen::Priority},
+      {PictureScreenChoice::Both, 2, 639, PictureScreen::Visual},  // the last column of the left screen
+      {PictureScreenChoice::Both, 2, 640, PictureScreen::Priority},
+      {PictureScreenChoice::Both, 1, 319, PictureScreen::Visual},
+      {PictureScreenChoice::Both, 1, 320, PictureScreen::Priority},
+      {PictureScreenChoice::Both, 3, 959, PictureScreen::Visual},
+      {PictureScreenChoice::Both, 3, 960, PictureScreen::Priority},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(PictureScreenAt(test.choice, PictureScaleOf(test.nZoom), test.x), test.expected)
+        << "zoom " << test.nZoom << ", column " << test.x;
+  }
+}
+
 }  // namespace

@@ -3,8 +3,11 @@
 // it, the preview's count against what Repeat makes, the file left alone by
 // a preview, F2, the View keys, and the dialog's keyboard left as it was.
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
@@ -192,6 +195,37 @@ TEST_F(CPictureWindowTest, ClickingAPixelSelectsTheLastCommandThatPlottedIt) {
     EXPECT_EQ(GetText(IDC_HEX_CODE), FormatHexCode(*pCommand));
     EXPECT_EQ(GetText(IDC_INFORMATION), GetRepeatGuidance(pCommand->GetOpcode()).text);
     EXPECT_TRUE(IsEnabled(IDC_REPEAT));
+  }
+}
+
+// Each view picks from the screen it shows: a fill of priority alone is
+// selected from the priority screen and never from the visual one, and with
+// both screens shown each half is its own screen.
+TEST_F(CPictureWindowTest, AClickSelectsFromTheScreenItLandsOn) {
+  // 0: red; 1: a line along y 5; 2: priority 9; 3: no visual; 4: a fill at (10, 20) of priority alone.
+  Open({0xF0, 0x04, 0xF6, 0x00, 0x05, 0x9F, 0x05, 0xF2, 0x09, 0xF1, 0xF8, 0x0A, 0x14, 0xFF});
+  const struct {
+    UINT nView;
+    int nViewX;  // the column of the view, in picture pixels from its left edge
+    int y;
+    int nExpectedLine;  // -1: the selection stays
+  } cases[] = {
+      {ID_VIEW_VISUAL, 10, 20, -1},
+      {ID_VIEW_PRIORITY, 10, 20, 4},
+      {ID_VIEW_VISUAL, 80, 5, 1},
+      {ID_VIEW_BOTH, 10, 20, 1 /* stays */},
+      {ID_VIEW_BOTH, SCREEN_WIDTH + 10, 20, 4},
+      {ID_VIEW_BOTH, 80, 5, 1},
+      {ID_VIEW_VISUAL, 80, 5, 1},
+      {ID_VIEW_PRIORITY, 80, 5, 4},  // the line drew no priority, and the fill spread under it
+  };
+  SelectLineByKeys(0);
+  int nSelected = 0;
+  for (const auto& test : cases) {
+    Frame().SendMessage(WM_COMMAND, MAKEWPARAM(test.nView, 0));
+    QTest::mouseClick(ViewWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(test.nViewX * 4 + 1, test.y * 2 + 1));
+    if (test.nExpectedLine >= 0) nSelected = test.nExpectedLine;
+    EXPECT_EQ(GetSelectedLine(), nSelected) << test.nView << ": " << test.nViewX << "," << test.y;
   }
 }
 
@@ -420,6 +454,71 @@ TEST_F(CPictureWindowTest, F1InThePictureWindowShowsTheHelpThatNamesF2) {
   ASSERT_EQ(m_messages.size(), 1u);
   EXPECT_EQ(m_messages[0], QUORVEL_HELP_TEXT);
   EXPECT_NE(m_messages[0].find("F2 shows it again"), std::string::npos);
+}
+
+// The View menu as the window shows it: the screens and the zooms are
+// choices with radio marks, one of each chosen, and drawing up to the
+// selected command is a check item from the start, on or off.
+TEST_F(CPictureWindowTest, TheViewMenuMarksItsChoicesAsChoicesAndItsSwitchAsACheck) {
+  Open();
+  QMenuBar* bar = AfxGetWidget(&Frame())->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QMenu* view = nullptr;
+  for (QAction* menu : bar->actions()) {
+    if (menu->text() == "&View") view = menu->menu();
+  }
+  ASSERT_NE(view, nullptr);
+  const auto action = [&](const QString& start) -> QAction* {
+    for (QAction* item : view->actions()) {
+      if (item->text().startsWith(start)) return item;
+    }
+    return nullptr;
+  };
+  const auto isChoice = [](QAction* item) {
+    return item->isCheckable() && item->actionGroup() != nullptr && item->actionGroup()->isExclusive();
+  };
+  const char* const screens[] = {"&Visual Screen", "&Priority Screen", "&Both Screens"};
+  const char* const zooms[] = {"Zoom &1", "Zoom &2", "Zoom &3", "Zoom &4"};
+  for (const auto* group : {&screens[0], &zooms[0]}) {
+    const std::size_t nCount = group == &screens[0] ? std::size(screens) : std::size(zooms);
+    int nChecked = 0;
+    for (std::size_t i = 0; i < nCount; ++i) {
+      QAction* item = action(group[i]);
+      ASSERT_NE(item, nullptr) << group[i];
+      EXPECT_TRUE(isChoice(item)) << group[i];
+      EXPECT_EQ(item->actionGroup(), action(group[0])->actionGroup()) << group[i];
+      nChecked += item->isChecked();
+    }
+    EXPECT_EQ(nChecked, 1) << group[0];
+  }
+  EXPECT_NE(action("&Visual Screen")->actionGroup(), action("Zoom &1")->actionGroup());
+  QAction* upTo = action("&Draw up to the selected command");
+  ASSERT_NE(upTo, nullptr);
+  EXPECT_TRUE(upTo->isCheckable());
+  EXPECT_FALSE(upTo->isChecked());
+  EXPECT_EQ(upTo->actionGroup(), nullptr);
+  for (const char* plain : {"Zoom &In", "Zoom &Out"}) EXPECT_FALSE(action(plain)->isCheckable()) << plain;
+  // A choice made through the menu moves the mark; the switch turns on.
+  action("&Both Screens")->trigger();
+  EXPECT_TRUE(action("&Both Screens")->isChecked());
+  EXPECT_FALSE(action("&Visual Screen")->isChecked());
+  upTo->trigger();
+  EXPECT_TRUE(upTo->isChecked());
+  EXPECT_TRUE(Frame().IsDrawingUpToSelected());
+}
+
+// The pointer's text is of the picture shown: another Open clears it, and a
+// file that is no picture shows none, wherever the pointer rests.
+TEST_F(CPictureWindowTest, AfterAFileThatIsNoPictureTheStatusBarShowsNoPointer) {
+  Open();
+  QTest::mouseMove(ViewWidget(), QPoint(80 * 4 + 1, 5 * 2 + 1));
+  ASSERT_NE(Frame().GetStatusText(STATUS_POINTER), "");
+  m_pDlg->OpenPicture(WritePicture("notes.txt", {0x41, 0x42, 0x43}).string());
+  EXPECT_EQ(Frame().GetStatusText(STATUS_POINTER), "");
+  QTest::mouseMove(ViewWidget(), QPoint(10, 10));
+  EXPECT_EQ(Frame().GetStatusText(STATUS_POINTER), "");
+  Open();
+  EXPECT_EQ(Frame().GetStatusText(STATUS_POINTER), "");
 }
 
 TEST_F(CPictureWindowTest, FileMenuClosesAndEditMenuWaitsForItsCommands) {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "platform/core/messages.h"
+#include "platform/windows/status_part_widget.h"
 #include "ui/picture_frame.h"
 #include "ui/resources/resource_ids.h"
 #include "ui/status_texts.h"
@@ -129,35 +130,43 @@ TEST_F(CPlacementTest, ZoomsAndBothScreensKeepThePictureWindowOnTheScreenOrSayWh
   }
 }
 
-// A long status text wraps and the window grows to show it whole, moving to
-// stay on the screen; where the grown window would be higher than the
-// screen, it takes the next smaller zoom instead (at zoom 4 on 1366 x 768).
-TEST_F(CPlacementTest, ALongStatusTextShowsWholeAndKeepsTheWindowOnTheScreen) {
+// The picture window's height never changes by itself: a status text too
+// long for its part (a long export path, at every zoom) is cut and shown
+// whole as a tooltip, and the pointer moving over the picture, with its
+// position text, leaves the window's place and size as they were.
+TEST_F(CPlacementTest, LongStatusTextsAndThePointerLeaveTheWindowAsItWas) {
   const PlacementRect workArea = WorkArea();
   SCOPED_TRACE(std::to_string(workArea.width) + "x" + std::to_string(workArea.height));
   m_pDlg->OpenPicture(WritePicture("picture.001", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF}).string());
-  while (Frame().GetZoom() < MAX_PICTURE_ZOOM) {
-    const int nZoom = Frame().GetZoom();
-    Press(Qt::Key_Plus, Qt::ControlModifier);
-    if (Frame().GetZoom() == nZoom) break;
-  }
-  const int nHeightBefore = PictureRect().height;
-  const int nZoomBefore = Frame().GetZoom();
   const auto chosen = m_folder / (std::string(200, 'x') + ".png");
   m_chooserAnswer = chosen.string();
-  Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_EXPORT_IMAGE, 0));
-  ASSERT_EQ(Note(), "The image was saved as " + chosen.string() + ".");
-  // The bars lay themselves out anew once the event loop runs.
-  // Either outcome is checked below, so the wait's own answer adds nothing.
-  (void)QTest::qWaitFor([&] { return Frame().GetZoom() != nZoomBefore || PictureRect().height > nHeightBefore; });
-  if (Frame().GetZoom() == nZoomBefore) {
-    EXPECT_GT(PictureRect().height, nHeightBefore) << "the note did not wrap";
-  } else {
-    EXPECT_EQ(Frame().GetZoom(), nZoomBefore - 1);
-    EXPECT_EQ(workArea.height, 768);
+  QWidget* view = AfxGetWidget(&Frame().GetView());
+  for (int nZoom = 1;; ++nZoom) {
+    SCOPED_TRACE(nZoom);
+    QTest::qWait(0);
+    const PlacementRect before = PictureRect();
+    const int nZoomBefore = Frame().GetZoom();
+    Frame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_EXPORT_IMAGE, 0));
+    ASSERT_EQ(Note(), "The image was saved as " + chosen.string() + ".");
+    for (const QPoint point : {QPoint(1, 1), QPoint(view->width() / 2, view->height() / 2), QPoint(3, 3)}) {
+      QTest::mouseMove(view, point);
+    }
+    QTest::qWait(50);
+    EXPECT_NE(Frame().GetStatusText(STATUS_POINTER), "") << "the pointer was over no pixel";
+    EXPECT_EQ(PictureRect(), before);
+    EXPECT_EQ(Frame().GetZoom(), nZoomBefore);
+    EXPECT_TRUE(LiesWithin(PictureRect(), workArea));
+    const auto parts = FrameWidget()->findChildren<CStatusPartWidget*>();
+    const auto note = std::find_if(parts.begin(), parts.end(), [&](CStatusPartWidget* part) {
+      return part->Text().toStdString() == Note();
+    });
+    ASSERT_NE(note, parts.end());
+    EXPECT_EQ((*note)->toolTip().toStdString(), Note());
+    EXPECT_EQ((*note)->geometry().top(), parts.front()->geometry().top()) << "the parts stand in one row";
+    const int nZoomNow = Frame().GetZoom();
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    if (Frame().GetZoom() == nZoomNow) break;
   }
-  EXPECT_TRUE(LiesWithin(PictureRect(), workArea));
-  EXPECT_EQ(Note(), "The image was saved as " + chosen.string() + ".");
 }
 
 }  // namespace

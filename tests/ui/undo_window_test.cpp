@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <map>
+#include <set>
 
 #include <QAction>
 
@@ -374,6 +376,67 @@ TEST_F(CProgressTest, CancelledRedoLeavesThePictureAndTheStepUndone) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
   PressCtrl(IDC_COMMAND_LIST, Qt::Key_Y);
   EXPECT_EQ(ReadPicture(m_path), repeated);
+}
+
+// A picture of more commands than a drawing reports on at a time, with the
+// fill on line 1: each piece of work on it reports its progress at least once.
+PictureBytes LongPicture() {
+  PictureBytes bytes = {0xF0, 0x04, 0xF8, 0x0A, 0x14};
+  for (std::int64_t i = 0; i < CWalkProgress::REPORT_INTERVAL + 10; ++i) bytes.insert(bytes.end(), {0xF0, 0x04});
+  bytes.push_back(0xFF);
+  return bytes;
+}
+
+// Each piece of work names itself in the progress window's title, and once
+// the window closes the keyboard is where it was: in the main dialog on the
+// control that had it, or in the picture window for its own Undo and Redo.
+TEST_F(CProgressTest, TheProgressWindowNamesItsWorkAndTheKeyboardGoesBackWhereItWas) {
+  m_path = WritePicture("picture.001", LongPicture());
+  m_pDlg->OpenPicture(m_path.string());
+  SetFields({"10", "0", "0", "159", "0", "167", "1"});
+  CPictureFrame& frame = m_pDlg->GetPictureFrame();
+  QWidget* frameWindow = AfxGetWidget(&frame);
+  const auto inPicture = [&](UINT nCommand) {
+    frameWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frameWindow));
+    frame.SendMessage(WM_COMMAND, MAKEWPARAM(nCommand, 0));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> work;
+    const char* title;
+    int nFocusId;  // 0: the picture window has the keyboard
+  } cases[] = {
+      {"open", [&] { m_pDlg->OpenPicture(m_path.string()); }, "Opening", IDC_COMMAND_LIST},
+      {"selection", [&] { SelectLineByKeys(1); }, "Drawing", IDC_COMMAND_LIST},
+      {"repeat", [&] { ClickButton(IDC_REPEAT); }, "Repeating", IDC_REPEAT},
+      {"undo", [&] { PressCtrl(IDC_COMMAND_LIST, Qt::Key_Z); }, "Undoing", IDC_COMMAND_LIST},
+      {"redo", [&] { PressCtrl(IDC_OPEN, Qt::Key_Y); }, "Redoing", IDC_OPEN},
+      {"undo in the picture window", [&] { inPicture(ID_EDIT_UNDO); }, "Undoing", 0},
+      {"redo in the picture window", [&] { inPicture(ID_EDIT_REDO); }, "Redoing", 0},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    if (test.nFocusId != 0) {
+      FocusControl(test.nFocusId == IDC_REPEAT ? IDC_MAX_X : test.nFocusId);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(m_window));
+    }
+    std::set<std::string> titles;
+    SetRepeatProgressDelay(std::chrono::milliseconds(0));
+    SetRepeatProgressObserver([&](CRepeatProgressDlg& dlg) {
+      CString title;
+      dlg.GetWindowText(title);
+      titles.insert(title);
+    });
+    test.work();
+    SetRepeatProgressObserver(nullptr);
+    SetRepeatProgressDelay(std::chrono::milliseconds(500));
+    EXPECT_EQ(titles, std::set<std::string>{test.title});
+    QWidget* expected = test.nFocusId == 0 ? frameWindow : m_window;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(expected)) << "the keyboard is in " << (QApplication::activeWindow()
+        ? QApplication::activeWindow()->windowTitle().toStdString() : "no window");
+    if (test.nFocusId != 0) EXPECT_EQ(GetFocusId(), test.nFocusId);
+  }
 }
 
 TEST_F(CProgressTest, ProgressWindowShowsOnlyForALongRequest) {

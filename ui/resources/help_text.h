@@ -29,4 +29,7 @@ inline constexpr const char* QUORVEL_HELP_TEXT =
     "priority screen or both; Ctrl++ and Ctrl+- zoom. Closing the picture "
     "window hides it; F2 shows it again.\n"
     "\n"
-    "Quit or Escape ends Quorvel; each Repeat has already saved the picture.";
+    "Quit ends Quorvel, and so do Escape and Enter while the focus is not on "
+    "a button (Enter on Open or Repeat presses that button). Nothing is asked "
+    "on the way out: every Repeat, undo and redo has already saved the "
+    "picture.";

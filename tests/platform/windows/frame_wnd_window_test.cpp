@@ -145,8 +145,10 @@ CStatusPartWidget* PartShowing(QWidget* window, const char* text) {
   return nullptr;
 }
 
-// Long texts, with and without places between words to break at.
-TEST_F(CFrameWndTest, ALongStatusTextWrapsAndTheWindowGrowsToShowItWhole) {
+// Long texts, with and without places between words to break at, a warning
+// in bold, and an empty part: the bar stays one line high and the window
+// keeps its size; a cut text ends in "…" and is shown whole as a tooltip.
+TEST_F(CFrameWndTest, ALongStatusTextIsCutWithAnEllipsisAndShownWholeAsATooltip) {
   m_view.SetImage({300, 20, std::vector<std::uint8_t>(6000, 0)}, std::array<std::uint32_t, 1>{0});
   m_frame.SetStatusText(0, "short");
   m_frame.ShowWindow(SW_SHOW);
@@ -154,25 +156,36 @@ TEST_F(CFrameWndTest, ALongStatusTextWrapsAndTheWindowGrowsToShowItWhole) {
   QApplication::processEvents();
   const QSize before = m_window->size();
   ASSERT_EQ(before.width(), 300);
-  const char* const texts[] = {
-      "Repeat makes 2,147,483,647 copies, and the picture would then be far larger than the 65,535 bytes "
-      "that a game can hold for one picture",
-      "/a/very/long/folder/name/without/any/space/in/it/where/the/export/of/the/picture/went/picture.001.png",
+  const CSize predicted = m_frame.CalcWindowSize({300, 20});
+  const struct {
+    const char* text;
+    bool bWarning;
+    bool bCut;
+  } cases[] = {
+      {"Repeat makes 2,147,483,647 copies, and the picture would then be far larger than the 65,535 bytes "
+       "that a game can hold for one picture",
+       false, true},
+      {"/a/very/long/folder/name/without/any/space/in/it/where/the/export/of/the/picture/went/picture.001.png", false,
+       true},
+      {"2,147,483,647 copies make a picture of 6,442,450,944 bytes, far more than 65,535", true, true},
+      {"", false, false},
+      {"short", true, false},
   };
-  for (const char* text : texts) {
-    SCOPED_TRACE(text);
-    m_frame.SetStatusText(0, text);
-    CStatusPartWidget* part = PartShowing(m_window, text);
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.text);
+    m_frame.SetStatusText(0, test.text);
+    m_frame.SetStatusWarning(0, test.bWarning);
+    QApplication::processEvents();
+    CStatusPartWidget* part = PartShowing(m_window, test.text);
     ASSERT_NE(part, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->height() > before.height(); })) << "the window did not grow";
-    const QRect area = part->TextRect();
-    EXPECT_GE(area.height(), WrappedTextHeight(part->Text(), part->font(), area.width()));
-    EXPECT_GT(WrappedTextHeight(part->Text(), part->font(), area.width()), 2 * part->fontMetrics().height() - 1)
-        << "the text fitted on one line: nothing was tested";
-    EXPECT_EQ(m_window->width(), before.width()) << "the bar widened the window";
+    EXPECT_EQ(m_window->size(), before) << "the text changed the window's size";
+    const CSize now = m_frame.CalcWindowSize({300, 20});
+    EXPECT_EQ(QSize(now.cx, now.cy), QSize(predicted.cx, predicted.cy));
+    EXPECT_EQ(part->height(), part->Height());
+    EXPECT_EQ(part->ShownText().endsWith(QChar(0x2026)), test.bCut) << part->ShownText().toStdString();
+    EXPECT_EQ(part->toolTip(), test.bCut ? QString(test.text) : QString());
+    EXPECT_LE(part->fontMetrics().horizontalAdvance(part->ShownText()), part->TextRect().width());
   }
-  m_frame.SetStatusText(0, "short");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return m_window->size() == before; })) << "the window did not shrink back";
 }
 
 QSize OuterSizeOf(const CWnd& window) {
@@ -228,14 +241,36 @@ TEST_F(CFrameWndTest, AWindowMovesToAnOuterPositionAndKnowsItsScreensWorkArea) {
   EXPECT_EQ(QRect(area.left, area.top, area.Width(), area.Height()), QGuiApplication::primaryScreen()->availableGeometry());
 }
 
-TEST(WrappedTextHeight, GrowsByLinesAsTheWidthShrinks) {
+// Where the expected texts come from: Qt's own eliding with the same font.
+TEST(FitStatusText, AWholeTextThatFitsOrItsStartWithAnEllipsis) {
   const QFont font;
-  const int nLine = QFontMetrics(font).height();
+  const QFontMetrics metrics(font);
   const QString text = "one two three four five six seven eight nine ten";
-  EXPECT_EQ(WrappedTextHeight(text, font, 10000), nLine);
-  EXPECT_GE(WrappedTextHeight(text, font, 60), 3 * nLine);
-  EXPECT_GE(WrappedTextHeight(QString(200, 'x'), font, 60), 3 * nLine) << "a word without breaks wraps anywhere";
-  EXPECT_EQ(WrappedTextHeight("", font, 100), nLine);
+  const int nWhole = metrics.horizontalAdvance(text);
+  const struct {
+    QString text;
+    int nWidth;
+    bool bWhole;
+  } cases[] = {
+      {text, nWhole + 100, true},
+      {text, nWhole, true},
+      {text, nWhole - 1, false},
+      {text, 60, false},
+      {QString(200, 'x'), 60, false},  // a word without breaks is cut too
+      {"", 0, true},
+      {"", 100, true},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.nWidth);
+    const QString shown = FitStatusText(test.text, font, test.nWidth);
+    if (test.bWhole) {
+      EXPECT_EQ(shown, test.text);
+      continue;
+    }
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+    EXPECT_TRUE(test.text.startsWith(shown.chopped(1))) << shown.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shown), test.nWidth);
+  }
 }
 
 TEST_F(CFrameWndTest, TimersSendWmTimerUntilKilled) {
