@@ -258,3 +258,23 @@ TEST_F(CGamePictureDocTest, AGamePictureChangedUnderneathIsNotOverwritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// An edit of a game's picture goes back into the game, and so does its undo.
+TEST_F(CGamePictureDocTest, AnEditAndItsUndoAreSavedIntoTheGame) {
+  for (const GameVariant& variant : GAME_VARIANTS) {
+    SCOPED_TRACE(variant.name);
+    const std::string folder =
+        WriteSmallGame(m_folder, std::string("edited-") + variant.name, variant.nVersion, variant.bPacked);
+    OpenPicture(folder, 1);
+    ASSERT_TRUE(m_document.Select(1));
+    m_document.Mirror(MirrorAxis::Horizontal, MirrorAbout::Canvas);
+    EXPECT_TRUE(m_document.IsSaved()) << m_document.GetInformation();
+    EXPECT_EQ(ReadGamePicture(folder, 1), (Bytes{0xF0, 0x04, 0xF8, 0x8F, 0x20, 0xFF}));
+    m_document.Undo();
+    EXPECT_EQ(ReadGamePicture(folder, 1), PICTURE_1);
+  }
+}
+
+}  // namespace
