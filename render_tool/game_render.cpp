@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "command_line/picture_reading.h"
+#include "command_line/tool_main.h"
 #include "model/agi_game.h"
 #include "model/game_files.h"
 #include "model/pic_command_list.h"
@@ -98,7 +99,7 @@ bool CheckOutputsSpareTheGame(const std::string& gamePath, std::span<const std::
   if (!files.Find(gamePath)) return true;
   for (const std::string& file : GameFilePaths(files)) {
     for (const std::string* pOutput : outputs) {
-      if (IsSameFile(*pOutput, file)) return Fail(error, *pOutput + " is a file of the game, " + file);
+      if (IsSameFile(*pOutput, file)) return Fail(error, FormatRefusal(*pOutput + " is one of the game's files"));
     }
   }
   return true;
