@@ -20,9 +20,11 @@
 #include "document/preview_texts.h"
 #include "system/console_text.h"
 #include "system/exceptions.h"
+#include "model/picture_ending.h"
 #include "system/memory_ceiling.h"
 #include "system/interrupt_watch.h"
 #include "system/path_text.h"
+#include "ui/field_typing_rule.h"
 #include "repeat_tool/message_box_printer.h"
 #include "repeat_tool/tool_progress.h"
 
@@ -68,7 +70,12 @@ bool OpenPicture(CPictureDoc& document, const RepeatOptions& options) {
   return OpenSource(document, std::move(pSource), options);
 }
 
-int PrintList(CPictureDoc& document) {
+bool IsEmpty(const CPictureDoc& document) { return ExaminePictureEnding(document.GetCommandList()).bEmpty; }
+
+int PrintList(CPictureDoc& document, const RepeatOptions& options) {
+  if (IsEmpty(document)) {
+    ReportWarning(REPEAT_TOOL_NAME, NamePicture(options.picturePath, options.nPicture) + " is empty; it has no commands to list");
+  }
   const std::int32_t nLines = document.GetListedLineCount();
   for (std::int32_t nLine = 0; nLine < nLines; ++nLine) {
     const std::string line = FormatCommandLine(*document.GetListedCommand(nLine));
@@ -81,6 +88,7 @@ std::string DescribeMissingLines(const CPictureDoc& document, const RepeatOption
   const std::int32_t nLines = document.GetListedLineCount();
   const std::string first = std::to_string(options.nFirstLine);
   const std::string name = NamePicture(options.picturePath, options.nPicture);
+  if (IsEmpty(document)) return name + " is empty; it has no line " + first + " to repeat";
   const std::string missing = options.nFirstLine == options.nLastLine
                                   ? name + " has no line " + first
                                   : name + " has no lines " + first + " to " + std::to_string(options.nLastLine);
@@ -98,6 +106,18 @@ int PrintPreview(CPictureDoc& document) {
   const PreviewTexts preview = DescribePreview(document.GetPreview(), nSize);
   const MemoryTexts memory = DescribeInterpreterMemory(document.GetPreview(), nSize, document.GetInterpreterRoom());
   return PrintText(preview.copies + "\n" + preview.size + "\n" + memory.line + "\n");
+}
+
+// A text the window's field would not take is read all the same, as a pasted
+// one is; the warning says what it was read as.
+void WarnOfUntypableTexts(const RepeatFieldTexts& texts) {
+  for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
+    const auto field = static_cast<RepeatField>(i);
+    if (CanTypeIntoField(field, texts[i])) continue;
+    ReportWarning(REPEAT_TOOL_NAME, std::string(GetFieldOptionName(field)) + " '" + texts[i] + "' is read as " +
+                                        std::to_string(ParseFieldNumber(texts[i])) +
+                                        ", a text the window's field would not let one type");
+  }
 }
 
 int RepeatAndSave(CPictureDoc& document, const CInterruptWatch& interrupt) {
@@ -118,7 +138,7 @@ int RepeatAndSave(CPictureDoc& document, const CInterruptWatch& interrupt) {
 int RunJob(const RepeatOptions& options, const CInterruptWatch* pInterrupt) {
   CPictureDoc document;
   if (!OpenPicture(document, options)) return EXIT_FAILED;
-  if (options.bList) return PrintList(document);
+  if (options.bList) return PrintList(document, options);
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
     document.SetFieldText(static_cast<RepeatField>(i), options.fieldTexts[i]);
   }
@@ -130,6 +150,7 @@ int RunJob(const RepeatOptions& options, const CInterruptWatch* pInterrupt) {
   }
   // The dialog offers no Repeat for the line, and says why.
   if (!document.CanRepeatSelection()) return Fail(document.GetInformation());
+  WarnOfUntypableTexts(options.fieldTexts);
   if (options.bDryRun) return PrintPreview(document);
   return RepeatAndSave(document, *pInterrupt);
 }
