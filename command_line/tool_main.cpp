@@ -30,6 +30,8 @@ int ReportUsageError(std::string_view toolName, std::string_view message) {
   return EXIT_USAGE;
 }
 
+std::string FormatRefusal(std::string_view reason) { return "refused: " + std::string(reason); }
+
 void ReportWarning(std::string_view toolName, std::string_view message) {
   PrintLine(toolName, "warning: " + std::string(message));
 }

@@ -16,6 +16,9 @@ constexpr int EXIT_USAGE = 2;   // the command line did not say what to do
 int ReportFailure(std::string_view toolName, std::string_view message);
 // "TOOL: message (TOOL --help explains the options)"; gives EXIT_USAGE.
 int ReportUsageError(std::string_view toolName, std::string_view message);
+// "refused: reason", the failure of work the tool will not do, such as an
+// output that would overwrite a file it must keep.
+std::string FormatRefusal(std::string_view reason);
 // "TOOL: warning: message", for work that was done but deserves a word.
 void ReportWarning(std::string_view toolName, std::string_view message);
 // text on standard output, as --help and --version print it; 0, or

@@ -20,7 +20,8 @@ bool SelectLines(CPictureDoc& document, const EditOptions& options) {
   const auto nCount = static_cast<std::int32_t>(
       std::min<std::int64_t>(INT32_MAX, std::int64_t{options.nLastLine} - options.nFirstLine + 1));
   if (document.SelectRun(options.nFirstLine, nCount)) return true;
-  Fail(DescribeMissingLines(document, options.picturePath, options.nPicture, options.nFirstLine, options.nLastLine));
+  Fail(DescribeMissingLines(document, options.picturePath, options.nPicture, options.nFirstLine, options.nLastLine,
+                            "edit"));
   return false;
 }
 
@@ -61,7 +62,7 @@ int CopyTo(CPictureDoc& document, const EditOptions& options) {
   }
   if (!target.Select(options.nAfterLine)) {
     return Fail(DescribeMissingLines(target, options.targetPath, options.nTargetPicture, options.nAfterLine,
-                                     options.nAfterLine));
+                                     options.nAfterLine, "paste behind"));
   }
   const DocOutcome outcome = target.Paste(copied->clip);
   return ReportChange(target, outcome, options.bDryRun);

@@ -11,6 +11,8 @@
 
 #include "fuzz_checks.h"
 #include "model/agi_game.h"
+#include "model/game_memory_estimate.h"
+#include "model/logic_loads.h"
 #include "platform/core/message_box.h"
 #include "tests/support/reference_game.h"
 
@@ -109,6 +111,32 @@ void CheckReads(const CAgiGame& game, const ReferenceSnapshot& snapshot) {
   }
 }
 
+// The interpreter's room for each picture, from whatever the logics hold: a
+// count of loads that are none negative and a room within the heap, or none.
+void CheckMemoryEstimates(const CAgiGame& game) {
+  for (const GamePictureEntry& entry : game.GetPictures()) {
+    const std::optional<InterpreterLoad> load = CountInterpreterLoad(game.GetFiles(), entry.nNumber);
+    const std::optional<std::int64_t> room = EstimateGamePictureRoom(game.GetFiles(), entry.nNumber);
+    FUZZ_CHECK(load.has_value() == room.has_value());
+    if (!load) continue;
+    for (const std::int64_t nSize : {load->nWordsSize, load->nObjectSize, load->nLogic0Size, load->nRoomLogicSize,
+                                     load->nViewsSize, load->nSoundsSize, load->nLogicsSize}) {
+      FUZZ_CHECK(nSize >= 0);
+    }
+    FUZZ_CHECK(*room == EstimatePictureRoom(*load) && *room >= 0 && *room <= INTERPRETER_HEAP_SIZE);
+  }
+}
+
+// A logic's code of the input's bytes, scanned for its loads: the scan stops
+// within the bytes, whatever they hold, and finds only numbers a byte gives.
+void CheckLogicScan(FuzzedDataProvider& provider) {
+  const Bytes logic = ConsumeBytes(provider, 300);
+  const LogicLoads loads = ScanLogicLoads(logic, provider.ConsumeIntegralInRange(0, 255));
+  for (const auto* pNumbers : {&loads.views, &loads.sounds, &loads.logics, &loads.pictures}) {
+    for (const std::int32_t nNumber : *pNumbers) FUZZ_CHECK(nNumber >= 0 && nNumber <= 255);
+  }
+}
+
 // before: the folder as the save finds it.
 void CheckSave(CAgiGame& game, const std::string& folder, const ReferenceSnapshot& before,
                FuzzedDataProvider& provider) {
@@ -137,6 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FailCheck(text.c_str(), __FILE__, __LINE__);
   });
   FuzzedDataProvider provider(data, size);
+  CheckLogicScan(provider);
   const std::string folder = GetScratchFolder() + "/game";
   fs::remove_all(folder);
   fs::create_directory(folder);
@@ -156,6 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Reading changes nothing, so the snapshot before the reads is the one before the save.
   const ReferenceSnapshot snapshot = SnapshotEntries(folder);
   CheckReads(game, snapshot);
+  CheckMemoryEstimates(game);
   CheckSave(game, folder, snapshot, provider);
   return 0;
 }

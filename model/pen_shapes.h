@@ -4,6 +4,7 @@
 // box. Size 1 is the full 2 x 3 block.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -107,3 +108,16 @@ static_assert(ShapesHaveTheirBoxSize(), "each shape has s + 1 columns and 2s + 1
 
 constexpr PenRowMasks CIRCLE_PEN_MASKS = MakeRowMasks(false);
 constexpr PenRowMasks RECTANGLE_PEN_MASKS = MakeRowMasks(true);
+
+// A solid pen plots each row of its box as one span.
+constexpr bool RowsAreOneStretch(const PenRowMasks& masks) {
+  for (int s = 0; s <= PEN_MAX_SIZE; ++s) {
+    for (int row = 0; row <= 2 * s; ++row) {
+      const unsigned stretch = masks[s][row] >> std::countr_zero(masks[s][row]);
+      if (masks[s][row] == 0 || (stretch & (stretch + 1)) != 0) return false;
+    }
+  }
+  return true;
+}
+static_assert(RowsAreOneStretch(CIRCLE_PEN_MASKS) && RowsAreOneStretch(RECTANGLE_PEN_MASKS),
+              "every row of a pen's box covers one stretch of columns");

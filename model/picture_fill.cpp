@@ -60,7 +60,7 @@ public:
 
 private:
   // Queues the row nRow + nStep, below the filled columns of nRow.
-  void Push(int nRow, int nLeft, int nRight, int nStep) {
+  [[gnu::always_inline]] void Push(int nRow, int nLeft, int nRight, int nStep) {
     const int nNext = nRow + nStep;
     if (nNext >= 0 && nNext < SCREEN_HEIGHT) m_segments.push_back(Pack({nRow, nLeft, nRight, nStep}));
   }

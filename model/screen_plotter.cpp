@@ -1,5 +1,6 @@
 #include "model/screen_plotter.h"
 
+#include <bit>
 #include <cstdlib>
 #include <utility>
 
@@ -43,36 +44,34 @@ void CScreenPlotter::DrawHorizontalLine(int y, int x1, int x2) {
   PlotSpan(y * SCREEN_WIDTH + x1, y * SCREEN_WIDTH + x2);
 }
 
-// The error terms start at half the longer distance on the shorter axis, so
-// the steps of that axis fall in the middle of each run.
+// The major axis steps every pixel; the minor one's error term starts at half
+// the longer distance, so its steps fall in the middle of each run. The step
+// is chosen without a branch, as its pattern is too irregular to predict.
 void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) {
   const int nDX = std::abs(x2 - x1);
   const int nDY = std::abs(y2 - y1);
   const int nStepX = x2 > x1 ? 1 : -1;
-  const int nStepY = y2 > y1 ? 1 : -1;
-  const int nD = std::max(nDX, nDY);
-  int nErrorX = nDY > nDX ? nD / 2 : 0;
-  int nErrorY = nDY > nDX ? 0 : nD / 2;
-  int x = x1;
-  int y = y1;
-  PlotAt(y * SCREEN_WIDTH + x);
+  const int nStepY = y2 > y1 ? SCREEN_WIDTH : -SCREEN_WIDTH;
+  const bool bXMajor = nDX >= nDY;
+  const int nD = bXMajor ? nDX : nDY;
+  const int nMinor = bXMajor ? nDY : nDX;
+  const int nMajorStep = bXMajor ? nStepX : nStepY;
+  const int nMinorStep = bXMajor ? nStepY : nStepX;
+  int nError = nD / 2;
+  int nIndex = y1 * SCREEN_WIDTH + x1;
+  PlotAt(nIndex);
   for (int i = 0; i < nD; ++i) {
-    nErrorY += nDY;
-    if (nErrorY >= nD) {
-      nErrorY -= nD;
-      y += nStepY;
-    }
-    nErrorX += nDX;
-    if (nErrorX >= nD) {
-      nErrorX -= nD;
-      x += nStepX;
-    }
-    PlotAt(y * SCREEN_WIDTH + x);
+    nError += nMinor;
+    const bool bMinorStep = nError >= nD;
+    nError -= bMinorStep ? nD : 0;
+    nIndex += nMajorStep + (bMinorStep ? nMinorStep : 0);
+    PlotAt(nIndex);
   }
 }
 
 // The box may reach column 160, just off the screen: its pixels there still
-// step the splatter sequence but are not plotted.
+// step the splatter sequence but are not plotted. Each row of a shape covers
+// one stretch of columns, so a solid pen plots it as one span.
 void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int y) {
   const int nSize = pen & 0x07;
   const bool bSplatter = (pen & PEN_SPLATTER) != 0;
@@ -82,13 +81,16 @@ void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int 
   std::uint8_t t = pattern | 1;
   for (int row = 0; row <= 2 * nSize; ++row) {
     const std::uint8_t mask = masks[nSize][row];
+    const int nRowStart = (nTop + row) * SCREEN_WIDTH + nLeft;
+    if (!bSplatter) {
+      const int nLast = std::min(std::bit_width(mask) - 1, SCREEN_WIDTH - 1 - nLeft);
+      PlotSpan(nRowStart + std::countr_zero(mask), nRowStart + nLast);
+      continue;
+    }
     for (int column = 0; column <= nSize; ++column) {
       if (!(mask & (1u << column))) continue;
-      if (bSplatter) {
-        t = NextSplatterValue(t);
-        if ((t & 3) != 2) continue;
-      }
-      Plot(nLeft + column, nTop + row);
+      t = NextSplatterValue(t);
+      if ((t & 3) == 2 && nLeft + column < SCREEN_WIDTH) PlotAt(nRowStart + column);
     }
   }
 }

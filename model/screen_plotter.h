@@ -47,11 +47,11 @@ public:
   void PlotSpan(int nFirst, int nLast) {
     const auto nCount = static_cast<std::size_t>(nLast - nFirst + 1);
     if (m_bVisualOn) {
-      std::memset(m_pVisual + nFirst, m_visualColour, nCount);
+      FillBytes(m_pVisual + nFirst, m_visualColour, nCount);
       if (m_pVisualOwners) FillOwners(m_pVisualOwners + nFirst, nCount);
     }
     if (m_bPriorityOn) {
-      std::memset(m_pPriority + nFirst, m_priorityColour, nCount);
+      FillBytes(m_pPriority + nFirst, m_priorityColour, nCount);
       // One array for both screens has its owners already.
       if (m_pPriorityOwners && !(m_bVisualOn && m_pPriorityOwners == m_pVisualOwners)) {
         FillOwners(m_pPriorityOwners + nFirst, nCount);
@@ -72,6 +72,17 @@ public:
   std::uint8_t GetPriorityColour() const { return m_priorityColour; }
 
 private:
+  // A span is mostly a few dozen pixels, which words written in place fill
+  // quicker than a call of memset; the last word may overlap the one before.
+  static void FillBytes(std::uint8_t* pBytes, std::uint8_t value, std::size_t nCount) {
+    if (nCount < 8) {
+      for (std::size_t i = 0; i < nCount; ++i) pBytes[i] = value;
+      return;
+    }
+    const std::uint64_t word = 0x0101010101010101ull * value;
+    for (std::size_t i = 0; i + 8 < nCount; i += 8) std::memcpy(pBytes + i, &word, sizeof word);
+    std::memcpy(pBytes + nCount - 8, &word, sizeof word);
+  }
   // Four owners per copy: a plain loop over them is not vectorised at -O2.
   void FillOwners(std::int32_t* pOwners, std::size_t nCount) const {
     const std::int32_t quad[4] = {m_nOwner, m_nOwner, m_nOwner, m_nOwner};

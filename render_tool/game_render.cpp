@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "command_line/picture_reading.h"
+#include "command_line/tool_main.h"
 #include "document/game_picture_source.h"
 #include "model/agi_game.h"
 #include "model/game_files.h"
@@ -86,7 +88,7 @@ bool CheckOutputsSpareTheGame(const std::string& gamePath, std::span<const std::
   if (!files.Find(gamePath)) return true;
   for (const std::string& file : GameFilePaths(files)) {
     for (const std::string* pOutput : outputs) {
-      if (IsSameFile(*pOutput, file)) return Fail(error, *pOutput + " is a file of the game, " + file);
+      if (IsSameFile(*pOutput, file)) return Fail(error, FormatRefusal(*pOutput + " is one of the game's files"));
     }
   }
   return true;

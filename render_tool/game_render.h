@@ -16,7 +16,7 @@ class CPicCommandList;
 // False, with a one-line reason in error, when it cannot be read.
 bool LoadGamePicture(const std::string& gamePath, std::int32_t nNumber, CPicCommandList& list, std::string& error);
 
-// False, with a one-line reason, when an output is one of the game's
+// False, with a one-line refusal, when an output is one of the game's
 // directory or VOL files; empty outputs are skipped.
 bool CheckOutputsSpareTheGame(const std::string& gamePath, std::span<const std::string* const> outputs,
                               std::string& error);

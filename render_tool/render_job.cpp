@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "command_line/picture_reading.h"
+#include "command_line/tool_main.h"
 #include "document/open_texts.h"
 #include "model/number_text.h"
 #include "model/pic_command_list.h"
@@ -62,11 +63,11 @@ bool CheckOutputsAreDistinct(const RenderOptions& options, std::string& error) {
     if (!CheckOutputsSpareTheGame(options.picturePath, outputs, error)) return false;
   } else {
     for (const std::string* pOutput : outputs) {
-      if (IsSameFile(*pOutput, options.picturePath)) return Fail(error, *pOutput + " is the picture itself");
+      if (IsSameFile(*pOutput, options.picturePath)) return Fail(error, FormatRefusal(*pOutput + " is the picture itself"));
     }
   }
   if (IsSameFile(options.visualPath, options.priorityPath)) {
-    return Fail(error, options.visualPath + " and " + options.priorityPath + " are the same file");
+    return Fail(error, FormatRefusal(options.visualPath + " and " + options.priorityPath + " are the same file"));
   }
   return true;
 }
@@ -149,8 +150,19 @@ std::string DescribePictureEnding(const std::string& name, const CPicCommandList
          " short, with no end-of-picture byte FF; it is drawn as an interpreter draws it, without the missing part";
 }
 
-bool RenderPictureFiles(const RenderOptions& options, std::string& error, std::string& warning) {
-  warning.clear();
+std::string DescribeUptoPastTheEnd(const std::string& name, const CPicCommandList& list, int nLastCommand) {
+  const std::int32_t nCount = list.GetCommandCount();
+  if (nLastCommand < nCount) return {};
+  const std::string commands = nCount == 0   ? "no commands"
+                               : nCount == 1 ? "1 command (0)"
+                                             : std::to_string(nCount) + " commands (0 to " +
+                                                   std::to_string(nCount - 1) + ")";
+  return "--upto " + std::to_string(nLastCommand) + " is past the last command: " + name + " has " + commands +
+         "; it is drawn whole";
+}
+
+bool RenderPictureFiles(const RenderOptions& options, std::string& error, std::vector<std::string>& warnings) {
+  warnings.clear();
   if (!CheckNameLengths(options, error) || !CheckOutputsAreDistinct(options, error)) return false;
   CPicCommandList list;
   const bool bLoaded = options.nPicture >= 0 ? LoadGamePicture(options.picturePath, options.nPicture, list, error)
@@ -158,6 +170,10 @@ bool RenderPictureFiles(const RenderOptions& options, std::string& error, std::s
   if (!bLoaded) return false;
   const ImageRequest request{options.visualPath, options.priorityPath, options.nLastCommand, options.nScale};
   if (!WritePictureImages(list, request, error)) return false;
-  warning = DescribePictureEnding(NamePicture(options.picturePath, options.nPicture), list);
+  const std::string name = NamePicture(options.picturePath, options.nPicture);
+  for (std::string warning : {DescribePictureEnding(name, list),
+                              DescribeUptoPastTheEnd(name, list, options.nLastCommand)}) {
+    if (!warning.empty()) warnings.push_back(std::move(warning));
+  }
   return true;
 }

@@ -24,9 +24,9 @@ int Render(std::span<const char* const> arguments) {
     for (const std::string& warning : warnings) ReportWarning(RENDER_TOOL_NAME, warning);
     return 0;
   }
-  std::string warning;
-  if (!RenderPictureFiles(options, error, warning)) return ReportFailure(RENDER_TOOL_NAME, error);
-  if (!warning.empty()) ReportWarning(RENDER_TOOL_NAME, warning);
+  std::vector<std::string> warnings;
+  if (!RenderPictureFiles(options, error, warnings)) return ReportFailure(RENDER_TOOL_NAME, error);
+  for (const std::string& warning : warnings) ReportWarning(RENDER_TOOL_NAME, warning);
   return 0;
 }
 

@@ -25,7 +25,8 @@ constexpr const char* DESCRIPTION =
 constexpr const char* UPTO_DESCRIPTION =
     "draw only the commands 0 to N. N counts commands from 0, as\n"
     "Quorvel's command list counts its lines from the top; it is\n"
-    "not the byte offset that each line of that list begins with";
+    "not the byte offset that each line of that list begins with;\n"
+    "past the last command, all is drawn, with a warning";
 
 constexpr const char* NOTES =
     "Without --scale an image is 160 x 168, 8-bit indexed with the 16 AGI colours,\n"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <variant>
 
+#include "command_line/picture_reading.h"
 #include "command_line/tool_main.h"
 #include "document/command_text.h"
 #include "document/memory_texts.h"
@@ -17,6 +17,7 @@
 #include "system/exceptions.h"
 #include "system/memory_ceiling.h"
 #include "system/interrupt_watch.h"
+#include "ui/field_typing_rule.h"
 #include "repeat_tool/message_box_printer.h"
 #include "repeat_tool/tool_picture.h"
 #include "repeat_tool/tool_progress.h"
@@ -30,7 +31,10 @@ int FailOnField(const std::string& message, RepeatField field) {
   return Fail(message + " (" + GetFieldOptionName(field) + ")");
 }
 
-int PrintList(CPictureDoc& document) {
+int PrintList(CPictureDoc& document, const RepeatOptions& options) {
+  if (IsEmptyPicture(document)) {
+    ReportWarning(REPEAT_TOOL_NAME, NamePicture(options.picturePath, options.nPicture) + " is empty; it has no commands to list");
+  }
   const std::int32_t nLines = document.GetListedLineCount();
   for (std::int32_t nLine = 0; nLine < nLines; ++nLine) {
     const std::string line = FormatCommandLine(*document.GetListedCommand(nLine));
@@ -51,6 +55,18 @@ int PrintPreview(CPictureDoc& document) {
   return PrintText(preview.copies + "\n" + preview.size + "\n" + memory.line + "\n");
 }
 
+// A text the window's field would not take is read all the same, as a pasted
+// one is; the warning says what it was read as.
+void WarnOfUntypableTexts(const RepeatFieldTexts& texts) {
+  for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
+    const auto field = static_cast<RepeatField>(i);
+    if (CanTypeIntoField(field, texts[i])) continue;
+    ReportWarning(REPEAT_TOOL_NAME, std::string(GetFieldOptionName(field)) + " '" + texts[i] + "' is read as " +
+                                        std::to_string(ParseFieldNumber(texts[i])) +
+                                        ", a text the window's field would not let one type");
+  }
+}
+
 int RepeatAndSave(CPictureDoc& document, const CInterruptWatch& interrupt) {
   // As in the window: a runaway request ends in the document's notice that
   // memory ran out, not in the system's out-of-memory killer.
@@ -69,7 +85,7 @@ int RepeatAndSave(CPictureDoc& document, const CInterruptWatch& interrupt) {
 int RunJob(const RepeatOptions& options, const CInterruptWatch* pInterrupt) {
   CPictureDoc document;
   if (!OpenToolPicture(document, REPEAT_TOOL_NAME, options.picturePath, options.nPicture)) return EXIT_FAILED;
-  if (options.bList) return PrintList(document);
+  if (options.bList) return PrintList(document, options);
   for (std::size_t i = 0; i < REPEAT_FIELD_COUNT; ++i) {
     document.SetFieldText(static_cast<RepeatField>(i), options.fieldTexts[i]);
   }
@@ -78,10 +94,11 @@ int RunJob(const RepeatOptions& options, const CInterruptWatch* pInterrupt) {
       std::min<std::int64_t>(INT32_MAX, std::int64_t{options.nLastLine} - options.nFirstLine + 1));
   if (!document.SelectRun(options.nFirstLine, nCount)) {
     return Fail(DescribeMissingLines(document, options.picturePath, options.nPicture, options.nFirstLine,
-                                     options.nLastLine));
+                                     options.nLastLine, "repeat"));
   }
   // The dialog offers no Repeat for the line, and says why.
   if (!document.CanRepeatSelection()) return Fail(document.GetInformation());
+  WarnOfUntypableTexts(options.fieldTexts);
   if (options.bDryRun) return PrintPreview(document);
   return RepeatAndSave(document, *pInterrupt);
 }

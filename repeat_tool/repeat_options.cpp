@@ -32,8 +32,10 @@ constexpr const char* DESCRIPTION =
 constexpr const char* NOTES =
     "Each field option takes the text of the field of the same name in Quorvel's\n"
     "window, and the texts are checked as the window checks them, in the same\n"
-    "order. Line numbers count from 0 at the top of the list; the number at the\n"
-    "start of a line of the list is the command's byte offset.\n"
+    "order; a text the window's field would not let one type is read as pasted\n"
+    "text is, with a warning that gives the number it was read as. Line numbers\n"
+    "count from 0 at the top of the list; the number at the start of a line of\n"
+    "the list is the command's byte offset.\n"
     "\n"
     "The picture is written to a new file that replaces the old one only when it\n"
     "is complete, so a failed save leaves the old picture as it was. Ctrl+C stops\n"

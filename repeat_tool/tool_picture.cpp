@@ -9,6 +9,7 @@
 #include "document/game_picture_source.h"
 #include "document/picture_doc.h"
 #include "document/picture_file_source.h"
+#include "model/picture_ending.h"
 #include "repeat_tool/dry_run_source.h"
 #include "system/exceptions.h"
 #include "system/path_text.h"
@@ -52,11 +53,14 @@ bool OpenToolPicture(CPictureDoc& document, const char* toolName, const std::str
   return OpenSource(document, std::move(pSource), toolName, path, nPicture, bWriteNothing);
 }
 
+bool IsEmptyPicture(const CPictureDoc& document) { return ExaminePictureEnding(document.GetCommandList()).bEmpty; }
+
 std::string DescribeMissingLines(const CPictureDoc& document, const std::string& path, std::int32_t nPicture,
-                                 std::int32_t nFirstLine, std::int32_t nLastLine) {
+                                 std::int32_t nFirstLine, std::int32_t nLastLine, const char* verb) {
   const std::int32_t nLines = document.GetListedLineCount();
   const std::string first = std::to_string(nFirstLine);
   const std::string name = NamePicture(path, nPicture);
+  if (IsEmptyPicture(document)) return name + " is empty; it has no line " + first + " to " + verb;
   const std::string missing = nFirstLine == nLastLine
                                   ? name + " has no line " + first
                                   : name + " has no lines " + first + " to " + std::to_string(nLastLine);

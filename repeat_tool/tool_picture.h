@@ -13,6 +13,11 @@ class CPictureDoc;
 bool OpenToolPicture(CPictureDoc& document, const char* toolName, const std::string& path, std::int32_t nPicture,
                      bool bWriteNothing = false);
 
-// "picture.006 has no lines 4 to 9: its command list has lines 0 to 5".
+// Whether the picture holds no command at all.
+bool IsEmptyPicture(const CPictureDoc& document);
+
+// "picture.006 has no lines 4 to 9: its command list has lines 0 to 5", or
+// of an empty picture "picture.006 is empty; it has no line 4 to repeat",
+// with the tool's verb.
 std::string DescribeMissingLines(const CPictureDoc& document, const std::string& path, std::int32_t nPicture,
-                                 std::int32_t nFirstLine, std::int32_t nLastLine);
+                                 std::int32_t nFirstLine, std::int32_t nLastLine, const char* verb);

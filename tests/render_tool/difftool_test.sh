@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The README's git difftool recipe, run as written in a scratch repository:
 # on a changed, an added and a deleted picture, with no question per file,
-# with and without a viewer, and with an xdg-open that fails if it is called.
+# with and without a viewer, and with an xdg-open that fails if it is called;
+# each run must remove the temporary folder it made.
 # Usage: difftool_test.sh QUORVEL_RENDER README
 set -euo pipefail
 
@@ -59,16 +60,32 @@ done
 printf '\xFF' >"$work/expected/blank"
 quorvel-render "$work/expected/blank" --visual "$work/expected/blank.png"
 
+# The recipe leaves nothing behind in the temporary folders' place.
+no_leftovers() {
+  [ -z "$(ls -A "$work/tmp")" ] || fail "the recipe leaves behind: $(ls -A "$work/tmp")"
+}
+
 # As written, without a viewer: no question, and the two images' names.
 output=$(bash -c "$recipe" 2>&1 </dev/null) || fail "the recipe fails: $output"
 case $output in *Launch*) fail "git asked a question: $output" ;; esac
 read -r old new <<<"$(grep '\.old\.png ' <<<"$output")" || fail "no image names in: $output"
 [ "${old##*/}" = picture.012.old.png ] && [ "${new##*/}" = picture.012.new.png ] || fail "names: $old $new"
-cmp -s "$old" "$work/expected/03.png" || fail "the old side of the work-tree change is not the committed picture"
-cmp -s "$new" "$work/expected/05.png" || fail "the new side of the work-tree change is not the changed picture"
+[ "${old%/*}" = "${new%/*}" ] && [ "${old%/*/*}" = "$work/tmp" ] || fail "not one new temporary folder: $old $new"
+no_leftovers
+
+# The same with a viewer, which sees both images before they go.
+git config agipic.viewer fake-viewer
+output=$(git difftool -y -t agipic -- mygame/picture.012 2>&1 </dev/null) || fail "git difftool fails: $output"
+[ "$(ls "$work/viewed")" = "$(printf '0-picture.012.old.png\n1-picture.012.new.png')" ] ||
+  fail "the viewer was shown: $(ls "$work/viewed")"
+cmp -s "$work/viewed/0-picture.012.old.png" "$work/expected/03.png" ||
+  fail "the old side of the work-tree change is not the committed picture"
+cmp -s "$work/viewed/1-picture.012.new.png" "$work/expected/05.png" ||
+  fail "the new side of the work-tree change is not the changed picture"
+no_leftovers
+rm "$work/viewed"/*
 
 # With a viewer, between the two commits: a change, a deletion and an addition.
-git config agipic.viewer fake-viewer
 output=$(git difftool -y -t agipic HEAD~1 HEAD 2>&1 </dev/null) || fail "git difftool fails: $output"
 grep -q 'picture.013.new is empty' <<<"$output" || fail "the deleted side gives no warning: $output"
 grep -q 'picture.014.old is empty' <<<"$output" || fail "the added side gives no warning: $output"
@@ -81,5 +98,6 @@ expected=(
 for pair in "${expected[@]}"; do
   cmp -s "$work/viewed/${pair%%:*}" "$work/expected/${pair##*:}.png" || fail "${pair%%:*} is not picture ${pair##*:}"
 done
+no_leftovers
 [ ! -e "$work/xdg-open-called" ] || fail "the recipe called xdg-open"
 echo "difftool recipe: a work-tree change without a viewer, and a change, a deletion and an addition with one"

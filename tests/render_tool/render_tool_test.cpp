@@ -201,9 +201,10 @@ TEST_F(RenderToolTest, GameFailuresSayWhyInOneLineAndWriteNothing) {
       {"no such picture", {game, "--picture", "3", "--visual", visual}, "There is no picture 3 in mygame."},
       {"no game", {m_folder.PathOf("empty"), "--picture", "1", "--visual", visual}, "holds no AGI game"},
       {"no game for --all", {m_folder.PathOf("missing"), "--all", m_folder.PathOf("web")}, "does not exist"},
-      {"an output over a VOL file", {game, "--picture", "1", "--visual", game + "/VOL.0"}, "is a file of the game"},
+      {"an output over a VOL file", {game, "--picture", "1", "--visual", game + "/VOL.0"},
+       ": refused: " + game + "/VOL.0 is one of the game's files\n"},
       {"an output over the directory", {game + "/PICDIR", "--picture", "1", "--priority", game + "/./PICDIR"},
-       "is a file of the game"},
+       ": refused: " + game + "/./PICDIR is one of the game's files\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -218,26 +219,44 @@ TEST_F(RenderToolTest, GameFailuresSayWhyInOneLineAndWriteNothing) {
   }
 }
 
+// Past the last command the whole picture is drawn, with a warning that gives
+// the number of commands.
 TEST_F(RenderToolTest, UptoDrawsTheCommandsThroughTheOneGiven) {
   const std::string picture = m_folder.Write("picture", TWO_LINES);
+  const std::string pastTheEnd = " is past the last command: " + picture + " has 5 commands (0 to 4); it is drawn whole";
   const struct {
     const char* upto;
     std::vector<std::uint8_t> visual;
     std::vector<std::uint8_t> priority;
+    std::string warning;  // empty: none
   } cases[] = {
-      {"0", ScreenWithRows(15, {}), ScreenWithRows(4, {})},
-      {"1", ScreenWithRows(15, {{0, 1}}), ScreenWithRows(4, {})},
-      {"2", ScreenWithRows(15, {{0, 1}}), ScreenWithRows(4, {})},
-      {"3", ScreenWithRows(15, {{0, 1}, {5, 1}}), ScreenWithRows(4, {{5, 5}})},
-      {"99", ScreenWithRows(15, {{0, 1}, {5, 1}}), ScreenWithRows(4, {{5, 5}})},
+      {"0", ScreenWithRows(15, {}), ScreenWithRows(4, {}), ""},
+      {"1", ScreenWithRows(15, {{0, 1}}), ScreenWithRows(4, {}), ""},
+      {"2", ScreenWithRows(15, {{0, 1}}), ScreenWithRows(4, {}), ""},
+      {"3", ScreenWithRows(15, {{0, 1}, {5, 1}}), ScreenWithRows(4, {{5, 5}}), ""},
+      {"4", ScreenWithRows(15, {{0, 1}, {5, 1}}), ScreenWithRows(4, {{5, 5}}), ""},
+      {"5", ScreenWithRows(15, {{0, 1}, {5, 1}}), ScreenWithRows(4, {{5, 5}}), "--upto 5" + pastTheEnd},
+      {"99", ScreenWithRows(15, {{0, 1}, {5, 1}}), ScreenWithRows(4, {{5, 5}}), "--upto 99" + pastTheEnd},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.upto);
-    RunQuietly({picture, "--upto", c.upto, "--visual", m_folder.PathOf("v.png"), "--priority",
-                m_folder.PathOf("p.png")});
+    const std::vector<std::string> arguments = {picture, "--upto", c.upto, "--visual", m_folder.PathOf("v.png"),
+                                                "--priority", m_folder.PathOf("p.png")};
+    if (c.warning.empty()) {
+      RunQuietly(arguments);
+    } else {
+      RunWithWarning(arguments, "quorvel-render: warning: " + c.warning + "\n");
+    }
     EXPECT_EQ(ReadPng(m_folder.PathOf("v.png")).indices, c.visual);
     EXPECT_EQ(ReadPng(m_folder.PathOf("p.png")).indices, c.priority);
   }
+  // An empty picture has no command 0: both of its warnings.
+  const std::string empty = m_folder.Write("empty", {});
+  const ProgramResult result = Run({empty, "--upto", "0", "--visual", m_folder.PathOf("v.png")});
+  EXPECT_EQ(result.nExitStatus, 0);
+  EXPECT_EQ(result.standardError, "quorvel-render: warning: " + empty + " is empty; it is drawn as a blank picture\n" +
+                                      "quorvel-render: warning: --upto 0 is past the last command: " + empty +
+                                      " has no commands; it is drawn whole\n");
 }
 
 // Drawing up to command N gives what the whole of a copy cut after N gives.
@@ -385,10 +404,13 @@ TEST_F(RenderToolTest, FailuresSayWhyInOneLineAndWriteNothing) {
       {"output read-only", {picture, "--visual", readOnly}, 1, "read-only"},
       {"second output unwritable", {picture, "--visual", visual, "--priority", readOnly}, 1, "read-only"},
       {"first output unwritable", {picture, "--visual", readOnly, "--priority", priority}, 1, "read-only"},
-      {"the picture by another name", {picture, "--visual", m_folder.PathOf("./picture")}, 1, "the picture itself"},
-      {"the picture through a link", {picture, "--priority", m_folder.PathOf("link.png")}, 1, "the picture itself"},
+      {"the picture by another name", {picture, "--visual", m_folder.PathOf("./picture")}, 1,
+       ": refused: " + m_folder.PathOf("./picture") + " is the picture itself\n"},
+      {"the picture through a link", {picture, "--priority", m_folder.PathOf("link.png")}, 1,
+       ": refused: " + m_folder.PathOf("link.png") + " is the picture itself\n"},
       {"one file for both outputs",
-       {picture, "--visual", readOnly, "--priority", m_folder.PathOf("other-link.png")}, 1, "are the same file"},
+       {picture, "--visual", readOnly, "--priority", m_folder.PathOf("other-link.png")}, 1,
+       ": refused: " + readOnly + " and " + m_folder.PathOf("other-link.png") + " are the same file\n"},
       {"one file by two spellings",
        {picture, "--visual", readOnly, "--priority", m_folder.PathOf("folder/../read-only.png")}, 1,
        "are the same file"},

@@ -81,8 +81,6 @@ std::vector<ToolCase> MakeRequestCases() {
       {"options in any order, and as --name=TEXT", {"--max-x=45", PICTURE_ARGUMENT, "--x-offset", "10", "--command=3"},
        0, "3 repetitions of the operation were created. Modified picture resource was saved to disk.\n", "",
        THREE_FILLS},
-      {"texts read as the dialog reads them", on({"--x-offset", " +10abc", "--max-x", "45.9"}), 0,
-       "3 repetitions of the operation were created. Modified picture resource was saved to disk.\n", "", THREE_FILLS},
       {"a run of one line is the line", {PICTURE_ARGUMENT, "--commands", "3-3", "--x-offset", "10", "--max-x", "45"},
        0, "3 repetitions of the operation were created. Modified picture resource was saved to disk.\n", "",
        THREE_FILLS},
@@ -110,6 +108,42 @@ std::vector<ToolCase> MakeRequestCases() {
        Failure("warning: The picture is now 90,018 bytes long. An AGI game can hold a picture of at most 65,535 "
                "bytes, so this one cannot be put into a game as it is."),
        WithAlternatingFills(30000)},
+  };
+}
+
+std::string UntypedWarning(const std::string& option, const std::string& text, const std::string& number) {
+  return Failure("warning: " + option + " '" + text + "' is read as " + number +
+                 ", a text the window's field would not let one type");
+}
+
+// Texts the window's fields would not let one type are read as the dialog
+// reads pasted text, with one warning each that gives the number.
+std::vector<ToolCase> MakeUntypedTextCases() {
+  const std::string threeFills =
+      "3 repetitions of the operation were created. Modified picture resource was saved to disk.\n";
+  const std::string fill[] = {PICTURE_ARGUMENT, "--command", "3"};
+  const auto on = [&](std::vector<std::string> options) {
+    std::vector<std::string> arguments(std::begin(fill), std::end(fill));
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return arguments;
+  };
+  return {
+      {"letters and a plus in an offset, a point in a bound", on({"--x-offset", " +10abc", "--max-x", "45.9"}), 0,
+       threeFills, UntypedWarning("--x-offset", " +10abc", "10") + UntypedWarning("--max-x", "45.9", "45"),
+       THREE_FILLS},
+      {"a sign in a bound", on({"--x-offset", "10", "--max-x", "45", "--min-x", "-4"}), 0, threeFills,
+       UntypedWarning("--min-x", "-4", "-4"), THREE_FILLS},
+      {"letters alone in an offset", on({"--y-offset", "down", "--x-offset", "10", "--max-x", "45", "--dry-run"}), 0,
+       "Repeat makes 3 copies\n27 of 65,535 bytes after Repeat\n"
+       "Interpreter memory: about 20,000 bytes free; it depends on the game\n",
+       UntypedWarning("--y-offset", "down", "0"), std::nullopt},
+      {"before the check that stops at it", on({"--y-offset", "1", "--max-y", "+200"}), 1, "",
+       UntypedWarning("--max-y", "+200", "200") + Failure("The maximum y may not be greater than 167 (--max-y)"),
+       std::nullopt},
+      {"what the fields let one type", on({"--x-offset", "-10", "--y-offset", "5-1", "--min-y", "", "--dry-run"}), 1,
+       "", Failure("A minimum y must be entered (--min-y)"), std::nullopt},
+      {"the maximum repetitions takes anything", on({"--x-offset", "10", "--max-repetitions", "-x"}), 0,
+       "0 repetitions of the operation were created. Modified picture resource was saved to disk.\n", "", PICTURE},
   };
 }
 
@@ -245,6 +279,10 @@ TEST_F(RepeatToolTest, RequestsPrintTheDialogsTextsAndSave) {
   for (const ToolCase& c : MakeRequestCases()) Check(c);
 }
 
+TEST_F(RepeatToolTest, TextsTheWindowWouldNotTakeAreReadWithAWarning) {
+  for (const ToolCase& c : MakeUntypedTextCases()) Check(c);
+}
+
 TEST_F(RepeatToolTest, FieldFaultsComeInTheDialogsOrderWithTheOptionsName) {
   for (const ToolCase& c : MakeFieldFaultCases()) Check(c);
 }
@@ -332,11 +370,23 @@ TEST_F(RepeatToolTest, PicturesThatCannotBeReadAreNamed) {
   EXPECT_EQ(std::count(longName.standardError.begin(), longName.standardError.end(), '\n'), 1);
 }
 
-TEST_F(RepeatToolTest, AnEmptyPictureListsNothing) {
-  Check({"list", {PICTURE_ARGUMENT, "--list"}, 0, "", "", std::nullopt}, Bytes{});
-  Check({"first line", {PICTURE_ARGUMENT, "--command", "0"}, 1, "",
-         Failure("@ has no line 0: its command list is empty"), std::nullopt},
+// As quorvel-render says of it, the picture is empty.
+TEST_F(RepeatToolTest, AnEmptyPictureListsNothingAndSaysItIsEmpty) {
+  Check({"list", {PICTURE_ARGUMENT, "--list"}, 0, "", Failure("warning: @ is empty; it has no commands to list"),
+         std::nullopt},
         Bytes{});
+  for (const char* dryRun : {"", "--dry-run"}) {
+    std::vector<std::string> arguments = {PICTURE_ARGUMENT, "--command", "0", "--x-offset", "1"};
+    if (*dryRun) arguments.push_back(dryRun);
+    Check({"first line", arguments, 1, "", Failure("@ is empty; it has no line 0 to repeat"), std::nullopt}, Bytes{});
+  }
+  Check({"a run", {PICTURE_ARGUMENT, "--commands", "0-1"}, 1, "", Failure("@ is empty; it has no line 0 to repeat"),
+         std::nullopt},
+        Bytes{});
+  // Only the end is no empty picture.
+  Check({"only the end", {PICTURE_ARGUMENT, "--command", "1"}, 1, "",
+         Failure("@ has no line 1: its command list has lines 0 to 0"), std::nullopt},
+        Bytes{0xFF});
 }
 
 TEST_F(RepeatToolTest, HelpGivesBothFormsAndVersionTheProjectsVersion) {

@@ -1,6 +1,7 @@
 # Table tests of the window-free helpers of the windows.
 add_executable(quorvel_ui_text_tests
   dialog_rules_test.cpp
+  field_typing_rule_test.cpp
   list_selection_rules_test.cpp
   menu_texts_test.cpp
   open_rules_test.cpp
