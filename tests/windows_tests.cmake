@@ -75,3 +75,13 @@ quorvel_windows_test(quorvel_platform_rules_tests
           platform/core/scaled_image_test.cpp platform/core/window_placement_test.cpp
           platform/core/message_box_test.cpp
   LIBRARIES quorvel_windows_test_kit)
+
+# quorvel.exe driven under Wine in Xvfb with real keys (its own Wine prefix,
+# X server and openbox), against quorvel-repeat.exe on the same requests.
+if(TARGET quorvel)
+  add_test(NAME quorvel_window_e2e
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/window_e2e.sh" $<TARGET_FILE:quorvel>
+                   $<TARGET_FILE:quorvel-repeat> "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/pictures/buddhies/picture.001"
+                   "${CMAKE_BINARY_DIR}/quorvel-windows.png")
+  set_tests_properties(quorvel_window_e2e PROPERTIES TIMEOUT 180)
+endif()

@@ -74,6 +74,8 @@ BOOL CDialog::CreateAndShow(UINT nIDTemplate, CWnd* pParentWnd, bool bBlockOther
     return FALSE;
   }
   CWndPeer::OfWindow(window)->Attach(*this);
+  // Over its owner, where OnInitDialog may move it still.
+  native::CenterOverOwner(window);
   CWndPeer::OfWindow(window)->m_systemMenu.ResetToWindowCommands(dialog->style);
   SetTemplateIcons(window, *dialog);
   const LRESULT bSetFocus = RunReportingFailures([this] { return static_cast<LRESULT>(OnInitDialog()); });

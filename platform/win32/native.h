@@ -78,6 +78,8 @@ Rect WorkArea(Window window);
 void MoveTo(Window window, int x, int y);
 void SetBounds(Window window, const Rect& rect);
 void Invalidate(Window window);
+// Centres the window over its owner's, or on the work area without one.
+void CenterOverOwner(Window window);
 
 // The system menu as the layer's items: rebuilt from them whenever it opens.
 struct MenuItem {

@@ -7,6 +7,8 @@
 #include <windows.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "platform/win32/native.h"
 #include "platform/win32/native_text.h"
 
@@ -204,6 +206,20 @@ void MoveTo(Window window, int x, int y) {
 void SetBounds(Window window, const Rect& rect) {
   SetWindowPos(H(window), nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CenterOverOwner(Window window) {
+  HWND owner = GetWindow(H(window), GW_OWNER);
+  const Rect area = owner != nullptr && IsWindowVisible(owner) ? WindowRect(owner) : WorkArea(window);
+  const Rect own = WindowRect(window);
+  const int width = own.right - own.left;
+  const int height = own.bottom - own.top;
+  const Rect work = WorkArea(window);
+  int x = area.left + (area.right - area.left - width) / 2;
+  int y = area.top + (area.bottom - area.top - height) / 2;
+  x = std::max(work.left, std::min(x, work.right - width));
+  y = std::max(work.top, std::min(y, work.bottom - height));
+  SetWindowPos(H(window), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Invalidate(Window window) { InvalidateRect(H(window), nullptr, FALSE); }

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# Drives quorvel.exe under Wine in Xvfb with real key presses: the main
+# dialog opens a copy of a picture given on its command line; the fill is
+# selected in the command list with Tab and Down, the x offset and the
+# rightmost x are typed after their labels' mnemonics, and Alt+P repeats,
+# which must write what quorvel-repeat.exe writes for the same request; a
+# maximum x left of the command makes the exclamation box and writes nothing;
+# Ctrl+Z and Ctrl+Y undo and redo on the file; the system menu's About item
+# opens the About box, Enter closes it; Escape ends the program. Openbox runs
+# without its Alt+Space binding, which would take the system menu's key, and
+# the driver gives each new window the keyboard, as Wine does not on a server
+# without a desktop of its own.
+#   window_e2e.sh QUORVEL_EXE REPEAT_EXE PICTURE SCREENSHOT.png
+set -euo pipefail
+
+quorvel=$1
+repeat=$2
+picture_source=$3
+screenshot=$4
+
+work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_lib.sh"
+
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all
+start_x_server 1280x1024
+mkdir -p "$work/config/openbox"
+sed '/<keybind key="A-space">/,/<\/keybind>/d' /etc/xdg/openbox/rc.xml >"$work/config/openbox/rc.xml"
+start_window_manager
+wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot could not make the Wine prefix"
+
+mkdir -p "$work/picture" "$work/tool"
+cp "$picture_source" "$work/picture/picture.001"
+cp "$picture_source" "$work/tool/picture.001"
+picture="$work/picture/picture.001"
+original=$(md5sum <"$picture")
+
+wine "$quorvel" "Z:${picture//\//\\}" >"$work/quorvel.log" 2>&1 &
+remember_pid $!
+
+# windows_named TITLE: the ids of the visible top-level windows with that title.
+windows_named() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true
+}
+window_count_is() {
+  [ "$(windows_named "$1" | wc -l)" -eq "$2" ]
+}
+focus() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1 || xdotool windowfocus --sync "$1"
+  sleep 0.3
+}
+keys() {
+  xdotool key --delay 80 "$@"
+  sleep 0.4
+}
+picture_is() {
+  [ "$(md5sum <"$picture")" = "$1" ]
+}
+
+wait_for 30 "the main dialog" window_count_is Quorvel 1
+wait_for 15 "the picture window" window_count_is "Picture - picture.001" 1
+main=$(windows_named Quorvel)
+echo "main dialog and picture window are up"
+sleep 1
+import -window root "$screenshot"
+
+# The fill, line 1 of the list; x offset 10, no copy right of x 45.
+focus "$main"
+keys Tab Down
+keys alt+x End BackSpace BackSpace BackSpace BackSpace 1 0
+keys alt+r End BackSpace BackSpace BackSpace 1 0 0
+keys alt+p
+wait_for 15 "the repeated picture to be saved" bash -c "[ \"\$(md5sum <'$picture')\" != '$original' ]"
+repeated=$(md5sum <"$picture")
+wine "$repeat" "Z:${work//\//\\}\\tool\\picture.001" --command 1 --x-offset 10 --max-x 100 >"$work/repeat.log" 2>&1 ||
+  fail "quorvel-repeat.exe failed"
+cmp -s "$picture" "$work/tool/picture.001" || fail "the window wrote another picture than quorvel-repeat.exe"
+echo "Repeat wrote what quorvel-repeat.exe writes for the same request"
+
+# A leftmost x right of the rightmost: the exclamation box, the file stays,
+# and the keyboard goes to the rightmost x, whose text is typed over.
+focus "$main"
+keys alt+f End BackSpace BackSpace BackSpace 2 0 0
+keys alt+p
+wait_for 15 "the message box" window_count_is Quorvel 2
+box=$(windows_named Quorvel | grep -v "^$main\$")
+focus "$box"
+keys Return
+wait_for 15 "the message box to close" window_count_is Quorvel 1
+picture_is "$repeated" || fail "a refused Repeat changed the picture"
+# The keyboard is in the rightmost x, its text selected: 159 replaces it.
+focus "$main"
+keys 1 5 9 alt+f End BackSpace BackSpace BackSpace 0 alt+p
+wait_for 15 "the second Repeat to be saved" bash -c "[ \"\$(md5sum <'$picture')\" != '$repeated' ]"
+wine "$repeat" "Z:${work//\//\\}\\tool\\picture.001" --command 1 --x-offset 10 --max-x 159 >>"$work/repeat.log" 2>&1 ||
+  fail "quorvel-repeat.exe failed"
+cmp -s "$picture" "$work/tool/picture.001" || fail "the second Repeat was not the rightmost x typed after the box"
+second=$(md5sum <"$picture")
+echo "a refused request showed the box, left the picture alone and gave the keyboard to the rightmost x"
+
+# Undo and redo with the list focused, where the keys are the dialog's.
+keys alt+x shift+Tab shift+Tab
+keys ctrl+z
+wait_for 15 "Undo to restore the picture" picture_is "$repeated"
+keys ctrl+z
+wait_for 15 "the second Undo to restore the picture" picture_is "$original"
+keys ctrl+y
+wait_for 15 "Redo to repeat again" picture_is "$repeated"
+echo "Ctrl+Z and Ctrl+Y undid and redid the Repeat on the file"
+
+# About through the system menu: its last item, below the one Wine adds.
+focus "$main"
+keys alt+space
+sleep 0.5
+import -window root "$work/system-menu.png"
+keys Up Return
+wait_for 15 "the About box" window_count_is "About Quorvel" 1
+focus "$(windows_named "About Quorvel")"
+keys Return
+wait_for 15 "the About box to close" window_count_is "About Quorvel" 0
+echo "the system menu's About item opened the About box and Enter closed it"
+
+focus "$main"
+keys Escape
+wait_for 15 "the program to end" window_count_is Quorvel 0
+echo "Escape ended the program"
