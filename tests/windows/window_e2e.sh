@@ -10,13 +10,16 @@
 # without its Alt+Space binding, which would take the system menu's key, and
 # the driver gives each new window the keyboard, as Wine does not on a server
 # without a desktop of its own.
-#   window_e2e.sh QUORVEL_EXE REPEAT_EXE PICTURE SCREENSHOT.png
+# Then Open: a game's directory file typed into the system's file chooser,
+# and the game's picture chooser, Down and Enter, open its second picture.
+#   window_e2e.sh QUORVEL_EXE REPEAT_EXE PICTURE GAME_FOLDER SCREENSHOT.png
 set -euo pipefail
 
 quorvel=$1
 repeat=$2
 picture_source=$3
-screenshot=$4
+game_source=$4
+screenshot=$5
 
 work=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_lib.sh"
@@ -31,6 +34,7 @@ wineboot -i >"$work/wineboot.log" 2>&1 || fail "wineboot could not make the Wine
 mkdir -p "$work/picture" "$work/tool"
 cp "$picture_source" "$work/picture/picture.001"
 cp "$picture_source" "$work/tool/picture.001"
+cp -r "$game_source" "$work/game"
 picture="$work/picture/picture.001"
 original=$(md5sum <"$picture")
 
@@ -118,6 +122,20 @@ focus "$(windows_named "About Quorvel")"
 keys Return
 wait_for 15 "the About box to close" window_count_is "About Quorvel" 0
 echo "the system menu's About item opened the About box and Enter closed it"
+
+# The file chooser takes a typed path; the game's chooser opens a picture.
+focus "$main"
+keys alt+o
+wait_for 15 "the file chooser" window_count_is Open 1
+focus "$(windows_named Open)"
+xdotool type --delay 40 "Z:${work//\//\\}\\game\\picdir"
+keys Return
+wait_for 15 "the picture chooser" window_count_is "Open Picture - game" 1
+focus "$(windows_named "Open Picture - game")"
+keys Down Return
+wait_for 15 "the picture chooser to close" window_count_is "Open Picture - game" 0
+wait_for 15 "the game's second picture in the picture window" window_count_is "Picture - game picture 2" 1
+echo "the file chooser and the game's picture chooser opened the game's second picture"
 
 focus "$main"
 keys Escape
