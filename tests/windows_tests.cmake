@@ -85,3 +85,11 @@ if(TARGET quorvel)
                    "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/games/buddhies" "${CMAKE_BINARY_DIR}/quorvel-windows.png")
   set_tests_properties(quorvel_window_e2e PROPERTIES TIMEOUT 180)
 endif()
+
+# The zip and the installer of the Windows build, installed and uninstalled
+# under a Wine prefix of their own.
+if(TARGET quorvel_windows_packages)
+  add_test(NAME quorvel_windows_installer
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${QUORVEL_ZIP}" "${QUORVEL_INSTALLER}")
+  set_tests_properties(quorvel_windows_installer PROPERTIES TIMEOUT 120)
+endif()
