@@ -81,7 +81,8 @@ quorvel_windows_test(quorvel_platform_rules_tests
 if(TARGET quorvel)
   add_test(NAME quorvel_window_e2e
            COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/window_e2e.sh" $<TARGET_FILE:quorvel>
-                   $<TARGET_FILE:quorvel-repeat> "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/pictures/buddhies/picture.001"
+                   $<TARGET_FILE:quorvel-repeat> $<TARGET_FILE:quorvel-render>
+                   "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/pictures/buddhies/picture.001"
                    "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/games/buddhies" "${CMAKE_BINARY_DIR}/quorvel-windows.png")
   set_tests_properties(quorvel_window_e2e PROPERTIES TIMEOUT 180)
 endif()

@@ -12,14 +12,19 @@
 # without a desktop of its own.
 # Then Open: a game's directory file typed into the system's file chooser,
 # and the game's picture chooser, Down and Enter, open its second picture.
-#   window_e2e.sh QUORVEL_EXE REPEAT_EXE PICTURE GAME_FOLDER SCREENSHOT.png
+# Escape ends it. Started again with the game and --picture 2, the picture
+# window must show what quorvel-render.exe draws of it. Then the
+# run of lines 7 and 8, selected with Down and Shift+Down, repeated 5 to the
+# right and 2 down, must change the game as quorvel-repeat.exe changes a copy of it.
+#   window_e2e.sh QUORVEL_EXE REPEAT_EXE RENDER_EXE PICTURE GAME_FOLDER SCREENSHOT.png
 set -euo pipefail
 
 quorvel=$1
 repeat=$2
-picture_source=$3
-game_source=$4
-screenshot=$5
+render=$3
+picture_source=$4
+game_source=$5
+screenshot=$6
 
 work=$(mktemp -d)
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/e2e_lib.sh"
@@ -35,6 +40,7 @@ mkdir -p "$work/picture" "$work/tool"
 cp "$picture_source" "$work/picture/picture.001"
 cp "$picture_source" "$work/tool/picture.001"
 cp -r "$game_source" "$work/game"
+cp -r "$game_source" "$work/tool/game"
 picture="$work/picture/picture.001"
 original=$(md5sum <"$picture")
 
@@ -136,8 +142,50 @@ keys Down Return
 wait_for 15 "the picture chooser to close" window_count_is "Open Picture - game" 0
 wait_for 15 "the game's second picture in the picture window" window_count_is "Picture - game picture 2" 1
 echo "the file chooser and the game's picture chooser opened the game's second picture"
-
 focus "$main"
 keys Escape
 wait_for 15 "the program to end" window_count_is Quorvel 0
 echo "Escape ended the program"
+
+# The game's picture from the command line, for a start that knows its keyboard.
+wine "$quorvel" "Z:${work//\//\\}\\game" --picture 2 >>"$work/quorvel.log" 2>&1 &
+remember_pid $!
+wait_for 30 "the main dialog with the game" window_count_is Quorvel 1
+wait_for 15 "the game's picture from the command line" window_count_is "Picture - game picture 2" 1
+main=$(windows_named Quorvel)
+sleep 1
+
+# The view stands below the menu bar, at the frame's left; its first rows
+# below the bar must be the render at the window's zoom (4 x 2 pixels a pixel).
+wine "$render" "Z:${work//\//\\}\\tool\\game" --picture 2 --visual "Z:${work//\//\\}\\render.png" --scale 2 \
+  >"$work/render.log" 2>&1 || fail "quorvel-render.exe failed"
+frame=$(windows_named "Picture - game picture 2")
+xdotool mousemove 0 0
+sleep 0.5
+import -window "$frame" "$work/frame.png"
+size=$(identify -format '%wx%h' "$work/render.png")
+matched=
+for top in $(seq 0 60); do
+  convert "$work/frame.png" -crop "$size+0+$top" +repage "$work/view.png"
+  differing=$(compare -metric AE "$work/render.png" "$work/view.png" null: 2>&1 || true)
+  if [ "$differing" = 0 ]; then matched=$top; break; fi
+done
+[ -n "$matched" ] || fail "the picture window does not show what quorvel-render.exe draws"
+echo "the picture window shows what quorvel-render.exe draws, pixel for pixel, $matched pixels below its top"
+
+# A run of two lines with Shift+Down, repeated into the game.
+focus "$main"
+keys Tab Down Down Down Down Down Down Down shift+Down
+keys alt+x End BackSpace BackSpace BackSpace 5 alt+y End BackSpace BackSpace BackSpace 2 alt+p
+wait_for 15 "the run's copies to be saved into the game" bash -c "! cmp -s '$work/game/vol.0' '$work/tool/game/vol.0'"
+wine "$repeat" "Z:${work//\//\\}\\tool\\game" --picture 2 --commands 7-8 --x-offset 5 --y-offset 2 >>"$work/repeat.log" 2>&1 ||
+  fail "quorvel-repeat.exe failed on the game"
+for file in picdir vol.0; do
+  cmp -s "$work/game/$file" "$work/tool/game/$file" || fail "the window wrote another $file than quorvel-repeat.exe"
+done
+echo "the run selected with Shift+Down was repeated into the game as quorvel-repeat.exe repeats it"
+
+focus "$main"
+keys Escape
+wait_for 15 "the program to end" window_count_is Quorvel 0
+echo "Escape ended the program again"
