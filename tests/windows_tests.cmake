@@ -73,7 +73,8 @@ quorvel_windows_test(quorvel_platform_rules_tests
           platform/core/list_box_lines_test.cpp platform/core/list_navigation_test.cpp
           platform/core/list_selection_test.cpp platform/core/menu_test.cpp platform/core/message_map_test.cpp
           platform/core/scaled_image_test.cpp platform/core/window_placement_test.cpp
-          platform/core/message_box_test.cpp
+          platform/core/message_box_test.cpp platform/win32/dialog_template_image_test.cpp
+          ${PROJECT_SOURCE_DIR}/platform/win32/dialog_template_image.cpp
   LIBRARIES quorvel_windows_test_kit)
 
 # quorvel.exe driven under Wine in Xvfb with real keys (its own Wine prefix,
