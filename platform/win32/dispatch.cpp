@@ -3,6 +3,7 @@
 #include "platform/core/menu.h"
 #include "platform/core/message_box.h"
 #include "platform/core/messages.h"
+#include "platform/core/styles.h"
 #include "platform/win32/frame_layout.h"
 #include "platform/win32/icon.h"
 #include "platform/win32/wnd_peer.h"
@@ -42,7 +43,25 @@ private:
   std::shared_ptr<bool> m_pAlive;
 };
 
+constexpr UINT LB_SETSEL_MESSAGE = 0x0185;
+constexpr DWORD LBS_MULTIPLE_SELECTION = 0x0008 | LBS_EXTENDEDSEL;
+
+// Windows takes LB_SETCURSEL from single-selection lists only; the layer's
+// means the one line selected in any list, with the caret and anchor on it.
+LRESULT SetOnlySelectedLine(CWndPeer& peer, WPARAM wParam) {
+  native::DefaultProc(peer.m_hWnd, LB_SETSEL_MESSAGE, FALSE, -1);
+  const auto nLine = static_cast<native::Long>(static_cast<int>(wParam));
+  if (nLine < 0) return LB_ERR;
+  if (native::DefaultProc(peer.m_hWnd, LB_SETSEL_MESSAGE, TRUE, nLine) == LB_ERR) return LB_ERR;
+  native::DefaultProc(peer.m_hWnd, LB_SETANCHORINDEX, static_cast<WPARAM>(nLine), 0);
+  native::DefaultProc(peer.m_hWnd, LB_SETCARETINDEX, static_cast<WPARAM>(nLine), 0);
+  return nLine;
+}
+
 LRESULT ListBoxDefault(CWndPeer& peer, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == LB_SETCURSEL && (native::StyleOf(peer.m_hWnd) & LBS_MULTIPLE_SELECTION) != 0) {
+    return SetOnlySelectedLine(peer, wParam);
+  }
   if (message == LB_ADDSTRING) {
     if (peer.m_pLineSource != nullptr) return LB_ERR;
     if (peer.m_lines.size() >= static_cast<std::size_t>(MAX_LIST_LINES)) return LB_ERRSPACE;

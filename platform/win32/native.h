@@ -48,6 +48,7 @@ Window CreateDialogFromTemplate(const std::vector<std::uint16_t>& image, Window 
                                 void* (*makePeer)(Window window, Kind kind));
 std::vector<Window> ChildrenOf(Window window);
 int ControlId(Window window);
+std::uint32_t StyleOf(Window window);
 Window ControlOf(Window dialog, int id);
 Window RootOf(Window window);
 bool IsDialogWindow(Window window);

@@ -133,6 +133,7 @@ std::vector<Window> ChildrenOf(Window window) {
 }
 
 int ControlId(Window window) { return GetDlgCtrlID(H(window)); }
+std::uint32_t StyleOf(Window window) { return static_cast<std::uint32_t>(GetWindowLongPtrW(H(window), GWL_STYLE)); }
 Window ControlOf(Window dialog, int id) { return GetDlgItem(H(dialog), id); }
 Window RootOf(Window window) { return GetAncestor(H(window), GA_ROOT); }
 bool IsDialogWindow(Window window) { return ClassName(H(window)) == L"#32770"; }
