@@ -11,7 +11,7 @@ QUORVEL_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick openbox scummvm
-  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 nsis zip
 )
 
 quorvel_install_missing() {

@@ -79,5 +79,37 @@ quorvel_windows_test(quorvel_platform_rules_tests
           platform/core/list_box_lines_test.cpp platform/core/list_navigation_test.cpp
           platform/core/list_selection_test.cpp platform/core/menu_test.cpp platform/core/message_map_test.cpp
           platform/core/scaled_image_test.cpp platform/core/window_placement_test.cpp
-          platform/core/message_box_test.cpp
+          platform/core/message_box_test.cpp platform/win32/dialog_template_image_test.cpp
+          ${PROJECT_SOURCE_DIR}/platform/win32/dialog_template_image.cpp
   LIBRARIES quorvel_windows_test_kit)
+
+# quorvel.exe driven under Wine in Xvfb with real keys (its own Wine prefix,
+# X server and openbox), against quorvel-repeat.exe on the same requests.
+if(TARGET quorvel)
+  add_test(NAME quorvel_window_e2e
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/window_e2e.sh" $<TARGET_FILE:quorvel>
+                   $<TARGET_FILE:quorvel-repeat> $<TARGET_FILE:quorvel-render>
+                   "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/pictures/buddhies/picture.001"
+                   "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/games/buddhies" "${CMAKE_BINARY_DIR}/quorvel-windows.png")
+  set_tests_properties(quorvel_window_e2e PROPERTIES TIMEOUT 180)
+endif()
+
+# The zip and the installer of the Windows build, installed and uninstalled
+# under a Wine prefix of their own.
+if(TARGET quorvel_windows_packages)
+  add_test(NAME quorvel_windows_installer
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/installer_test.sh" "${QUORVEL_ZIP}" "${QUORVEL_INSTALLER}")
+  set_tests_properties(quorvel_windows_installer PROPERTIES TIMEOUT 120)
+endif()
+
+# The main dialog on the Win32 layer, in an X server of its own for Wine's
+# windows and focus.
+if(TARGET quorvel_ui)
+  add_executable(quorvel_ui_win32_tests ui/win32/repeat_validation_win32_test.cpp)
+  target_link_libraries(quorvel_ui_win32_tests PRIVATE quorvel_ui quorvel_windows_test_kit gtest_main)
+  set_target_properties(quorvel_ui_win32_tests PROPERTIES WIN32_EXECUTABLE OFF)
+  add_test(NAME quorvel_ui_win32_tests
+           COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/with_x_server.sh" wine $<TARGET_FILE:quorvel_ui_win32_tests>
+                   --gtest_brief=1)
+  set_tests_properties(quorvel_ui_win32_tests PROPERTIES TIMEOUT 120)
+endif()

@@ -18,15 +18,15 @@ int GetSystemMetrics(int nIndex) {
 // Painting happens only inside the window's paint event, as WM_PAINT is sent from there.
 CPaintDC::CPaintDC(CWnd* pWnd) {
   CDialogWidget* window = DialogWidgetOf(pWnd);
-  m_pPainter = window == nullptr ? nullptr : window->CurrentPainter();
+  m_pContext = window == nullptr ? nullptr : window->CurrentPainter();
 }
 
 CPaintDC::~CPaintDC() = default;
 
-WPARAM CPaintDC::GetSafeHdc() const { return reinterpret_cast<WPARAM>(m_pPainter); }
+WPARAM CPaintDC::GetSafeHdc() const { return reinterpret_cast<WPARAM>(m_pContext); }
 
 BOOL CPaintDC::DrawIcon(int x, int y, HICON hIcon) {
-  if (m_pPainter == nullptr || hIcon == nullptr) return FALSE;
-  m_pPainter->drawPixmap(x, y, IconPixmap(*hIcon));
+  if (m_pContext == nullptr || hIcon == nullptr) return FALSE;
+  static_cast<QPainter*>(m_pContext)->drawPixmap(x, y, IconPixmap(*hIcon));
   return TRUE;
 }

@@ -5,7 +5,6 @@
 #include "platform/core/types.h"
 
 class CWnd;
-class QPainter;
 
 constexpr int SM_CXICON = 11;
 constexpr int SM_CYICON = 12;
@@ -21,5 +20,8 @@ public:
   BOOL DrawIcon(int x, int y, HICON hIcon);
 
 private:
-  QPainter* m_pPainter;  // the window's painter; none outside its paint event
+  // The system's drawing context: the window's Qt painter, or the Windows
+  // paint of the window; none outside its paint.
+  void* m_pContext = nullptr;
+  void* m_pWindow = nullptr;
 };

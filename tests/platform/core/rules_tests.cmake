@@ -13,6 +13,9 @@ add_executable(quorvel_platform_rules_tests
   message_map_test.cpp
   scaled_image_test.cpp
   window_placement_test.cpp
+  # The Win32 layer's dialog templates in memory are window-free, and so tested here too.
+  ../win32/dialog_template_image_test.cpp
+  ${PROJECT_SOURCE_DIR}/platform/win32/dialog_template_image.cpp
 )
 target_link_libraries(quorvel_platform_rules_tests PRIVATE quorvel_platform_core GTest::gtest_main)
 gtest_discover_tests(quorvel_platform_rules_tests)
