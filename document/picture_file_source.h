@@ -13,8 +13,9 @@ class CPictureFileSource : public CPictureSource {
 public:
   explicit CPictureFileSource(std::string path) : m_path(std::move(path)) {}
 
-  bool Load(CPicCommandList& list, std::string& whyNot) override;
-  bool Save(CPicCommandList& list, CWalkProgress* pProgress) override;
+  // A file has no box to say: the Information field says why it holds no picture.
+  bool Load(CPicCommandList& list, std::string& whyNot, std::string& refusal) override;
+  bool Save(CPicCommandList& list, CWalkProgress* pProgress, DocMessage& refusal) override;
   std::string GetDisplayName() const override;
   std::string GetImageName() const override { return GetDisplayName(); }
   std::string GetLocation() const override { return m_path; }

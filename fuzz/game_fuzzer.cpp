@@ -11,7 +11,6 @@
 
 #include "fuzz_checks.h"
 #include "model/agi_game.h"
-#include "platform/core/message_box.h"
 #include "tests/support/reference_game.h"
 
 namespace {
@@ -133,9 +132,6 @@ void CheckSave(CAgiGame& game, const std::string& folder, const ReferenceSnapsho
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const MessageBoxPresenter s_previous = AfxSetMessageBoxPresenter([](const std::string& text, UINT) -> int {
-    FailCheck(text.c_str(), __FILE__, __LINE__);
-  });
   FuzzedDataProvider provider(data, size);
   const std::string folder = GetScratchFolder() + "/game";
   fs::remove_all(folder);

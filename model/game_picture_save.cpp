@@ -11,6 +11,7 @@
 #include "model/number_text.h"
 #include "model/picture_packing.h"
 #include "model/picture_size.h"
+#include "model/unwritable_text.h"
 #include "model/vol_record.h"
 #include "model/vol_record_reader.h"
 #include "model/walk_progress.h"
@@ -33,7 +34,7 @@ GameSaveOutcome Refuse(std::string message) {
 }
 
 GameSaveOutcome RefuseUnwritable(const std::string& path) {
-  GameSaveOutcome outcome = Refuse(CGamePictureSave::CANNOT_WRITE);
+  GameSaveOutcome outcome = Refuse(CANNOT_WRITE_TEXT);
   outcome.unwritableFile = path;
   return outcome;
 }

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "command_line/picture_reading.h"
 #include "command_line/tool_main.h"
@@ -21,16 +20,33 @@
 #include "system/memory_ceiling.h"
 #include "system/interrupt_watch.h"
 #include "system/path_text.h"
-#include "repeat_tool/message_box_printer.h"
 #include "repeat_tool/tool_progress.h"
 
 namespace {
 
 int Fail(const std::string& message) { return ReportFailure(REPEAT_TOOL_NAME, message); }
 
-// The dialog's message for the field, then the option that set it.
-int FailOnField(const std::string& message, RepeatField field) {
-  return Fail(message + " (" + GetFieldOptionName(field) + ")");
+// The document's outcome as the dialog shows it, without a window: its boxes
+// as lines on standard error, a refusal of a field followed by the option
+// that set it, and, with bInformation, the Information text on standard
+// output. EXIT_FAILED when the outcome is a refusal or cannot be printed.
+int PrintOutcome(const DocOutcome& outcome, bool bInformation) {
+  int nStatus = outcome.IsRefused() ? EXIT_FAILED : 0;
+  for (const DocMessage& message : outcome.messages) {
+    switch (message.kind) {
+      case DocMessageKind::refusal:
+        Fail(outcome.focusField ? message.text + " (" + GetFieldOptionName(*outcome.focusField) + ")"
+                                : message.text);
+        break;
+      case DocMessageKind::notice:
+        ReportWarning(REPEAT_TOOL_NAME, message.text);
+        break;
+      case DocMessageKind::information:
+        if (bInformation && PrintText(message.text + "\n") != 0) nStatus = EXIT_FAILED;
+        break;
+    }
+  }
+  return nStatus;
 }
 
 // Open's outcome, and why the document found no picture, as its Information text says it.
@@ -42,7 +58,8 @@ bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, 
     Fail(FormatReadFailure(NamePicture(options.picturePath, options.nPicture), exception.GetErrorMessage()));
     return false;
   }
-  for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
+  // The guidance of an opened picture is not the tool's to print.
+  PrintOutcome(outcome, false);
   if (document.GetReadFailure().empty()) return true;
   const bool bGameFolder = options.nPicture < 0 && std::filesystem::is_directory(PathOfText(options.picturePath));
   Fail(document.GetReadFailure() + (bGameFolder ? " A game's picture is taken with --picture N." : ""));
@@ -86,10 +103,7 @@ std::string DescribeMissingLines(const CPictureDoc& document, const RepeatOption
 
 // The copies, the size and the interpreter's room that the picture window's status bar gives of the request.
 int PrintPreview(const CPictureDoc& document) {
-  const RepeatValidation validation = ValidateRepeatFields(document.GetFieldTexts());
-  if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
-    return FailOnField(pFailure->message, pFailure->field);
-  }
+  if (const DocOutcome refusal = document.CheckRepeat(); refusal.IsRefused()) return PrintOutcome(refusal, false);
   const std::int64_t nSize = document.GetCommandList().GetByteSize();
   const PreviewTexts preview = DescribePreview(document.GetPreview(), nSize);
   const MemoryTexts memory = DescribeInterpreterMemory(document.GetPreview(), nSize, document.GetInterpreterRoom());
@@ -104,18 +118,14 @@ int RepeatAndSave(CPictureDoc& document) {
   CToolProgress progress(interrupt, IsConsoleStream(stderr));
   const DocOutcome outcome = document.Repeat(&progress);
   progress.Finish();
-  if (outcome.focusField) return FailOnField(outcome.messages.front(), *outcome.focusField);
-  const int nPrinted = PrintText(document.GetInformation() + "\n");
-  // After the save: the picture grew past what a game holds, or memory cut the request short.
-  for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
+  const int nStatus = PrintOutcome(outcome, true);
   if (interrupt.WasInterrupted()) CInterruptWatch::EndAsInterrupted();
-  return document.IsSaved() ? nPrinted : EXIT_FAILED;
+  return nStatus;
 }
 
 }  // namespace
 
 int RunRepeatJob(const RepeatOptions& options) {
-  const CMessageBoxPrinter boxes;
   CPictureDoc document;
   if (!OpenPicture(document, options)) return EXIT_FAILED;
   if (options.bList) return PrintList(document);
@@ -128,8 +138,6 @@ int RunRepeatJob(const RepeatOptions& options) {
   if (!document.SelectRun(options.nFirstLine, nCount)) {
     return Fail(DescribeMissingLines(document, options));
   }
-  // The dialog offers no Repeat for the line, and says why.
-  if (!document.CanRepeatSelection()) return Fail(document.GetInformation());
   if (options.bDryRun) return PrintPreview(document);
   return RepeatAndSave(document);
 }

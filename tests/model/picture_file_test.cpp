@@ -13,7 +13,6 @@
 #include "model/pic_command_list.h"
 #include "system/exceptions.h"
 #include "system/file_step_hook.h"
-#include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 
 namespace {
@@ -24,7 +23,6 @@ class PictureFileTest : public ::testing::Test {
 protected:
   CTempFolder m_folder;
   CPicCommandList m_list;
-  CMessageBoxRecorder m_boxes;
 };
 
 // Framing rests on byte values alone; the cases come from the picture format.
@@ -113,7 +111,6 @@ TEST_F(PictureFileTest, SaveReproducesTheFile) {
     EXPECT_TRUE(m_list.SaveToFile(path));
     EXPECT_EQ(ReadFileBytes(path), bytes);
   }
-  EXPECT_TRUE(m_boxes.GetTexts().empty());
 }
 
 TEST_F(PictureFileTest, LargePictureRoundTripsThroughTheBuffers) {
@@ -182,7 +179,6 @@ TEST_F(PictureFileTest, MissingFileGivesFalseAndEmptiesTheList) {
   EXPECT_FALSE(m_list.LoadFromFile(m_folder.PathOf("no such picture")));
   EXPECT_EQ(m_list.GetCommandCount(), 0);
   EXPECT_FALSE(m_list.LoadFromFile(""));
-  EXPECT_TRUE(m_boxes.GetTexts().empty());
 }
 
 // None of these may block or read forever; the test's time limit catches a hang.
@@ -195,7 +191,6 @@ TEST_F(PictureFileTest, LoadRefusesWhatIsNoRegularFile) {
     EXPECT_FALSE(m_list.LoadFromFile(path)) << path;
     EXPECT_EQ(m_list.GetCommandCount(), 0) << path;
   }
-  EXPECT_TRUE(m_boxes.GetTexts().empty());
 }
 
 TEST_F(PictureFileTest, LoadRefusesAFileTooLargeForItsOffsets) {
@@ -234,8 +229,6 @@ TEST_F(PictureFileTest, SaveToAnUnwritablePathShowsTheMessageAndChangesNothing) 
   for (const auto& c : cases) {
     EXPECT_FALSE(m_list.SaveToFile(c.path)) << c.name;
   }
-  // The model tells by its result; the document shows the box.
-  EXPECT_TRUE(m_boxes.GetTexts().empty());
   EXPECT_EQ(ReadFileBytes(readOnly), old);
   EXPECT_EQ(fs::status(readOnly).permissions() & fs::perms::all, fs::perms(0444));
   EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"fifo", "folder", "picture.000", "read-only"}));
@@ -357,7 +350,6 @@ TEST_F(PictureFileTest, FailedWriteKeepsTheOldPictureWhole) {
   EXPECT_EQ(ReadFileBytes(path), old);
   EXPECT_FALSE(fs::exists(copy));
   EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture.000", "picture.010"}));
-  EXPECT_TRUE(m_boxes.GetTexts().empty());
   EXPECT_EQ(StreamOf(m_list), big);
 }
 

@@ -20,7 +20,6 @@
 #include "document/preview_texts.h"
 #include "model/agi_game.h"
 #include "tests/support/game_fixtures.h"
-#include "tests/support/message_box_recorder.h"
 #include "tests/support/program_run.h"
 #include "tests/support/reference_game.h"
 #include "tests/support/repeat_field_texts.h"
@@ -183,16 +182,17 @@ Shown DryRunWithDocument(const PictureAt& at, Lines lines, const RepeatFieldText
   return {0, preview.copies + "\n" + preview.size + "\n" + memory.line + "\n", ""};
 }
 
-// Repeat as the button does it: the Information text, and the boxes shown during and after it.
+// Repeat as the button does it: the Information text, and the boxes of its outcome.
 Shown RepeatWithDocument(const PictureAt& at, Lines lines, const RepeatFieldTexts& texts) {
-  const CMessageBoxRecorder boxes;
   COpenDocument document(at);
   if (std::optional<Shown> refusal = Request(*document, lines, texts)) return *refusal;
   const DocOutcome outcome = document->Repeat(nullptr);
-  if (outcome.focusField) return FieldFault(outcome.messages.front(), *outcome.focusField);
+  if (outcome.focusField) return FieldFault(outcome.messages.front().text, *outcome.focusField);
   Shown shown{document->IsSaved() ? 0 : 1, document->GetInformation() + "\n", ""};
-  for (const std::string& box : boxes.GetTexts()) shown.standardError += ToolLine(box);
-  for (const std::string& message : outcome.messages) shown.standardError += ToolLine("warning: " + message);
+  for (const DocMessage& message : outcome.messages) {
+    if (message.kind == DocMessageKind::refusal) shown.standardError += ToolLine(message.text);
+    if (message.kind == DocMessageKind::notice) shown.standardError += ToolLine("warning: " + message.text);
+  }
   return shown;
 }
 

@@ -247,18 +247,14 @@ TEST_F(CRepeatTest, AFiveMillionCopyRequestShowsItsProgressThroughEveryPhaseAndT
 TEST_F(CRepeatTest, MemoryTooShortForEveryLinesTextStillListsEveryCommandAndSaves) {
   const auto path = OpenAndSelectFill();
   std::vector<std::size_t> fileSizesAtBoxes;
-  const MessageBoxPresenter previous = AfxSetMessageBoxPresenter([&](const std::string& text, UINT) {
-    m_messages.push_back(text);
-    fileSizesAtBoxes.push_back(ReadPicture(path).size());
-    return IDOK;
-  });
+  m_onBox = [&](const std::string&) { fileSizesAtBoxes.push_back(ReadPicture(path).size()); };
   SetFields({"128", "0", "0", "159", "0", "167", "200000"});
   QWidget* repeat = FocusControl(IDC_REPEAT);
   {
     // Larger than any block of commands, smaller than the text of 200,003 lines.
     const CLargeAllocationFailure failure(2 * 1024 * 1024);
     QTest::mouseClick(repeat, Qt::LeftButton);
-    AfxSetMessageBoxPresenter(previous);
+    m_onBox = nullptr;
   }
 
   EXPECT_EQ(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT), 200003);
