@@ -27,8 +27,8 @@ namespace {
 int Fail(const std::string& message) { return ReportFailure(REPEAT_TOOL_NAME, message); }
 
 // The document's outcome as the dialog shows it, without a window: its boxes
-// as lines on standard error, a refusal of a field followed by the option
-// that set it, and, with bInformation, the Information text on standard
+// as lines on standard error, with the file a box leaves unnamed (the line
+// is all the user gets), a refusal of a field followed by the option that set it, and, with bInformation, the Information text on standard
 // output. EXIT_FAILED when the outcome is a refusal or cannot be printed.
 int PrintOutcome(const DocOutcome& outcome, bool bInformation) {
   int nStatus = outcome.IsRefused() ? EXIT_FAILED : 0;
@@ -36,10 +36,10 @@ int PrintOutcome(const DocOutcome& outcome, bool bInformation) {
     switch (message.kind) {
       case DocMessageKind::refusal:
         Fail(outcome.focusField ? message.text + " (" + GetFieldOptionName(*outcome.focusField) + ")"
-                                : message.text);
+                                : message.GetLine());
         break;
       case DocMessageKind::notice:
-        ReportWarning(REPEAT_TOOL_NAME, message.text);
+        ReportWarning(REPEAT_TOOL_NAME, message.GetLine());
         break;
       case DocMessageKind::information:
         if (bInformation && PrintText(message.text + "\n") != 0) nStatus = EXIT_FAILED;

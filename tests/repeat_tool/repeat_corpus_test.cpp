@@ -190,7 +190,7 @@ Shown RepeatWithDocument(const PictureAt& at, Lines lines, const RepeatFieldText
   if (outcome.focusField) return FieldFault(outcome.messages.front().text, *outcome.focusField);
   Shown shown{document->IsSaved() ? 0 : 1, document->GetInformation() + "\n", ""};
   for (const DocMessage& message : outcome.messages) {
-    if (message.kind == DocMessageKind::refusal) shown.standardError += ToolLine(message.text);
+    if (message.kind == DocMessageKind::refusal) shown.standardError += ToolLine(message.GetLine());
     if (message.kind == DocMessageKind::notice) shown.standardError += ToolLine("warning: " + message.text);
   }
   return shown;
