@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "document/repeat_fields.h"
@@ -23,6 +24,10 @@ enum class DocMessageKind {
 };
 
 struct DocMessage {
+  DocMessage() = default;
+  DocMessage(DocMessageKind messageKind, std::string messageText, std::string aboutFile = {})
+      : kind(messageKind), text(std::move(messageText)), file(std::move(aboutFile)) {}
+
   DocMessageKind kind = DocMessageKind::refusal;
   std::string text;
   // The file the message is about, where its box does not name it ("Unable

@@ -21,7 +21,7 @@ bool CPictureFileSource::Load(CPicCommandList& list, std::string& whyNot, std::s
 }
 
 bool CPictureFileSource::Save(CPicCommandList& list, CWalkProgress* pProgress, DocMessage& refusal) {
-  const PictureFileSave saved = list.SaveToFileOver(m_path, m_expected, pProgress);
+  const PictureFileSave saved = list.SaveToFileOver(m_path, m_expected, pProgress, m_lockWait);
   refusal.kind = DocMessageKind::refusal;
   switch (saved.status) {
     case PictureFileSaveStatus::saved:
@@ -29,6 +29,9 @@ bool CPictureFileSource::Save(CPicCommandList& list, CWalkProgress* pProgress, D
       return true;
     case PictureFileSaveStatus::changedUnderneath:
       refusal.text = FormatChangedUnderneath(GetDisplayName());
+      return false;
+    case PictureFileSaveStatus::busy:
+      refusal.text = FormatOtherFileSaveRunning(GetDisplayName(), m_lockWait);
       return false;
     case PictureFileSaveStatus::cannotOpen:
       break;

@@ -39,13 +39,6 @@ GameSaveOutcome RefuseUnwritable(const std::string& path) {
   return outcome;
 }
 
-// "5 seconds", "0.2 seconds", "1 second".
-std::string DescribeSeconds(std::chrono::milliseconds wait) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(wait.count()) / 1000);
-  return std::string(text) + (wait.count() == 1000 ? " second" : " seconds");
-}
-
 std::string DescribeFlux(const std::string& what) {
   return what + ". Another program may be writing it, so which VOL bytes are free is not known. " + NOT_SAVED;
 }
@@ -214,9 +207,9 @@ std::optional<GameSaveOutcome> CGamePictureSave::TakeLock(CFileLock& lock) const
     if (attempt == CFileLock::Attempt::failed) return RefuseUnwritable(path);
     if (std::chrono::steady_clock::now() >= deadline) {
       return Refuse("Another save of " + m_files.GetFolderName() + " is still running: it did not end within " +
-                    DescribeSeconds(m_checks.lockWait) + ". " + NOT_SAVED);
+                    FormatSeconds(m_checks.lockWait) + ". " + NOT_SAVED);
     }
-    if (m_checks.pProgress) m_checks.pProgress->OnWaitingForOtherSave();
+    if (m_checks.pProgress) m_checks.pProgress->OnWaitingForOtherSave(SaveTarget::game);
     std::this_thread::sleep_for(LOCK_POLL);
   }
 }

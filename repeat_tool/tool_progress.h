@@ -23,7 +23,7 @@ public:
   void BeginPhase(RequestPhase phase, std::int64_t nTotal) override;
   bool Continue(std::int32_t nCount, std::int64_t nByteSize) override;
   void OnWalked(std::int64_t nDone) override;
-  void OnWaitingForOtherSave() override;
+  void OnWaitingForOtherSave(SaveTarget target) override;
   // The request is over, or failed: the line, if it was shown, is cleared.
   void Finish();
 

@@ -5,13 +5,19 @@
 #include "document/picture_doc.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "document/doc_view.h"
+#include "document/picture_file_source.h"
 #include "tests/support/picture_lists.h"
 #include "tests/support/repeat_field_texts.h"
 
@@ -158,7 +164,9 @@ TEST_F(CPictureDocTest, ARepeatThatCannotGoAheadIsRefusedWithItsReason) {
     SCOPED_TRACE(c.name);
     m_path = m_folder.Write("picture.001", PICTURE);
     m_document.OpenFile(m_path);
-    if (c.nLine >= 0) ASSERT_TRUE(m_document.Select(c.nLine));
+    if (c.nLine >= 0) {
+      ASSERT_TRUE(m_document.Select(c.nLine));
+    }
     SetRepeatFields(m_document, RIGHT_BY_TEN);
     m_document.SetFieldText(RepeatField::MaxX, c.maxX);
     const DocOutcome checked = m_document.CheckRepeat();
@@ -217,6 +225,34 @@ TEST_F(CPictureDocTest, AFailedSaveKeepsTheCopiesAndSaysSo) {
   // Saved again once the file can be written: the next change saves the whole list.
   ASSERT_EQ(chmod(m_folder.GetPath().c_str(), 0700), 0);
   ASSERT_EQ(chmod(m_path.c_str(), 0600), 0);
+  m_document.Undo();
+  EXPECT_TRUE(m_document.IsSaved());
+  EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
+}
+
+// Another save that holds the file for longer than the save waits: its own
+// box, not the read-only text, and the copies stay in the list.
+TEST_F(CPictureDocTest, ASaveThatAnotherSaveOfTheFileOutlastsIsRefusedAsSuch) {
+  m_path = m_folder.Write("picture.001", PICTURE);
+  auto pSource = std::make_unique<CPictureFileSource>(m_path);
+  pSource->SetSaveLockWait(std::chrono::milliseconds(50));
+  m_document.Open(std::move(pSource));
+  ASSERT_TRUE(m_document.Select(1));
+  SetRepeatFields(m_document, RIGHT_BY_TEN);
+  const int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  const DocOutcome outcome = m_document.Repeat(nullptr);
+  close(fd);
+  EXPECT_EQ(outcome.messages,
+            (std::vector<DocMessage>{{DocMessageKind::refusal,
+                                      "Another save of picture.001 is still running: it did not end within 0.05 "
+                                      "seconds. Quorvel's copies were not saved."},
+                                     {DocMessageKind::information,
+                                      "3 repetitions of the operation were created." + NOT_SAVED}}));
+  EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
+  EXPECT_EQ(m_document.GetListedLineCount(), 6);
+  EXPECT_FALSE(m_document.IsSaved());
+  // Once the other save has ended, the undo saves.
   m_document.Undo();
   EXPECT_TRUE(m_document.IsSaved());
   EXPECT_EQ(ReadFileBytes(m_path), PICTURE);

@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "model/pic_command_list.h"
+#include "model/walk_progress.h"
 #include "system/exceptions.h"
 #include "system/file_step_hook.h"
 #include "tests/support/picture_lists.h"
@@ -358,6 +362,54 @@ TEST_F(PictureFileTest, SuccessfulSaveLeavesNoOtherFile) {
   ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF8, 0x10, 0x20}));
   ASSERT_TRUE(m_list.SaveToFile(path));
   EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture.000", "picture.010"}));
+}
+
+// Counts the waits of a save, and runs onFirstWait at the first.
+class CFileWaitWatch : public CWalkProgress {
+public:
+  explicit CFileWaitWatch(std::function<void()> onFirstWait = {}) : m_onFirstWait(std::move(onFirstWait)) {}
+  void OnWalked(std::int64_t) override {}
+  void OnWaitingForOtherSave(SaveTarget target) override {
+    EXPECT_EQ(target, SaveTarget::pictureFile);
+    if (m_nWaits++ == 0 && m_onFirstWait) m_onFirstWait();
+  }
+  int GetWaitCount() const { return m_nWaits; }
+
+private:
+  std::function<void()> m_onFirstWait;
+  int m_nWaits = 0;
+};
+
+// Another save holds the file (its lock, as another process's would be): a
+// save waits, saying so, and goes ahead once the other ends; when the other
+// outlasts the wait it is refused as busy, not as a file that cannot be
+// written, with nothing written. SaveToFile does not wait.
+TEST_F(PictureFileTest, ASaveOfAFileThatAnotherSaveHoldsWaitsForItThenIsBusy) {
+  const Bytes old = {0xF0, 0x01, 0xFF};
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF8, 0x10, 0x20}));
+  for (const bool bReleased : {true, false}) {
+    SCOPED_TRACE(bReleased ? "released while it waits" : "held throughout");
+    const std::string path = m_folder.Write("picture.020", old);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    CFileWaitWatch watch([&] {
+      if (bReleased) close(std::exchange(fd, -1));
+    });
+    const PictureFileSave saved =
+        m_list.SaveToFileOver(path, std::nullopt, &watch, std::chrono::milliseconds(bReleased ? 5000 : 50));
+    if (fd >= 0) close(fd);
+    EXPECT_GE(watch.GetWaitCount(), 1);
+    EXPECT_EQ(saved.status, bReleased ? PictureFileSaveStatus::saved : PictureFileSaveStatus::busy);
+    EXPECT_EQ(ReadFileBytes(path), bReleased ? m_list.GetBytes() : old);
+  }
+  const std::string path = m_folder.Write("picture.021", old);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  CFileWaitWatch watch;
+  EXPECT_FALSE(m_list.SaveToFile(path, &watch));
+  EXPECT_EQ(watch.GetWaitCount(), 0);
+  close(fd);
 }
 
 // A save removes what killed saves of the same file left beside it, but not
