@@ -5,7 +5,6 @@
 #include "model/game_memory_estimate.h"
 #include "model/pic_command_list.h"
 #include "system/exceptions.h"
-#include "platform/core/message_box.h"
 
 namespace {
 
@@ -30,7 +29,7 @@ bool ReadGamePicture(const CAgiGame& game, std::int32_t nNumber, CPicCommandList
   return false;
 }
 
-bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot) {
+bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot, std::string& refusal) {
   std::string reason;
   m_expected.reset();
   if (m_game.LoadPicture(m_nNumber, list, &reason)) {
@@ -43,20 +42,21 @@ bool CGamePictureSource::Load(CPicCommandList& list, std::string& whyNot) {
     }
     return true;
   }
-  AfxMessageBox(DescribeUnreadable(m_game, m_nNumber, reason).c_str(), MB_OK);
+  refusal = DescribeUnreadable(m_game, m_nNumber, reason);
   whyNot = reason;
   return false;
 }
 
-bool CGamePictureSource::Save(CPicCommandList& list, CWalkProgress* pProgress) {
+bool CGamePictureSource::Save(CPicCommandList& list, CWalkProgress* pProgress, DocMessage& refusal) {
   const GameSaveOutcome outcome = m_game.SavePicture(m_nNumber, list, m_expected, pProgress);
   if (outcome.status == GameSaveStatus::saved || outcome.status == GameSaveStatus::unchanged) {
     m_expected = CFingerprintBuilder::Of(list.GetBytes());
     return true;
   }
-  const std::string message =
+  refusal.kind = DocMessageKind::refusal;
+  refusal.text =
       outcome.status == GameSaveStatus::changedUnderneath ? FormatChangedUnderneath(GetDisplayName()) : outcome.message;
-  AfxMessageBox(message.c_str(), MB_OK);
+  refusal.file = outcome.unwritableFile;
   return false;
 }
 

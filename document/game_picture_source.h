@@ -3,8 +3,8 @@
 // folder, read through the game layer and written back into the game after
 // every change with the game layer's safe save. A save the game refuses (a
 // picture too large for a game, no VOL room left, a read-only game) says why
-// in a message box and writes nothing. So does a save of a picture that
-// another program has changed in the game since Quorvel loaded or last saved it.
+// and writes nothing. So does a save of a picture that another program has
+// changed in the game since Quorvel loaded or last saved it.
 
 #include <cstdint>
 #include <memory>
@@ -19,11 +19,11 @@ public:
   // game: an opened game that lists picture nNumber.
   CGamePictureSource(CAgiGame game, std::int32_t nNumber) : m_game(std::move(game)), m_nNumber(nNumber) {}
 
-  // False, after a message box that says why, when the picture cannot be read.
-  bool Load(CPicCommandList& list, std::string& whyNot) override;
+  // False, with a refusal that names the picture and the game, when the picture cannot be read.
+  bool Load(CPicCommandList& list, std::string& whyNot, std::string& refusal) override;
   // A game holds pictures of at most 65,535 bytes, so the save is short;
   // pProgress hears only of a wait for another save of the game.
-  bool Save(CPicCommandList& list, CWalkProgress* pProgress) override;
+  bool Save(CPicCommandList& list, CWalkProgress* pProgress, DocMessage& refusal) override;
   // "mygame picture 12"
   std::string GetDisplayName() const override;
   // "mygame-picture-12"

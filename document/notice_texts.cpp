@@ -30,3 +30,8 @@ std::string FormatChangeNotice(const std::string& notice, std::int64_t nByteSize
   const std::string warning = FormatPictureSizeWarning(nByteSize);
   return notice.empty() || warning.empty() ? notice + warning : notice + " " + warning;
 }
+
+const char* FormatWaitingForOtherSave(SaveTarget target) {
+  return target == SaveTarget::game ? "Waiting for another save of the game to end."
+                                    : "Waiting for another save of the picture file to end.";
+}

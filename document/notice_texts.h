@@ -7,6 +7,7 @@
 #include <string>
 
 #include "document/request_progress.h"
+#include "model/walk_progress.h"
 
 // "12,288 copies made so far. The picture is 36,870 bytes long."
 std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize);
@@ -14,8 +15,9 @@ std::string FormatRepeatProgress(std::int64_t nCount, std::int64_t nByteSize);
 // written.", "Drawing the picture: 65,536 of 200,003 commands drawn."
 std::string FormatPhaseProgress(RequestPhase phase, std::int64_t nDone, std::int64_t nTotal);
 
-// The progress line while a save waits for another save of the same game.
-constexpr const char* WAITING_FOR_OTHER_SAVE_TEXT = "Waiting for another save of the game to end.";
+// The progress line while a save waits for another save of the same game or
+// picture file: "Waiting for another save of the game to end."
+const char* FormatWaitingForOtherSave(SaveTarget target);
 
 // Empty when the picture fits into a game, else the warning with its size.
 std::string FormatPictureSizeWarning(std::int64_t nByteSize);

@@ -19,12 +19,6 @@
 
 namespace {
 
-// The one box of a change; none when there is nothing to say.
-DocOutcome NoticeOnly(const std::string& text) {
-  if (text.empty()) return {};
-  return {{text}, std::nullopt};
-}
-
 constexpr const char* START_INFORMATION = "Click Open to open an AGI picture file.";
 
 constexpr unsigned CHANGED_BY_OPEN = DOC_CHANGED_PICTURE | DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION |
@@ -57,9 +51,10 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   m_readFailure.clear();
   m_bSaved = true;
   std::string whyNot;
+  std::string refusal;
   bool bRead = false;
   try {
-    bRead = m_pSource->Load(m_commandList, whyNot);
+    bRead = m_pSource->Load(m_commandList, whyNot, refusal);
   } catch (...) {
     // Nothing may act on a picture read only in part.
     m_commandList.Clear();
@@ -70,7 +65,10 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
   if (!bRead) m_readFailure = FormatUnreadablePicture(m_pSource->GetDisplayName(), whyNot);
   m_information = bRead ? NO_SELECTION_GUIDANCE.text : m_readFailure;
   NotifyViews(CHANGED_BY_OPEN | DOC_CHANGED_INFORMATION);
-  return {};
+  DocOutcome outcome;
+  if (!bRead) outcome.Add(DocMessageKind::refusal, std::move(refusal));
+  outcome.Add(DocMessageKind::information, m_information);
+  return outcome;
 }
 
 DocOutcome CPictureDoc::OpenFile(const std::string& path) { return Open(std::make_unique<CPictureFileSource>(path)); }
@@ -114,14 +112,25 @@ void CPictureDoc::SetFieldText(RepeatField field, std::string text) {
   NotifyViews(DOC_CHANGED_REQUEST);
 }
 
-DocOutcome CPictureDoc::Repeat(CRequestProgress* pProgress) {
+DocOutcome CPictureDoc::CheckRepeat() const {
+  DocOutcome refusal;
+  if (!CanRepeatSelection()) {
+    refusal.Add(DocMessageKind::refusal, GetSelectionGuidance().text);
+    return refusal;
+  }
   const RepeatValidation validation = ValidateRepeatFields(m_fieldTexts);
   if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
-    return {{pFailure->message}, pFailure->field};
+    refusal.Add(DocMessageKind::refusal, pFailure->message);
+    refusal.focusField = pFailure->field;
   }
-  if (!CanRepeatSelection()) return {};
+  return refusal;
+}
+
+DocOutcome CPictureDoc::Repeat(CRequestProgress* pProgress) {
+  if (DocOutcome refusal = CheckRepeat(); refusal.IsRefused()) return refusal;
   const CProgressScope scope(*this, pProgress);
-  const RepeatParameters& params = std::get<RepeatParameters>(validation);
+  // The fields passed their check, so the request they hold is the one to make.
+  const RepeatParameters params = *m_request;
   const CopiesMade made = MakeCopies(params);
   // The copies are in the list, saved or not, so the step is recorded first.
   if (made.nCount > 0) {
@@ -130,11 +139,11 @@ DocOutcome CPictureDoc::Repeat(CRequestProgress* pProgress) {
     if (m_nEndIndex >= 0) m_nEndIndex += static_cast<std::int32_t>(m_history.GetUndoStep()->GetCopiedCommands());
   }
   m_nJustMade = made.nCount;
-  SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_HISTORY, made.bStopped ? REPEAT_CANCELLED_TEXT : "",
-             FormatRepeatResult, made.nCount);
+  DocOutcome outcome = SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_HISTORY,
+                                  made.bStopped ? REPEAT_CANCELLED_TEXT : "", FormatRepeatResult, made.nCount);
   // Saved or not, the Information field gives the count; the box says why
   // the request stopped short.
-  return NoticeAfterChange(FormatRepeatStopNotice(made.nCount, made.bOutOfMemory));
+  return NoticeAfterChange(std::move(outcome), FormatRepeatStopNotice(made.nCount, made.bOutOfMemory));
 }
 
 CPictureDoc::CopiesMade CPictureDoc::MakeCopies(const RepeatParameters& params) {
@@ -171,8 +180,9 @@ DocOutcome CPictureDoc::Undo(CRequestProgress* pProgress) {
   if (m_nEndIndex >= 0) m_nEndIndex -= static_cast<std::int32_t>(step.GetCopiedCommands());
   m_selection = RunSelection(step.nSourceIndex, step.nLength);
   PlanSelection();
-  SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatUndoResult, step.nCount);
-  return NoticeAfterChange({});
+  return NoticeAfterChange(
+      SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatUndoResult, step.nCount),
+      {});
 }
 
 DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
@@ -201,21 +211,23 @@ DocOutcome CPictureDoc::Redo(CRequestProgress* pProgress) {
   m_selection = RunSelection(step.nSourceIndex, step.nLength);
   m_selectionPlan = std::move(plan);
   m_nJustMade = step.nCount;
-  SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount);
-  return NoticeAfterChange({});
+  return NoticeAfterChange(
+      SaveChange(DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION | DOC_CHANGED_HISTORY, "", FormatRedoResult, step.nCount),
+      {});
 }
 
-void CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
-                             std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
-  SaveChangeThen(nHint, [&](bool bSaved) { return resultPrefix + formatResult(nCount, bSaved); });
+DocOutcome CPictureDoc::SaveChange(unsigned nHint, const std::string& resultPrefix,
+                                   std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount) {
+  return SaveChangeThen(nHint, [&](bool bSaved) { return resultPrefix + formatResult(nCount, bSaved); });
 }
 
-void CPictureDoc::SaveChangeThen(unsigned nHint, const std::function<std::string(bool)>& formatResult) {
+DocOutcome CPictureDoc::SaveChangeThen(unsigned nHint, const std::function<std::string(bool)>& formatResult) {
   ForgetPreview();
   if (m_pProgress) m_pProgress->BeginPhase(RequestPhase::Saving, m_commandList.GetByteSize());
   m_bSaved = false;
+  DocMessage refusal;
   try {
-    m_bSaved = m_pSource->Save(m_commandList, m_pProgress);
+    m_bSaved = m_pSource->Save(m_commandList, m_pProgress, refusal);
   } catch (...) {
     // The views show the picture as the list now holds it, saved or not.
     NotifyViews(nHint);
@@ -223,20 +235,31 @@ void CPictureDoc::SaveChangeThen(unsigned nHint, const std::function<std::string
   }
   m_information = formatResult(m_bSaved);
   NotifyViews(nHint | DOC_CHANGED_INFORMATION);
+  // Why the save failed comes first, then the result that says it failed.
+  DocOutcome outcome;
+  if (!m_bSaved) outcome.Add(std::move(refusal));
+  outcome.Add(DocMessageKind::information, m_information);
+  return outcome;
 }
 
 DocOutcome CPictureDoc::SayOnly(const char* information) {
   m_information = information;
   NotifyViews(DOC_CHANGED_INFORMATION);
-  return {};
+  DocOutcome outcome;
+  outcome.Add(DocMessageKind::information, m_information);
+  return outcome;
 }
 
-DocOutcome CPictureDoc::NoticeAfterChange(const std::string& notice) const {
+DocOutcome CPictureDoc::NoticeAfterChange(DocOutcome outcome, const std::string& notice) const {
   // A game says itself, in the save's box, that a picture is too large for it;
   // the document says when a picture the game took is above the interpreter's room.
   const std::int64_t nSize = m_commandList.GetByteSize();
-  if (!m_pSource->IsInGame()) return NoticeOnly(FormatChangeNotice(notice, nSize));
+  if (!m_pSource->IsInGame()) {
+    outcome.Add(DocMessageKind::notice, FormatChangeNotice(notice, nSize));
+    return outcome;
+  }
   const std::optional<std::int64_t> nRoom = GetInterpreterRoom();
   const std::string memory = m_bSaved && nRoom ? FormatInterpreterMemoryWarning(nSize, *nRoom) : std::string();
-  return NoticeOnly(notice.empty() || memory.empty() ? notice + memory : notice + " " + memory);
+  outcome.Add(DocMessageKind::notice, notice.empty() || memory.empty() ? notice + memory : notice + " " + memory);
+  return outcome;
 }

@@ -72,10 +72,14 @@ public:
   // Shift+click: the run from the selection's anchor to nLine.
   bool ExtendSelectionTo(std::int32_t nLine);
   void SetFieldText(RepeatField field, std::string text);
-  // Checks the fields in their order, stopping at the first fault; then makes
-  // the copies behind the selected run and saves the picture.
-  // pProgress, which may be nullptr, follows the request's phases and may
-  // stop the copies.
+  // The refusal that Repeat would give now, changing nothing: of a selection
+  // that cannot be repeated (in the words of its guidance), then of the
+  // first field that fails its check, in the fields' order, with the field
+  // to focus. No message when Repeat would go ahead.
+  DocOutcome CheckRepeat() const;
+  // Refuses as CheckRepeat does; else makes the copies behind the selected
+  // run and saves the picture. pProgress, which may be nullptr, follows the
+  // request's phases and may stop the copies.
   DocOutcome Repeat(CRequestProgress* pProgress);
   DocOutcome Undo(CRequestProgress* pProgress = nullptr);
   DocOutcome Redo(CRequestProgress* pProgress);
@@ -188,10 +192,11 @@ private:
   CopiesMade MakeCopies(const RepeatParameters& params);
   // The end of every change of the commands: the preview is forgotten, the
   // picture is saved and the views hear of the change and of the result
-  // text that formatResult makes of the save.
-  void SaveChange(unsigned nHint, const std::string& resultPrefix, std::string (*formatResult)(std::int32_t, bool),
-                  std::int32_t nCount);
-  void SaveChangeThen(unsigned nHint, const std::function<std::string(bool)>& formatResult);
+  // text that formatResult makes of the save. Gives why the save failed, if
+  // it did, and the result text.
+  DocOutcome SaveChange(unsigned nHint, const std::string& resultPrefix,
+                        std::string (*formatResult)(std::int32_t, bool), std::int32_t nCount);
+  DocOutcome SaveChangeThen(unsigned nHint, const std::function<std::string(bool)>& formatResult);
   // The selection as a run of listed lines, when it is one.
   std::optional<CommandRun> GetEditableRun() const;
   std::uint8_t GetPenAt(std::int32_t nIndex) const;
@@ -205,8 +210,8 @@ private:
   DocOutcome RedoEdit(const EditStep& step);
   // An action that changed nothing but the Information text.
   DocOutcome SayOnly(const char* information);
-  // The box after a change, if there is anything to say.
-  DocOutcome NoticeAfterChange(const std::string& notice) const;
+  // The outcome of a saved change with its box after it, if there is anything to say.
+  DocOutcome NoticeAfterChange(DocOutcome outcome, const std::string& notice) const;
 
   CPicCommandList m_commandList;
   std::unique_ptr<CPictureSource> m_pSource;

@@ -68,7 +68,12 @@ std::optional<RunEdit> CPictureDoc::PreviewMove() const {
 
 DocOutcome CPictureDoc::Move() {
   const auto offsets = ValidateOffsetFields(m_fieldTexts);
-  if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&offsets)) return {{pFailure->message}, pFailure->field};
+  if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&offsets)) {
+    DocOutcome refusal;
+    refusal.Add(DocMessageKind::refusal, pFailure->message);
+    refusal.focusField = pFailure->field;
+    return refusal;
+  }
   const auto run = GetEditableRun();
   if (!run) return {};
   const FieldOffsets by = std::get<FieldOffsets>(offsets);
@@ -145,8 +150,7 @@ DocOutcome CPictureDoc::MakeEdit(EditKind kind, CommandRun replaced, const Comma
   // A run deleted from the end leaves the line in front of it to select.
   if (!IsListedRun(selected.nFirst, selected.nLength)) selected = {selected.nFirst - 1, 1};
   SelectListedRun(selected);
-  SaveChangeThen(CHANGED_BY_EDIT, formatResult);
-  return NoticeAfterChange({});
+  return NoticeAfterChange(SaveChangeThen(CHANGED_BY_EDIT, formatResult), {});
 }
 
 void CPictureDoc::SelectListedRun(CommandRun run) {
@@ -169,9 +173,10 @@ DocOutcome CPictureDoc::UndoEdit(const EditStep& edit) {
   LocateEndOfPicture();
   m_nJustMade.reset();
   SelectListedRun(step.selectedBefore);
-  SaveChangeThen(CHANGED_BY_EDIT,
-                 [&step](bool bSaved) { return FormatEditUndoResult(step.kind, CountOf(step), bSaved); });
-  return NoticeAfterChange({});
+  return NoticeAfterChange(
+      SaveChangeThen(CHANGED_BY_EDIT,
+                     [&step](bool bSaved) { return FormatEditUndoResult(step.kind, CountOf(step), bSaved); }),
+      {});
 }
 
 DocOutcome CPictureDoc::RedoEdit(const EditStep& edit) {
@@ -182,7 +187,8 @@ DocOutcome CPictureDoc::RedoEdit(const EditStep& edit) {
   LocateEndOfPicture();
   m_nJustMade.reset();
   SelectListedRun(step.selected);
-  SaveChangeThen(CHANGED_BY_EDIT,
-                 [&step](bool bSaved) { return FormatEditRedoResult(step.kind, CountOf(step), bSaved); });
-  return NoticeAfterChange({});
+  return NoticeAfterChange(
+      SaveChangeThen(CHANGED_BY_EDIT,
+                     [&step](bool bSaved) { return FormatEditRedoResult(step.kind, CountOf(step), bSaved); }),
+      {});
 }

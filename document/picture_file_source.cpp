@@ -4,12 +4,11 @@
 
 #include "document/open_texts.h"
 #include "document/result_texts.h"
-#include "model/game_picture_save.h"
 #include "model/pic_command_list.h"
-#include "platform/core/message_box.h"
+#include "model/unwritable_text.h"
 #include "system/path_text.h"
 
-bool CPictureFileSource::Load(CPicCommandList& list, std::string& whyNot) {
+bool CPictureFileSource::Load(CPicCommandList& list, std::string& whyNot, std::string& /*refusal*/) {
   LoadRefusal refusal;
   ContentFingerprint loaded;
   m_expected.reset();
@@ -21,19 +20,24 @@ bool CPictureFileSource::Load(CPicCommandList& list, std::string& whyNot) {
   return false;
 }
 
-bool CPictureFileSource::Save(CPicCommandList& list, CWalkProgress* pProgress) {
-  const PictureFileSave saved = list.SaveToFileOver(m_path, m_expected, pProgress);
+bool CPictureFileSource::Save(CPicCommandList& list, CWalkProgress* pProgress, DocMessage& refusal) {
+  const PictureFileSave saved = list.SaveToFileOver(m_path, m_expected, pProgress, m_lockWait);
+  refusal.kind = DocMessageKind::refusal;
   switch (saved.status) {
     case PictureFileSaveStatus::saved:
       m_expected = saved.written;
       return true;
     case PictureFileSaveStatus::changedUnderneath:
-      AfxMessageBox(FormatChangedUnderneath(GetDisplayName()).c_str(), MB_OK);
+      refusal.text = FormatChangedUnderneath(GetDisplayName());
+      return false;
+    case PictureFileSaveStatus::busy:
+      refusal.text = FormatOtherFileSaveRunning(GetDisplayName(), m_lockWait);
       return false;
     case PictureFileSaveStatus::cannotOpen:
       break;
   }
-  AfxMessageBox(CGamePictureSave::CANNOT_WRITE, MB_OK);
+  refusal.text = CANNOT_WRITE_TEXT;
+  refusal.file = saved.openFailure.m_strFileName.empty() ? m_path : saved.openFailure.m_strFileName;
   return false;
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "document/doc_outcome.h"
+
 class CPicCommandList;
 class CWalkProgress;
 
@@ -14,13 +16,14 @@ public:
   virtual ~CPictureSource() = default;
 
   // Fills the list. False when the place holds nothing that reads as a
-  // picture, with whyNot saying why ("it begins with ..."); the list is then
-  // empty. Raises CFileException or CMemoryException.
-  virtual bool Load(CPicCommandList& list, std::string& whyNot) = 0;
+  // picture, with whyNot saying why ("it begins with ..."), and refusal the
+  // text of a message box when the place has one to say of it; the list is
+  // then empty. Raises CFileException or CMemoryException.
+  virtual bool Load(CPicCommandList& list, std::string& whyNot, std::string& refusal) = 0;
   // Writes every command of the list back, telling pProgress (which may be
-  // nullptr) how far it has got. False, after a message box that says why,
-  // when it cannot; the old picture then stays as it was. Raises CFileException.
-  virtual bool Save(CPicCommandList& list, CWalkProgress* pProgress) = 0;
+  // nullptr) how far it has got. False, with refusal saying why, when it
+  // cannot; the old picture then stays as it was. Raises CFileException.
+  virtual bool Save(CPicCommandList& list, CWalkProgress* pProgress, DocMessage& refusal) = 0;
   // How the windows name the picture: "picture.012".
   virtual std::string GetDisplayName() const = 0;
   // A file name for an image of the picture, without folder or extension.

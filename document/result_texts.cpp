@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "document/count_text.h"
+#include "model/number_text.h"
 
 const char* FormatSaveSentence(bool bSaved) {
   return bSaved ? " Modified picture resource was saved to disk."
@@ -26,4 +27,9 @@ std::string FormatRedoResult(std::int32_t nCount, bool bSaved) {
 std::string FormatChangedUnderneath(const std::string& displayName) {
   return displayName + " was changed by another program since Quorvel opened it. Quorvel's copies were not saved, "
                        "so that the other program's work is kept; open the picture again to see it.";
+}
+
+std::string FormatOtherFileSaveRunning(const std::string& displayName, std::chrono::milliseconds wait) {
+  return "Another save of " + displayName + " is still running: it did not end within " + FormatSeconds(wait) +
+         ". Quorvel's copies were not saved.";
 }

@@ -2,6 +2,7 @@
 // The texts the Information field gets after a request, an undo or a redo:
 // how many copies, and whether the picture was saved.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,10 @@ std::string FormatRedoResult(std::int32_t nCount, bool bSaved);
 // The box of a save refused because another program changed the picture
 // since Quorvel opened it (or last saved it): "picture.006 was changed ...".
 std::string FormatChangedUnderneath(const std::string& displayName);
+
+// The box of a save refused because another save of the picture file held it
+// for longer than wait: "Another save of picture.006 is still running: ...".
+std::string FormatOtherFileSaveRunning(const std::string& displayName, std::chrono::milliseconds wait);
 
 // The result of a request that Cancel stopped: this, then the usual result.
 constexpr const char* REPEAT_CANCELLED_TEXT = "The repetition was cancelled. ";

@@ -7,7 +7,6 @@
 #include "command_line/tool_main.h"
 #include "document/picture_doc.h"
 #include "document/result_texts.h"
-#include "repeat_tool/message_box_printer.h"
 #include "repeat_tool/tool_picture.h"
 
 namespace {
@@ -33,9 +32,12 @@ int ReportChange(const CPictureDoc& document, const DocOutcome& outcome, bool bD
     information.replace(information.size() - saved.size(), saved.size(), DRY_RUN_SENTENCE);
   }
   const int nPrinted = PrintText(information + "\n");
-  for (const std::string& message : outcome.messages) ReportWarning(EDIT_TOOL_NAME, message);
-  return document.IsSaved() ? nPrinted : EXIT_FAILED;
+  const int nBoxes = PrintToolOutcome(EDIT_TOOL_NAME, outcome, false);
+  return document.IsSaved() && nBoxes == 0 ? nPrinted : EXIT_FAILED;
 }
+
+// Both offsets of a move come from its one option.
+std::string MoveOption(RepeatField /*field*/) { return "--move"; }
 
 DocOutcome MakeEdit(CPictureDoc& document, const EditOptions& options) {
   switch (options.action) {
@@ -71,7 +73,6 @@ int CopyTo(CPictureDoc& document, const EditOptions& options) {
 }  // namespace
 
 int RunEditJob(const EditOptions& options) {
-  const CMessageBoxPrinter boxes;
   CPictureDoc document;
   if (!OpenToolPicture(document, EDIT_TOOL_NAME, options.picturePath, options.nPicture, options.bDryRun)) {
     return EXIT_FAILED;
@@ -79,7 +80,7 @@ int RunEditJob(const EditOptions& options) {
   if (!SelectLines(document, options)) return EXIT_FAILED;
   if (options.action == EditAction::CopyTo) return CopyTo(document, options);
   const DocOutcome outcome = MakeEdit(document, options);
-  if (outcome.focusField) return Fail(outcome.messages.front() + " (--move)");
+  if (outcome.focusField) return PrintToolOutcome(EDIT_TOOL_NAME, outcome, false, MoveOption);
   // A refused edit records no step; the Information text says why.
   if (!document.CanUndo()) return Fail(document.GetInformation());
   return ReportChange(document, outcome, options.bDryRun);

@@ -13,7 +13,6 @@
 #include "model/agi_game.h"
 #include "model/game_memory_estimate.h"
 #include "model/logic_loads.h"
-#include "platform/core/message_box.h"
 #include "tests/support/reference_game.h"
 
 namespace {
@@ -161,9 +160,6 @@ void CheckSave(CAgiGame& game, const std::string& folder, const ReferenceSnapsho
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const MessageBoxPresenter s_previous = AfxSetMessageBoxPresenter([](const std::string& text, UINT) -> int {
-    FailCheck(text.c_str(), __FILE__, __LINE__);
-  });
   FuzzedDataProvider provider(data, size);
   CheckLogicScan(provider);
   const std::string folder = GetScratchFolder() + "/game";

@@ -18,7 +18,6 @@
 #include "model/repetition_count.h"
 #include "model/repetition_loop.h"
 #include "model/run_plan.h"
-#include "platform/core/message_box.h"
 #include "tests/model/reference_picture.h"
 #include "tests/model/reference_run.h"
 
@@ -138,9 +137,6 @@ void DrawRawCommands(const Bytes& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const MessageBoxPresenter s_previous = AfxSetMessageBoxPresenter([](const std::string& text, UINT) -> int {
-    FailCheck(text.c_str(), __FILE__, __LINE__);
-  });
   // The last byte counts the requests, the bytes before it describe them, and
   // everything in front of those is the picture.
   const int nRequests = size == 0 ? 0 : data[size - 1] % 7;

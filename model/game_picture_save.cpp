@@ -11,6 +11,7 @@
 #include "model/number_text.h"
 #include "model/picture_packing.h"
 #include "model/picture_size.h"
+#include "model/unwritable_text.h"
 #include "model/vol_record.h"
 #include "model/vol_record_reader.h"
 #include "model/walk_progress.h"
@@ -33,16 +34,9 @@ GameSaveOutcome Refuse(std::string message) {
 }
 
 GameSaveOutcome RefuseUnwritable(const std::string& path) {
-  GameSaveOutcome outcome = Refuse(CGamePictureSave::CANNOT_WRITE);
+  GameSaveOutcome outcome = Refuse(CANNOT_WRITE_TEXT);
   outcome.unwritableFile = path;
   return outcome;
-}
-
-// "5 seconds", "0.2 seconds", "1 second".
-std::string DescribeSeconds(std::chrono::milliseconds wait) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%g", static_cast<double>(wait.count()) / 1000);
-  return std::string(text) + (wait.count() == 1000 ? " second" : " seconds");
 }
 
 std::string DescribeFlux(const std::string& what) {
@@ -62,22 +56,60 @@ std::string DescribeNoRoom(std::int64_t nRecordSize, const std::string& unframed
          FormatByteCount(CResourceDirectory::OFFSET_LIMIT) + ", the furthest a record can start. " + NOT_SAVED;
 }
 
-// Where an entry's record lies in the finder's eyes: a record without a known
-// length keeps everything behind its start; one in a missing file keeps
-// nothing. Gives the probe's reason for a record without a known length.
-std::string MarkRecord(const ResourceLocation& location, CVolRecordReader& records, CVolRoomFinder& finder) {
-  const RecordProbe probe = records.Probe(location);
-  if (probe.status == RecordStatus::missingVol || probe.status == RecordStatus::unopenableVol) return {};
-  const std::int64_t nEnd = probe.IsFramed() ? std::int64_t{location.nOffset} +
-                                                   CVolRecord::HeaderSize(records.GetVersion()) +
-                                                   probe.header.nStoredLength
-                                             : CVolRoomFinder::UNKNOWN_END;
-  finder.MarkUsed(location.nVol, location.nOffset, nEnd);
-  return probe.reason;
+// One entry of a directory, with what lies where it points.
+struct ProbedEntry {
+  int type;
+  std::int32_t nNumber;
+  ResourceLocation location;
+  RecordProbe probe;
+  // The end of the record, for a framed one.
+  std::int64_t nEnd = 0;
+};
+
+std::string DescribeEntry(const ProbedEntry& entry, const CGameFiles& files) {
+  return "the entry of " + std::string(TYPE_NAMES[entry.type]) + " " + std::to_string(entry.nNumber) + " in " +
+         files.GetDirectoryName(static_cast<ResourceType>(entry.type));
+}
+
+// Why an entry points to no whole record: into another entry's record, or the probe's reason.
+std::string DescribeUnframed(const ProbedEntry& entry, const std::vector<ProbedEntry>& entries,
+                             const CGameFiles& files) {
+  for (const ProbedEntry& other : entries) {
+    if (!other.probe.IsFramed() || other.location.nVol != entry.location.nVol) continue;
+    if (entry.location.nOffset <= other.location.nOffset || entry.location.nOffset >= other.nEnd) continue;
+    return DescribeEntry(entry, files) + " points into the record of " + TYPE_NAMES[other.type] + " " +
+           std::to_string(other.nNumber) + " (offset " + FormatThousands(entry.location.nOffset) + " of " +
+           files.GetVolName(entry.location.nVol) + " lies " +
+           FormatByteCount(std::int64_t{entry.location.nOffset} - other.location.nOffset) + " inside that record, " +
+           "which begins at offset " + FormatThousands(other.location.nOffset) + ")";
+  }
+  return DescribeEntry(entry, files) + " points to no whole record (" + entry.probe.reason + ")";
+}
+
+// Every entry of the four directories that points into a VOL file that is there.
+std::vector<ProbedEntry> ProbeEntries(const CGameDirectories& directories, CVolRecordReader& records) {
+  std::vector<ProbedEntry> entries;
+  for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
+    const CResourceDirectory& directory = directories.Get(static_cast<ResourceType>(type));
+    for (std::int32_t n = 0; n < directory.GetEntryCount(); ++n) {
+      const auto location = directory.GetEntry(n);
+      if (!location) continue;
+      ProbedEntry entry{type, n, *location, records.Probe(*location)};
+      // A record in a missing file keeps nothing.
+      if (entry.probe.status == RecordStatus::missingVol || entry.probe.status == RecordStatus::unopenableVol) continue;
+      if (entry.probe.IsFramed()) {
+        entry.nEnd = std::int64_t{location->nOffset} + CVolRecord::HeaderSize(records.GetVersion()) +
+                     entry.probe.header.nStoredLength;
+      }
+      entries.push_back(std::move(entry));
+    }
+  }
+  return entries;
 }
 
 // The VOL files that can be read, and every stretch of them that an entry of
-// any of the four directories points to, this picture's old record included.
+// any of the four directories points to, this picture's old record included;
+// a record without a known length keeps everything behind its start.
 // *pUnframed names the first entry that points to no whole record.
 CVolRoomFinder FindUsedRoom(const CGameDirectories& directories, CVolRecordReader& records, const CGameFiles& files,
                             std::string* pUnframed) {
@@ -85,18 +117,11 @@ CVolRoomFinder FindUsedRoom(const CGameDirectories& directories, CVolRecordReade
   for (std::int32_t nVol = 0; nVol < CGameFiles::VOL_COUNT; ++nVol) {
     if (CRandomAccessFile* pVol = records.GetVol(nVol)) finder.AddVol(nVol, pVol->GetLength());
   }
-  for (int type = 0; type < RESOURCE_TYPE_COUNT; ++type) {
-    const CResourceDirectory& directory = directories.Get(static_cast<ResourceType>(type));
-    for (std::int32_t n = 0; n < directory.GetEntryCount(); ++n) {
-      const auto location = directory.GetEntry(n);
-      if (!location) continue;
-      const std::string reason = MarkRecord(*location, records, finder);
-      if (!reason.empty() && pUnframed->empty()) {
-        *pUnframed = "the entry of " + std::string(TYPE_NAMES[type]) + " " + std::to_string(n) + " in " +
-                     files.GetDirectoryName(static_cast<ResourceType>(type)) + " points to no whole record (" +
-                     reason + ")";
-      }
-    }
+  const std::vector<ProbedEntry> entries = ProbeEntries(directories, records);
+  for (const ProbedEntry& entry : entries) {
+    const bool bFramed = entry.probe.IsFramed();
+    finder.MarkUsed(entry.location.nVol, entry.location.nOffset, bFramed ? entry.nEnd : CVolRoomFinder::UNKNOWN_END);
+    if (!bFramed && pUnframed->empty()) *pUnframed = DescribeUnframed(entry, entries, files);
   }
   return finder;
 }
@@ -182,9 +207,9 @@ std::optional<GameSaveOutcome> CGamePictureSave::TakeLock(CFileLock& lock) const
     if (attempt == CFileLock::Attempt::failed) return RefuseUnwritable(path);
     if (std::chrono::steady_clock::now() >= deadline) {
       return Refuse("Another save of " + m_files.GetFolderName() + " is still running: it did not end within " +
-                    DescribeSeconds(m_checks.lockWait) + ". " + NOT_SAVED);
+                    FormatSeconds(m_checks.lockWait) + ". " + NOT_SAVED);
     }
-    if (m_checks.pProgress) m_checks.pProgress->OnWaitingForOtherSave();
+    if (m_checks.pProgress) m_checks.pProgress->OnWaitingForOtherSave(SaveTarget::game);
     std::this_thread::sleep_for(LOCK_POLL);
   }
 }

@@ -65,9 +65,6 @@ struct GameSaveChecks {
 
 class CGamePictureSave {
 public:
-  // The text of the refusal of a game, folder or file that cannot be written.
-  static constexpr const char* CANNOT_WRITE = "Unable to open file for writing";
-
   // files: the game's files, as found just before the save; the save looks
   // at the folder again once it holds the game's lock.
   CGamePictureSave(const CGameFiles& files, std::int32_t nNumber, GameSaveChecks checks = {})
@@ -82,7 +79,7 @@ public:
   // picture the directory does not list, a game whose directories cannot be
   // read, are in flux or whose VOL files have no room for it, a picture
   // changed underneath, another save of the game that does not end in time,
-  // and a game, folder or file that cannot be written (CANNOT_WRITE). Raises CFileException when a
+  // and a game, folder or file that cannot be written (CANNOT_WRITE_TEXT). Raises CFileException when a
   // write, flush or rename fails: a failed append leaves the VOL file at its
   // old length, a failure up to the rename leaves the directory as it was,
   // and one in the folder's flush after it leaves the picture saved. Raises

@@ -1,5 +1,7 @@
 #include "model/number_text.h"
 
+#include <cstdio>
+
 std::string FormatThousands(std::int64_t nValue) {
   // The magnitude in unsigned arithmetic, which the most negative value has too.
   const std::uint64_t nMagnitude =
@@ -15,4 +17,10 @@ std::string FormatThousands(std::int64_t nValue) {
 
 std::string FormatByteCount(std::int64_t nBytes) {
   return FormatThousands(nBytes) + (nBytes == 1 ? " byte" : " bytes");
+}
+
+std::string FormatSeconds(std::chrono::milliseconds wait) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(wait.count()) / 1000);
+  return std::string(text) + (wait.count() == 1000 ? " second" : " seconds");
 }

@@ -50,13 +50,15 @@ public:
   // file stays whole until the new one is complete. Raises CFileException.
   // pProgress, which may be nullptr, hears how many bytes are written.
   bool SaveToFile(std::string path, CWalkProgress* pProgress = nullptr);
-  // The same without a message box, and with expected, only over a file that
-  // still holds the bytes of that fingerprint (or none at all), as the
-  // caller loaded or last saved it: a file that another program has changed
-  // since is left alone. Quorvel's saves of the file take turns, so the
-  // check and the replacement are one step for them. Raises CFileException.
+  // The same, with expected only over a file that still holds the bytes of
+  // that fingerprint (or none at all), as the caller loaded or last saved it:
+  // a file that another program has changed since is left alone. Quorvel's
+  // saves of the file take turns, so the check and the replacement are one
+  // step for them; one that finds the file held by another waits for it,
+  // lockWait at most, telling pProgress now and then, and is then busy.
+  // Raises CFileException.
   PictureFileSave SaveToFileOver(std::string path, const std::optional<ContentFingerprint>& expected,
-                                 CWalkProgress* pProgress = nullptr);
+                                 CWalkProgress* pProgress = nullptr, std::chrono::milliseconds lockWait = {});
   // The same framing for bytes held in memory, as a game's VOL record gives
   // them: false when they begin with an argument byte or pass the largest
   // picture the offsets can address. Raises CMemoryException.

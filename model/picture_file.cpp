@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <thread>
 
 #include "model/opcodes.h"
 #include "model/pic_command_list.h"
@@ -147,6 +148,30 @@ bool HoldsExpectedBytes(const std::string& path, const ContentFingerprint& expec
   return fingerprint.Finish() == expected;
 }
 
+// How often a save that waits for another one tries the file again.
+constexpr std::chrono::milliseconds LOCK_POLL{10};
+
+// Opens the file to be replaced; while another save holds it, waits for that
+// save to end, lockWait at most. False, with the result saying why, when it
+// cannot be opened (cannotOpen) or stays held (busy).
+bool OpenForSave(CFile& file, const std::string& path, std::chrono::milliseconds lockWait, CWalkProgress* pProgress,
+                 PictureFileSave& result) {
+  const auto deadline = std::chrono::steady_clock::now() + lockWait;
+  for (;;) {
+    result.openFailure = {};
+    if (file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &result.openFailure)) {
+      return true;
+    }
+    if (result.openFailure.m_cause != CFileException::sharingViolation) return false;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      result.status = PictureFileSaveStatus::busy;
+      return false;
+    }
+    if (pProgress) pProgress->OnWaitingForOtherSave(SaveTarget::pictureFile);
+    std::this_thread::sleep_for(LOCK_POLL);
+  }
+}
+
 }  // namespace
 
 bool CPicCommandList::SaveToFile(std::string path, CWalkProgress* pProgress) {
@@ -154,12 +179,10 @@ bool CPicCommandList::SaveToFile(std::string path, CWalkProgress* pProgress) {
 }
 
 PictureFileSave CPicCommandList::SaveToFileOver(std::string path, const std::optional<ContentFingerprint>& expected,
-                                                CWalkProgress* pProgress) {
+                                                CWalkProgress* pProgress, std::chrono::milliseconds lockWait) {
   PictureFileSave result;
   CFile file;
-  if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &result.openFailure)) {
-    return result;
-  }
+  if (!OpenForSave(file, path, lockWait, pProgress, result)) return result;
   // Under the lock of the open: no other save of Quorvel's replaces the file meanwhile.
   if (expected && !HoldsExpectedBytes(path, *expected, result.openFailure)) {
     result.status = result.openFailure.m_cause == CFileException::none ? PictureFileSaveStatus::changedUnderneath

@@ -6,6 +6,9 @@
 
 #include <cstdint>
 
+// What a save that waits for another one saves into.
+enum class SaveTarget { game, pictureFile };
+
 class CWalkProgress {
 public:
   // A power of two, so that a walk tests for a report with a mask; a walk
@@ -16,6 +19,6 @@ public:
   // nDone of the walk's bytes or commands are behind it.
   virtual void OnWalked(std::int64_t nDone) = 0;
   // The walk has not begun: a save waits for another save of the same game
-  // to end. Told now and then while it waits.
-  virtual void OnWaitingForOtherSave() {}
+  // or picture file to end. Told now and then while it waits.
+  virtual void OnWaitingForOtherSave(SaveTarget /*target*/) {}
 };

@@ -19,7 +19,6 @@
 #include "system/file_replacement.h"
 #include "system/indexed_png.h"
 #include "system/native_file.h"
-#include "platform/core/message_box.h"
 #include "render_tool/game_render.h"
 #include "render_tool/path_identity.h"
 
@@ -31,28 +30,6 @@ bool Fail(std::string& error, std::string reason) {
   error = std::move(reason);
   return false;
 }
-
-// While it lives, message boxes are noted instead of shown: the tool has no
-// window, and whatever the model has to say becomes part of its one line.
-class CMessageBoxCollector {
-public:
-  CMessageBoxCollector()
-      : m_previous(AfxSetMessageBoxPresenter([this](const std::string& text, UINT) {
-          if (!m_text.empty()) m_text += "; ";
-          m_text += text;
-          std::replace(m_text.begin(), m_text.end(), '\n', ' ');
-          return IDOK;
-        })) {}
-  CMessageBoxCollector(const CMessageBoxCollector&) = delete;
-  CMessageBoxCollector& operator=(const CMessageBoxCollector&) = delete;
-  ~CMessageBoxCollector() { AfxSetMessageBoxPresenter(std::move(m_previous)); }
-
-  const std::string& GetText() const { return m_text; }
-
-private:
-  std::string m_text;
-  MessageBoxPresenter m_previous;
-};
 
 // The command line already refuses equal names; this catches the same file
 // under another spelling or through a link, whether it exists yet or not,
@@ -82,10 +59,7 @@ bool CheckNameLengths(const RenderOptions& options, std::string& error) {
   return true;
 }
 
-// A message box during loading is how the model reports a problem to its
-// user, so it counts as a failure here too.
 bool LoadPicture(const std::string& path, CPicCommandList& list, std::string& error) {
-  CMessageBoxCollector messages;
   bool bLoaded = false;
   LoadRefusal refusal;
   try {
@@ -93,7 +67,6 @@ bool LoadPicture(const std::string& path, CPicCommandList& list, std::string& er
   } catch (const CException& exception) {
     return Fail(error, FormatReadFailure(path, exception.GetErrorMessage()));
   }
-  if (!messages.GetText().empty()) return Fail(error, FormatReadFailure(path, messages.GetText()));
   if (!bLoaded) return Fail(error, FormatUnreadablePicture(path, FormatLoadRefusal(refusal)));
   return true;
 }

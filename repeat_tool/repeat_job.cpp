@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "command_line/picture_reading.h"
 #include "command_line/tool_main.h"
@@ -17,8 +16,8 @@
 #include "system/exceptions.h"
 #include "system/memory_ceiling.h"
 #include "system/interrupt_watch.h"
+#include "system/path_text.h"
 #include "ui/field_typing_rule.h"
-#include "repeat_tool/message_box_printer.h"
 #include "repeat_tool/tool_picture.h"
 #include "repeat_tool/tool_progress.h"
 
@@ -26,9 +25,11 @@ namespace {
 
 int Fail(const std::string& message) { return ReportFailure(REPEAT_TOOL_NAME, message); }
 
-// The dialog's message for the field, then the option that set it.
-int FailOnField(const std::string& message, RepeatField field) {
-  return Fail(message + " (" + GetFieldOptionName(field) + ")");
+std::string OptionOfField(RepeatField field) { return GetFieldOptionName(field); }
+
+// The document's outcome as the dialog shows it, a refused field's followed by its option.
+int PrintOutcome(const DocOutcome& outcome, bool bInformation) {
+  return PrintToolOutcome(REPEAT_TOOL_NAME, outcome, bInformation, OptionOfField);
 }
 
 int PrintList(CPictureDoc& document, const RepeatOptions& options) {
@@ -45,10 +46,7 @@ int PrintList(CPictureDoc& document, const RepeatOptions& options) {
 
 // The copies, the size and the interpreter's room that the picture window's status bar gives of the request.
 int PrintPreview(CPictureDoc& document) {
-  const RepeatValidation validation = ValidateRepeatFields(document.GetFieldTexts());
-  if (const auto* pFailure = std::get_if<RepeatFieldFailure>(&validation)) {
-    return FailOnField(pFailure->message, pFailure->field);
-  }
+  if (const DocOutcome refusal = document.CheckRepeat(); refusal.IsRefused()) return PrintOutcome(refusal, false);
   const std::int64_t nSize = document.GetCommandList().GetByteSize();
   const PreviewTexts preview = DescribePreview(document.GetPreview(), nSize);
   const MemoryTexts memory = DescribeInterpreterMemory(document.GetPreview(), nSize, document.GetInterpreterRoom());
@@ -74,11 +72,7 @@ int RepeatAndSave(CPictureDoc& document, const CInterruptWatch& interrupt) {
   CToolProgress progress(interrupt, IsConsoleStream(stderr));
   const DocOutcome outcome = document.Repeat(&progress);
   progress.Finish();
-  if (outcome.focusField) return FailOnField(outcome.messages.front(), *outcome.focusField);
-  const int nPrinted = PrintText(document.GetInformation() + "\n");
-  // After the save: the picture grew past what a game holds, or memory cut the request short.
-  for (const std::string& message : outcome.messages) ReportWarning(REPEAT_TOOL_NAME, message);
-  return document.IsSaved() ? nPrinted : EXIT_FAILED;
+  return PrintOutcome(outcome, true);
 }
 
 // pInterrupt watches for Ctrl+C when the job is a request.
@@ -96,8 +90,6 @@ int RunJob(const RepeatOptions& options, const CInterruptWatch* pInterrupt) {
     return Fail(DescribeMissingLines(document, options.picturePath, options.nPicture, options.nFirstLine,
                                      options.nLastLine, "repeat"));
   }
-  // The dialog offers no Repeat for the line, and says why.
-  if (!document.CanRepeatSelection()) return Fail(document.GetInformation());
   WarnOfUntypableTexts(options.fieldTexts);
   if (options.bDryRun) return PrintPreview(document);
   return RepeatAndSave(document, *pInterrupt);
@@ -106,7 +98,6 @@ int RunJob(const RepeatOptions& options, const CInterruptWatch* pInterrupt) {
 }  // namespace
 
 int RunRepeatJob(const RepeatOptions& options) {
-  const CMessageBoxPrinter boxes;
   // A request watches for Ctrl+C from the start, so that an interrupt at any
   // moment before its copies are made cancels them; a list or a dry run has
   // nothing to keep and just ends.

@@ -27,7 +27,8 @@ bool OpenSource(CPictureDoc& document, std::unique_ptr<CPictureSource> pSource, 
     ReportFailure(toolName, FormatReadFailure(NamePicture(path, nPicture), exception.GetErrorMessage()));
     return false;
   }
-  for (const std::string& message : outcome.messages) ReportWarning(toolName, message);
+  // The guidance of an opened picture is not the tool's to print.
+  PrintToolOutcome(toolName, outcome, false);
   if (document.GetReadFailure().empty()) return true;
   // A name the system refuses is no folder, and no reason to give up the document's words.
   std::error_code error;
@@ -51,6 +52,27 @@ bool OpenToolPicture(CPictureDoc& document, const char* toolName, const std::str
     return false;
   }
   return OpenSource(document, std::move(pSource), toolName, path, nPicture, bWriteNothing);
+}
+
+int PrintToolOutcome(const char* toolName, const DocOutcome& outcome, bool bInformation,
+                     std::string (*optionOf)(RepeatField)) {
+  int nStatus = outcome.IsRefused() ? EXIT_FAILED : 0;
+  for (const DocMessage& message : outcome.messages) {
+    switch (message.kind) {
+      case DocMessageKind::refusal:
+        ReportFailure(toolName, outcome.focusField && optionOf
+                                    ? message.text + " (" + optionOf(*outcome.focusField) + ")"
+                                    : message.GetLine());
+        break;
+      case DocMessageKind::notice:
+        ReportWarning(toolName, message.GetLine());
+        break;
+      case DocMessageKind::information:
+        if (bInformation && PrintText(message.text + "\n") != 0) nStatus = EXIT_FAILED;
+        break;
+    }
+  }
+  return nStatus;
 }
 
 bool IsEmptyPicture(const CPictureDoc& document) { return ExaminePictureEnding(document.GetCommandList()).bEmpty; }

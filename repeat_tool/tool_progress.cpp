@@ -40,8 +40,8 @@ void CToolProgress::OnWalked(std::int64_t nDone) {
   if (IsDue()) Show(FormatPhaseProgress(m_phase, nDone, m_nPhaseTotal));
 }
 
-void CToolProgress::OnWaitingForOtherSave() {
-  if (IsDue()) Show(WAITING_FOR_OTHER_SAVE_TEXT);
+void CToolProgress::OnWaitingForOtherSave(SaveTarget target) {
+  if (IsDue()) Show(FormatWaitingForOtherSave(target));
 }
 
 void CToolProgress::Finish() {

@@ -24,7 +24,7 @@ public:
   bool Continue(std::int32_t nCount, std::int64_t nByteSize) override;
   bool IsStopRequested() const override;
   void OnWalked(std::int64_t nDone) override;
-  void OnWaitingForOtherSave() override;
+  void OnWaitingForOtherSave(SaveTarget target) override;
   // The request is over, or failed: the line, if it was shown, is cleared.
   void Finish();
 

@@ -23,7 +23,6 @@ endfunction()
 
 add_library(quorvel_windows_test_kit STATIC
   support/game_fixtures.cpp
-  support/message_box_recorder.cpp
   support/picture_lists.cpp
   support/picture_makers.cpp
   support/reference_edits.cpp
@@ -79,9 +78,9 @@ quorvel_windows_test(quorvel_platform_rules_tests
           platform/core/list_box_lines_test.cpp platform/core/list_navigation_test.cpp
           platform/core/list_selection_test.cpp platform/core/menu_test.cpp platform/core/message_map_test.cpp
           platform/core/scaled_image_test.cpp platform/core/window_placement_test.cpp
-          platform/core/message_box_test.cpp platform/win32/dialog_template_image_test.cpp
+          platform/core/message_box_test.cpp support/message_box_recorder.cpp platform/win32/dialog_template_image_test.cpp
           ${PROJECT_SOURCE_DIR}/platform/win32/dialog_template_image.cpp
-  LIBRARIES quorvel_windows_test_kit)
+  LIBRARIES quorvel_windows_test_kit quorvel_platform_core)
 
 # quorvel.exe driven under Wine in Xvfb with real keys (its own Wine prefix,
 # X server and openbox), against quorvel-repeat.exe on the same requests.

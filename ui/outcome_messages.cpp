@@ -4,5 +4,6 @@
 #include "platform/core/message_box.h"
 
 void ShowOutcomeMessages(const DocOutcome& outcome) {
-  for (const std::string& message : outcome.messages) AfxMessageBox(message.c_str(), MB_OK);
+  // The Information field shows the document's text as every change tells it.
+  for (const std::string& text : outcome.GetBoxTexts()) AfxMessageBox(text.c_str(), MB_OK);
 }

@@ -62,8 +62,8 @@ void CRepeatProgress::OnWalked(std::int64_t nDone) {
   if (IsDue()) Update(FormatPhaseProgress(m_phase, nDone, m_nPhaseTotal));
 }
 
-void CRepeatProgress::OnWaitingForOtherSave() {
-  if (IsDue()) Update(WAITING_FOR_OTHER_SAVE_TEXT);
+void CRepeatProgress::OnWaitingForOtherSave(SaveTarget target) {
+  if (IsDue()) Update(FormatWaitingForOtherSave(target));
 }
 
 bool CRepeatProgress::IsDue() {

@@ -35,7 +35,7 @@ public:
   void BeginPhase(RequestPhase phase, std::int64_t nTotal) override;
   bool Continue(std::int32_t nCount, std::int64_t nByteSize) override;
   void OnWalked(std::int64_t nDone) override;
-  void OnWaitingForOtherSave() override;
+  void OnWaitingForOtherSave(SaveTarget target) override;
   // Closes the window, if it was shown.
   void Close();
   bool WasShown() const { return m_bShown; }

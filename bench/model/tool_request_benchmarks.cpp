@@ -25,8 +25,8 @@ constexpr std::size_t PICTURE_BYTES = 3 << 20;
 class CMemorySource : public CPictureSource {
 public:
   explicit CMemorySource(const Bytes& bytes) : m_bytes(bytes) {}
-  bool Load(CPicCommandList& list, std::string&) override { return list.LoadFromBytes(m_bytes); }
-  bool Save(CPicCommandList&, CWalkProgress*) override { return true; }
+  bool Load(CPicCommandList& list, std::string&, std::string&) override { return list.LoadFromBytes(m_bytes); }
+  bool Save(CPicCommandList&, CWalkProgress*, DocMessage&) override { return true; }
   std::string GetDisplayName() const override { return "picture.001"; }
   std::string GetImageName() const override { return "picture.001"; }
   std::string GetLocation() const override { return "picture.001"; }

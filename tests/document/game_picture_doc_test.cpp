@@ -16,7 +16,6 @@
 #include "document/picture_doc.h"
 #include "model/pic_command_list.h"
 #include "tests/support/game_fixtures.h"
-#include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 #include "tests/support/repeat_field_texts.h"
 #include "tests/support/saved_texts.h"
@@ -42,13 +41,13 @@ protected:
     auto pSource = MakeGamePictureSource(folder, nNumber, refusal);
     ASSERT_NE(pSource, nullptr) << refusal;
     EXPECT_EQ(refusal, "");
-    EXPECT_TRUE(m_document.Open(std::move(pSource)).messages.empty());
+    EXPECT_TRUE(m_document.Open(std::move(pSource)).GetBoxTexts().empty());
   }
 
-  void RepeatFill() {
-    ASSERT_TRUE(m_document.Select(1));
+  DocOutcome RepeatFill() {
+    EXPECT_TRUE(m_document.Select(1));
     SetRepeatFields(m_document, RIGHT_BY_TEN);
-    EXPECT_TRUE(m_document.Repeat(nullptr).messages.empty());
+    return m_document.Repeat(nullptr);
   }
 
   CTempFolder m_folder;
@@ -83,19 +82,19 @@ TEST_F(CGamePictureDocTest, RepeatUndoAndRedoEachSaveIntoTheGameAndNothingElse) 
     OpenPicture(folder, 1);
     const struct {
       const char* step;
-      std::function<void()> act;
+      std::function<DocOutcome()> act;
       Bytes expected;
       std::string information;
     } steps[] = {
-        {"repeat", [&] { RepeatFill(); }, TWO_COPIES, "2 repetitions of the operation were created." + SAVED},
-        {"undo", [&] { m_document.Undo(); }, PICTURE_1, "The last repetition (2 copies) was undone." + SAVED},
-        {"redo", [&] { m_document.Redo(nullptr); }, TWO_COPIES, "The repetition (2 copies) was redone." + SAVED},
+        {"repeat", [&] { return RepeatFill(); }, TWO_COPIES, "2 repetitions of the operation were created." + SAVED},
+        {"undo", [&] { return m_document.Undo(); }, PICTURE_1, "The last repetition (2 copies) was undone." + SAVED},
+        {"redo", [&] { return m_document.Redo(nullptr); }, TWO_COPIES,
+         "The repetition (2 copies) was redone." + SAVED},
     };
     for (const auto& step : steps) {
       SCOPED_TRACE(step.step);
-      CMessageBoxRecorder boxes;
-      step.act();
-      EXPECT_TRUE(boxes.GetTexts().empty());
+      const DocOutcome outcome = step.act();
+      EXPECT_EQ(outcome.messages, (std::vector<DocMessage>{{DocMessageKind::information, step.information}}));
       EXPECT_EQ(ListBytes(m_document), step.expected);
       EXPECT_EQ(ReadGamePicture(folder, 1), step.expected);
       EXPECT_EQ(m_document.GetInformation(), step.information);
@@ -119,18 +118,22 @@ TEST_F(CGamePictureDocTest, APictureTooLargeForTheGameIsRefusedInOneBoxAndCanBeU
   const auto files = ReadAllFiles(folder);
   OpenPicture(folder, 1);
   const Bytes opened = ListBytes(m_document);
-  CMessageBoxRecorder boxes;
-  RepeatFill();
-  ASSERT_EQ(boxes.GetTexts().size(), 1u);
-  EXPECT_EQ(boxes.GetTexts()[0], "The picture is 65,538 bytes long. An AGI game can hold a picture of at most 65,535 "
-                                 "bytes. The picture was not saved into the game.");
+  const DocOutcome outcome = RepeatFill();
+  EXPECT_EQ(outcome.GetBoxTexts(),
+            std::vector<std::string>{"The picture is 65,538 bytes long. An AGI game can hold a picture of at most "
+                                     "65,535 bytes. The picture was not saved into the game."});
+  EXPECT_TRUE(outcome.IsRefused());
   EXPECT_EQ(m_document.GetInformation(), "2 repetitions of the operation were created." + NOT_SAVED);
   EXPECT_EQ(ListBytes(m_document).size(), opened.size() + 6);
   ASSERT_NE(m_document.GetUndoStep(), nullptr);
   EXPECT_EQ(ReadAllFiles(folder), files);
 
-  m_document.Undo();
-  EXPECT_EQ(boxes.GetTexts().size(), 1u);
+  // Saved, with only the word that the picture is above the interpreter's room.
+  const DocOutcome undone = m_document.Undo();
+  EXPECT_FALSE(undone.IsRefused());
+  ASSERT_EQ(undone.GetBoxTexts().size(), 1u);
+  EXPECT_TRUE(undone.GetBoxTexts()[0].starts_with("The picture is now 65,532 bytes long. Sierra's own AGI interpreter"))
+      << undone.GetBoxTexts()[0];
   EXPECT_EQ(m_document.GetInformation(), "The last repetition (2 copies) was undone." + SAVED);
   EXPECT_EQ(ListBytes(m_document), opened);
   EXPECT_EQ(ReadAllFiles(folder), files) << "the bytes the game holds are saved unchanged";
@@ -150,13 +153,12 @@ TEST_F(CGamePictureDocTest, ASavedPictureAboveTheInterpretersRoomIsNamedInTheNot
   ASSERT_LT(nRoom, static_cast<std::int64_t>(large.size()));
   ASSERT_TRUE(m_document.Select(1));
   SetRepeatFields(m_document, RIGHT_BY_TEN);
-  CMessageBoxRecorder boxes;
   const DocOutcome outcome = m_document.Repeat(nullptr);
-  EXPECT_TRUE(boxes.GetTexts().empty());
-  ASSERT_EQ(outcome.messages.size(), 1u);
-  EXPECT_EQ(outcome.messages[0], FormatInterpreterMemoryWarning(static_cast<std::int64_t>(large.size()) + 6, nRoom));
-  EXPECT_EQ(outcome.messages[0].rfind("The picture is now 51,012 bytes long. Sierra's own AGI interpreter has about ", 0),
-            0u);
+  EXPECT_FALSE(outcome.IsRefused());
+  const std::vector<std::string> boxes = outcome.GetBoxTexts();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], FormatInterpreterMemoryWarning(static_cast<std::int64_t>(large.size()) + 6, nRoom));
+  EXPECT_EQ(boxes[0].rfind("The picture is now 51,012 bytes long. Sierra's own AGI interpreter has about ", 0), 0u);
   EXPECT_EQ(ReadGamePicture(folder, 1).size(), large.size() + 6);
 }
 
@@ -167,19 +169,39 @@ TEST_F(CGamePictureDocTest, AReadOnlyGameRefusesTheSaveAndKeepsTheListAndHistory
   // Root is bound by the folder's permissions only as another user.
   if (geteuid() != 0) fs::permissions(folder, fs::perms(0555));
   const bool bRefused = RunBoundByPermissions([&] {
-    CMessageBoxRecorder boxes;
     std::string refusal;
     auto pSource = MakeGamePictureSource(folder, 1, refusal);
     if (pSource == nullptr) return false;
     m_document.Open(std::move(pSource));
-    RepeatFill();
-    return boxes.GetTexts() == std::vector<std::string>{"Unable to open file for writing"} &&
+    const DocOutcome outcome = RepeatFill();
+    // The box names no file; a line without a box names the one of the game's that could not be written.
+    return outcome.GetBoxTexts() == std::vector<std::string>{"Unable to open file for writing"} &&
+           outcome.messages[0].file.starts_with(folder + "/") && outcome.IsRefused() &&
            m_document.GetInformation() == "2 repetitions of the operation were created." + NOT_SAVED &&
            ListBytes(m_document) == TWO_COPIES && m_document.GetUndoStep() != nullptr;
   });
   fs::permissions(folder, fs::perms(0755));
   EXPECT_TRUE(bRefused);
   EXPECT_EQ(ReadAllFiles(folder), files);
+}
+
+// A picture that another program spoils between the chooser and the open:
+// the box that names the game, then the Information text, in that order.
+TEST_F(CGamePictureDocTest, APictureThatCannotBeReadWhenOpenedIsRefusedInABoxAndTheInformationText) {
+  const std::string folder = WriteSmallGame(m_folder, "mygame", 2);
+  std::string refusal;
+  auto pSource = MakeGamePictureSource(folder, 1, refusal);
+  ASSERT_NE(pSource, nullptr) << refusal;
+  PatchPictureRecord(folder, 2, 1, 5, {0x04});
+  const DocOutcome outcome = m_document.Open(std::move(pSource));
+  const std::string information = m_document.GetReadFailure();
+  EXPECT_EQ(information, "mygame picture 1 could not be read as a picture: picture 1 does not begin with a command.");
+  EXPECT_EQ(outcome.messages,
+            (std::vector<DocMessage>{
+                {DocMessageKind::refusal, "Picture 1 of mygame cannot be read: picture 1 does not begin with a command."},
+                {DocMessageKind::information, information}}));
+  EXPECT_EQ(m_document.GetInformation(), information);
+  EXPECT_EQ(m_document.GetListedLineCount(), 0);
 }
 
 // What the command-line tools and the windows show when there is no picture to open.
@@ -233,27 +255,26 @@ TEST_F(CGamePictureDocTest, AGamePictureChangedUnderneathIsNotOverwritten) {
     ASSERT_TRUE(other.Open(folder));
     ASSERT_NE(other.SavePicture(1, theirs).status, GameSaveStatus::refused);
     const auto files = ReadAllFiles(folder);
-    const CMessageBoxRecorder boxes;
     ASSERT_TRUE(m_document.Select(1));
     SetRepeatFields(m_document, RIGHT_BY_TEN);
     m_document.SetFieldText(RepeatField::MaxRepetitions, maxRepetitions);
-    EXPECT_TRUE(m_document.Repeat(nullptr).messages.empty());
-    EXPECT_EQ(boxes.GetTexts(), std::vector<std::string>{
-                                    "mygame picture 1 was changed by another program since Quorvel opened it. "
-                                    "Quorvel's copies were not saved, so that the other program's work is kept; "
-                                    "open the picture again to see it."});
-    EXPECT_EQ(m_document.GetInformation(),
-              std::string(maxRepetitions[0] == '0' ? "0" : "2") + " repetitions of the operation were created." +
-                  NOT_SAVED);
+    const std::string information =
+        std::string(maxRepetitions[0] == '0' ? "0" : "2") + " repetitions of the operation were created." + NOT_SAVED;
+    // The box first, then the count with the save-failure sentence.
+    EXPECT_EQ(m_document.Repeat(nullptr).messages,
+              (std::vector<DocMessage>{{DocMessageKind::refusal,
+                                        "mygame picture 1 was changed by another program since Quorvel opened it. "
+                                        "Quorvel's copies were not saved, so that the other program's work is kept; "
+                                        "open the picture again to see it."},
+                                       {DocMessageKind::information, information}}));
+    EXPECT_EQ(m_document.GetInformation(), information);
     EXPECT_EQ(ReadAllFiles(folder), files);
   }
   OpenPicture(folder, 1);
   EXPECT_EQ(ListBytes(m_document), theirs);
   // Two Repeats in a row: the second finds the first's save, Quorvel's own.
-  const CMessageBoxRecorder boxes;
-  RepeatFill();
-  RepeatFill();
-  EXPECT_TRUE(boxes.GetTexts().empty());
+  EXPECT_TRUE(RepeatFill().GetBoxTexts().empty());
+  EXPECT_TRUE(RepeatFill().GetBoxTexts().empty());
   EXPECT_EQ(ReadGamePicture(folder, 1), ListBytes(m_document));
 }
 

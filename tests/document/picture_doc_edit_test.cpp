@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "document/picture_doc.h"
-#include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 
 namespace {
@@ -65,7 +64,7 @@ TEST_F(CPictureDocEditTest, EachEditSavesSaysWhatItDidAndUndoesToTheExactBytes) 
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(m_document.SelectRun(c.nFirst, c.nCount));
     const DocOutcome outcome = c.edit(*this);
-    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_TRUE(outcome.GetBoxTexts().empty());
     EXPECT_EQ(ReadFileBytes(m_path), c.file);
     EXPECT_EQ(m_document.GetInformation(), c.information);
     EXPECT_EQ(m_document.GetSelection(), c.selection);
@@ -102,7 +101,7 @@ TEST_F(CPictureDocEditTest, ARefusedEditNamesTheCommandAndChangesNothing) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(m_document.SelectRun(c.nFirst, c.nCount));
     const DocOutcome outcome = c.edit(*this);
-    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_TRUE(outcome.GetBoxTexts().empty());
     EXPECT_EQ(m_document.GetInformation(), c.information);
     EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
     EXPECT_EQ(StreamOf(const_cast<CPicCommandList&>(m_document.GetCommandList())), PICTURE);
@@ -114,16 +113,16 @@ TEST_F(CPictureDocEditTest, MoveChecksItsOffsetsAsRepeatDoes) {
   m_document.Select(2);
   SetOffsets("0", "0");
   DocOutcome outcome = m_document.Move();
-  EXPECT_EQ(outcome.messages, std::vector<std::string>{"The x and y offsets cannot both be zero"});
+  EXPECT_EQ(outcome.GetBoxTexts(), std::vector<std::string>{"The x and y offsets cannot both be zero"});
   EXPECT_EQ(outcome.focusField, RepeatField::XOffset);
   SetOffsets("1", "168");
   outcome = m_document.Move();
-  EXPECT_EQ(outcome.messages, std::vector<std::string>{"The y offset must be between -167 and 167"});
+  EXPECT_EQ(outcome.GetBoxTexts(), std::vector<std::string>{"The y offset must be between -167 and 167"});
   EXPECT_EQ(outcome.focusField, RepeatField::YOffset);
   // The bounds and the maximum are Repeat's alone.
   m_document.SetFieldText(RepeatField::MaxRepetitions, "");
   SetOffsets("1", "1");
-  EXPECT_TRUE(m_document.Move().messages.empty());
+  EXPECT_TRUE(m_document.Move().GetBoxTexts().empty());
   EXPECT_EQ(m_document.GetInformation(), "Moved 1 command by 1, 1." + SAVED);
   EXPECT_EQ(ReadFileBytes(m_path), (Bytes{0xF0, 0x01, 0xF6, 0x0A, 0x14, 0x1E, 0x28, 0xF8, 0x0D, 0x17, 0xF8, 0x9B,
                                           0x14, 0xFF}));
@@ -160,7 +159,7 @@ TEST_F(CPictureDocEditTest, APasteFromAnotherPictureCarriesItsStateAndUndoesWhol
   EXPECT_EQ(other.GetInformation(), "Copied 1 command.");
   EXPECT_EQ(copied->text, "4. Fill\tF8 01 02\n");
   ASSERT_TRUE(m_document.Select(0));
-  EXPECT_TRUE(m_document.Paste(copied->clip).messages.empty());
+  EXPECT_TRUE(m_document.Paste(copied->clip).GetBoxTexts().empty());
   const Bytes pasted = {0xF0, 0x01, 0xF0, 0x04, 0xF9, 0x20, 0xF8, 0x01, 0x02, 0xF0, 0x01, 0xF9, 0x00,
                         0xF6, 0x0A, 0x14, 0x1E, 0x28, 0xF8, 0x0C, 0x16, 0xF8, 0x9B, 0x14, 0xFF};
   EXPECT_EQ(ReadFileBytes(m_path), pasted);
@@ -183,9 +182,7 @@ TEST_F(CPictureDocEditTest, AFailedSaveKeepsTheEditAndSaysSo) {
   m_document.SelectRun(1, 2);
   ASSERT_EQ(chmod(m_folder.GetPath().c_str(), 0500), 0);
   ASSERT_EQ(chmod(m_path.c_str(), 0400), 0);
-  const CMessageBoxRecorder boxes;
-  m_document.Delete();
-  EXPECT_EQ(boxes.GetTexts(), std::vector<std::string>{"Unable to open file for writing"});
+  EXPECT_EQ(m_document.Delete().GetBoxTexts(), std::vector<std::string>{"Unable to open file for writing"});
   EXPECT_EQ(m_document.GetInformation(), "Deleted 2 commands." + NOT_SAVED);
   EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
   EXPECT_EQ(StreamOf(const_cast<CPicCommandList&>(m_document.GetCommandList())),

@@ -34,10 +34,12 @@ TEST(PictureDocMemory, ARequestCutShortKeepsSavesAndReportsItsCopies) {
   ASSERT_GT(nCopies, 0);
   ASSERT_LT(nCopies, 1000000);
   const std::string count = std::to_string(nCopies);
-  ASSERT_EQ(outcome.messages.size(), 1u);
+  const std::vector<std::string> boxes = outcome.GetBoxTexts();
+  ASSERT_EQ(boxes.size(), 1u);
   const std::string notice =
       "Quorvel ran out of memory after " + count + " repetitions. The repetitions made so far are kept.";
-  EXPECT_EQ(outcome.messages[0].rfind(notice, 0), 0u) << outcome.messages[0];
+  EXPECT_EQ(boxes[0].rfind(notice, 0), 0u) << boxes[0];
+  EXPECT_FALSE(outcome.IsRefused());
   EXPECT_EQ(document.GetInformation(),
             count + " repetitions of the operation were created. Modified picture resource was saved to disk.");
   EXPECT_EQ(ReadFileBytes(path).size(), COLOUR_FILL_END.size() + 3u * static_cast<std::size_t>(nCopies));

@@ -167,7 +167,9 @@ TEST_F(CPictureDocRunTest, LinesPickedApartAreNeverRepeated) {
   ASSERT_TRUE(m_document.SelectLines(std::vector<std::int32_t>{1, 2, 5}));
   SetRepeatFields(m_document, {"1", "1", "0", "159", "0", "167", "10"});
   EXPECT_EQ(m_document.GetPreview(), nullptr);
-  EXPECT_TRUE(m_document.Repeat(nullptr).messages.empty());
+  // Refused in the words of the selection's guidance.
+  EXPECT_EQ(m_document.Repeat(nullptr).messages,
+            (std::vector<DocMessage>{{DocMessageKind::refusal, m_document.GetInformation()}}));
   EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
   EXPECT_EQ(m_document.GetUndoStep(), nullptr);
 }

@@ -5,13 +5,19 @@
 #include "document/picture_doc.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "document/doc_view.h"
-#include "tests/support/message_box_recorder.h"
+#include "document/picture_file_source.h"
 #include "tests/support/picture_lists.h"
 #include "tests/support/repeat_field_texts.h"
 #include "tests/support/saved_texts.h"
@@ -46,7 +52,7 @@ class CPictureDocTest : public ::testing::Test {
 protected:
   void OpenAndSelectFill(const Bytes& bytes = PICTURE) {
     m_path = m_folder.Write("picture.001", bytes);
-    EXPECT_TRUE(m_document.OpenFile(m_path).messages.empty());
+    EXPECT_TRUE(m_document.OpenFile(m_path).GetBoxTexts().empty());
     ASSERT_TRUE(m_document.Select(1));
     SetRepeatFields(m_document, RIGHT_BY_TEN);
     m_view.TakeHints();
@@ -111,7 +117,7 @@ TEST_F(CPictureDocTest, SelectingGivesTheGuidanceAndOnlyListedLinesCanBeSelected
 TEST_F(CPictureDocTest, RepeatMakesTheCopiesSavesAndKeepsTheSelection) {
   OpenAndSelectFill();
   const DocOutcome outcome = m_document.Repeat(nullptr);
-  EXPECT_TRUE(outcome.messages.empty());
+  EXPECT_TRUE(outcome.GetBoxTexts().empty());
   EXPECT_EQ(ReadFileBytes(m_path), THREE_COPIES);
   EXPECT_EQ(m_document.GetInformation(), "3 repetitions of the operation were created." + SAVED);
   EXPECT_EQ(m_document.GetSelectedLine(), 1);
@@ -127,11 +133,51 @@ TEST_F(CPictureDocTest, AFieldFaultIsReportedWithItsFieldAndChangesNothing) {
   m_document.SetFieldText(RepeatField::MaxX, "160");
   m_view.TakeHints();
   const DocOutcome outcome = m_document.Repeat(nullptr);
-  EXPECT_EQ(outcome.messages, std::vector<std::string>{"The maximum x may not be greater than 159"});
+  EXPECT_EQ(outcome.messages,
+            (std::vector<DocMessage>{{DocMessageKind::refusal, "The maximum x may not be greater than 159"}}));
   EXPECT_EQ(outcome.focusField, RepeatField::MaxX);
   EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
   EXPECT_EQ(m_document.GetInformation(), REPEATABLE);
   EXPECT_TRUE(m_view.TakeHints().empty());
+}
+
+// The selection is refused before the fields are checked, in its guidance's
+// words; Repeat refuses as CheckRepeat says and changes nothing.
+TEST_F(CPictureDocTest, ARepeatThatCannotGoAheadIsRefusedWithItsReason) {
+  const std::string NO_COORDINATES = "Commands that do not have x and y coordinates cannot be repeated.";
+  const struct {
+    const char* name;
+    std::int32_t nLine;  // -1: no line
+    const char* maxX;
+    std::vector<DocMessage> refusal;
+    std::optional<RepeatField> focusField;
+  } cases[] = {
+      {"no line", -1, "45", {{DocMessageKind::refusal, NO_SELECTION}}, std::nullopt},
+      {"no coordinates", 0, "45", {{DocMessageKind::refusal, NO_COORDINATES}}, std::nullopt},
+      {"no coordinates and a field fault", 0, "160", {{DocMessageKind::refusal, NO_COORDINATES}}, std::nullopt},
+      {"a field fault", 1, "160", {{DocMessageKind::refusal, "The maximum x may not be greater than 159"}},
+       RepeatField::MaxX},
+      {"nothing against it", 1, "45", {}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_path = m_folder.Write("picture.001", PICTURE);
+    m_document.OpenFile(m_path);
+    if (c.nLine >= 0) {
+      ASSERT_TRUE(m_document.Select(c.nLine));
+    }
+    SetRepeatFields(m_document, RIGHT_BY_TEN);
+    m_document.SetFieldText(RepeatField::MaxX, c.maxX);
+    const DocOutcome checked = m_document.CheckRepeat();
+    EXPECT_EQ(checked.messages, c.refusal);
+    EXPECT_EQ(checked.focusField, c.focusField);
+    if (c.refusal.empty()) continue;
+    const DocOutcome repeated = m_document.Repeat(nullptr);
+    EXPECT_EQ(repeated.messages, c.refusal);
+    EXPECT_EQ(repeated.focusField, c.focusField);
+    EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
+    EXPECT_EQ(m_document.GetUndoStep(), nullptr);
+  }
 }
 
 TEST_F(CPictureDocTest, UndoAndRedoSelectTheSourceSaveAndSayWhatTheyDid) {
@@ -165,10 +211,12 @@ TEST_F(CPictureDocTest, AFailedSaveKeepsTheCopiesAndSaysSo) {
   OpenAndSelectFill();
   ASSERT_EQ(chmod(m_folder.GetPath().c_str(), 0500), 0);
   ASSERT_EQ(chmod(m_path.c_str(), 0400), 0);
-  const CMessageBoxRecorder boxes;
-  m_document.Repeat(nullptr);
-  EXPECT_EQ(boxes.GetTexts(), std::vector<std::string>{"Unable to open file for writing"});
-  EXPECT_EQ(m_document.GetInformation(), "3 repetitions of the operation were created." + NOT_SAVED);
+  // The box, which names no file, then the count with the save-failure sentence.
+  const std::string information = "3 repetitions of the operation were created." + NOT_SAVED;
+  EXPECT_EQ(m_document.Repeat(nullptr).messages,
+            (std::vector<DocMessage>{{DocMessageKind::refusal, "Unable to open file for writing", m_path},
+                                     {DocMessageKind::information, information}}));
+  EXPECT_EQ(m_document.GetInformation(), information);
   EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
   EXPECT_EQ(m_document.GetListedLineCount(), 6);
   EXPECT_NE(m_document.GetUndoStep(), nullptr);
@@ -181,17 +229,46 @@ TEST_F(CPictureDocTest, AFailedSaveKeepsTheCopiesAndSaysSo) {
   EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
 }
 
+// Another save that holds the file for longer than the save waits: its own
+// box, not the read-only text, and the copies stay in the list.
+TEST_F(CPictureDocTest, ASaveThatAnotherSaveOfTheFileOutlastsIsRefusedAsSuch) {
+  m_path = m_folder.Write("picture.001", PICTURE);
+  auto pSource = std::make_unique<CPictureFileSource>(m_path);
+  pSource->SetSaveLockWait(std::chrono::milliseconds(50));
+  m_document.Open(std::move(pSource));
+  ASSERT_TRUE(m_document.Select(1));
+  SetRepeatFields(m_document, RIGHT_BY_TEN);
+  const int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  const DocOutcome outcome = m_document.Repeat(nullptr);
+  close(fd);
+  EXPECT_EQ(outcome.messages,
+            (std::vector<DocMessage>{{DocMessageKind::refusal,
+                                      "Another save of picture.001 is still running: it did not end within 0.05 "
+                                      "seconds. Quorvel's copies were not saved."},
+                                     {DocMessageKind::information,
+                                      "3 repetitions of the operation were created." + NOT_SAVED}}));
+  EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
+  EXPECT_EQ(m_document.GetListedLineCount(), 6);
+  EXPECT_FALSE(m_document.IsSaved());
+  // Once the other save has ended, the undo saves.
+  m_document.Undo();
+  EXPECT_TRUE(m_document.IsSaved());
+  EXPECT_EQ(ReadFileBytes(m_path), PICTURE);
+}
+
 TEST_F(CPictureDocTest, APictureTooLargeForAGameIsToldAfterTheSave) {
   OpenAndSelectFill({0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xF1, 0xFF});
   // 21,843 copies of 3 bytes take the picture from 7 to 65,536 bytes.
   SetRepeatFields(m_document, {"128", "0", "0", "159", "0", "167", "21843"});
   const DocOutcome outcome = m_document.Repeat(nullptr);
-  ASSERT_EQ(outcome.messages.size(), 1u);
-  EXPECT_EQ(outcome.messages[0],
+  EXPECT_FALSE(outcome.IsRefused());
+  ASSERT_EQ(outcome.GetBoxTexts().size(), 1u);
+  EXPECT_EQ(outcome.GetBoxTexts()[0],
             "The picture is now 65,536 bytes long. An AGI game can hold a picture of at most 65,535 bytes, so this "
             "one cannot be put into a game as it is.");
   EXPECT_EQ(ReadFileBytes(m_path).size(), 65536u);
-  EXPECT_TRUE(m_document.Undo().messages.empty());
+  EXPECT_TRUE(m_document.Undo().GetBoxTexts().empty());
 }
 
 // An empty file is a picture that draws nothing; the others are no pictures,
@@ -256,9 +333,7 @@ TEST_F(CPictureDocTest, APictureFileChangedUnderneathIsNotOverwritten) {
     OpenAndSelectFill();
     m_document.SetFieldText(RepeatField::MaxRepetitions, c.maxRepetitions);
     m_folder.Write("picture.001", theirs);
-    const CMessageBoxRecorder boxes;
-    EXPECT_TRUE(m_document.Repeat(nullptr).messages.empty());
-    EXPECT_EQ(boxes.GetTexts(), std::vector<std::string>{changed});
+    EXPECT_EQ(m_document.Repeat(nullptr).GetBoxTexts(), std::vector<std::string>{changed});
     EXPECT_EQ(m_document.GetInformation(), std::string(c.count) + " repetitions of the operation were created." +
                                                NOT_SAVED);
     EXPECT_EQ(ReadFileBytes(m_path), theirs);
@@ -267,10 +342,8 @@ TEST_F(CPictureDocTest, APictureFileChangedUnderneathIsNotOverwritten) {
   // Opened again, the other program's picture is what Quorvel saves over.
   OpenAndSelectFill();
   SetRepeatFields(m_document, {"10", "0", "0", "25", "0", "167", "1"});
-  const CMessageBoxRecorder boxes;
-  m_document.Repeat(nullptr);
-  m_document.Repeat(nullptr);
-  EXPECT_TRUE(boxes.GetTexts().empty());
+  EXPECT_TRUE(m_document.Repeat(nullptr).GetBoxTexts().empty());
+  EXPECT_TRUE(m_document.Repeat(nullptr).GetBoxTexts().empty());
   EXPECT_TRUE(m_document.IsSaved());
   EXPECT_EQ(ReadFileBytes(m_path), m_document.GetCommandList().GetBytes());
 }

@@ -12,7 +12,6 @@
 #include "model/pic_command_list.h"
 #include "model/picture_size.h"
 #include "tests/support/game_fixtures.h"
-#include "tests/support/message_box_recorder.h"
 
 #ifndef QUORVEL_CORPUS_ROOT
 #error "QUORVEL_CORPUS_ROOT must name the collection holding games/ and pictures/"
@@ -83,7 +82,6 @@ protected:
   }
 
   CTempFolder m_folder;
-  CMessageBoxRecorder m_boxes;
 };
 
 TEST_P(GameCorpusTest, EveryPictureReadsBackAsItsPictureFile) {

@@ -20,7 +20,6 @@
 #include "model/agi_game.h"
 #include "system/exceptions.h"
 #include "tests/support/game_fixtures.h"
-#include "tests/support/message_box_recorder.h"
 #include "tests/support/syscall_faults.h"
 
 namespace {
@@ -119,7 +118,6 @@ protected:
   }
 
   CTempFolder m_folder;
-  CMessageBoxRecorder m_boxes;
   int m_nGames = 0;
 };
 

@@ -239,4 +239,32 @@ TEST_F(GameSaveTest, AnEntryPastTheEndOfItsVolFileIsNamedWhenItTakesTheRoom) {
   EXPECT_EQ(ReadAllFiles(folder), files);
 }
 
+// Logic 3's entry points 100 bytes into sound 60's record in VOL.1: the
+// refusal names that entry and the record it points into.
+TEST_F(GameSaveTest, AnEntryIntoAnotherRecordIsNamedWhenItTakesTheRoom) {
+  const std::int32_t nVol1 = (1 << 20) - 4000;
+  const std::string folder = WriteGame(m_folder, "game", MakeFullGame(2, nVol1));
+  constexpr int LOGICS = 0;
+  constexpr int SOUNDS = 3;
+  const Bytes sound = SnapshotEntries(folder).at({SOUNDS, 60}).entry;
+  ASSERT_EQ(sound[0] >> 4, 1) << "the first filler of VOL.1";
+  const std::int32_t nSound = ((sound[0] & 0x0F) << 16) | (sound[1] << 8) | sound[2];
+  const std::int32_t nInside = nSound + 100;
+  SetEntry(folder, LOGICS, 3, {static_cast<std::uint8_t>(0x10 | (nInside >> 16)),
+                               static_cast<std::uint8_t>(nInside >> 8), static_cast<std::uint8_t>(nInside)});
+  CAgiGame game;
+  ASSERT_TRUE(game.Open(folder));
+  const auto files = ReadAllFiles(folder);
+  const Bytes bytes = WithFills(game.ReadPicture(5).bytes, 20);
+  const GameSaveOutcome outcome = game.SavePicture(5, bytes);
+  EXPECT_EQ(outcome.status, GameSaveStatus::refused);
+  EXPECT_EQ(outcome.message, "The game has no room left for the picture's record of " +
+                                 std::to_string(5 + bytes.size()) + " bytes: the entry of logic 3 in LOGDIR points "
+                                 "into the record of sound 60 (offset " + FormatThousands(nInside) + " of VOL.1 lies "
+                                 "100 bytes inside that record, which begins at offset " + FormatThousands(nSound) +
+                                 "), so every byte behind that offset is kept for it, and no free stretch of the VOL "
+                                 "files is that large. The picture was not saved into the game.");
+  EXPECT_EQ(ReadAllFiles(folder), files);
+}
+
 }  // namespace

@@ -7,16 +7,12 @@
 #include <string>
 
 #include "tests/support/game_fixtures.h"
-#include "tests/support/message_box_recorder.h"
 
 class GameSaveTest : public ::testing::Test {
 protected:
-  void TearDown() override { EXPECT_TRUE(m_boxes.GetTexts().empty()) << "the game layer showed a message box"; }
-
   std::string WriteVariant(const GameVariant& variant, const std::string& name) {
     return WriteSmallGame(m_folder, name, variant.nVersion, variant.bPacked);
   }
 
   CTempFolder m_folder;
-  CMessageBoxRecorder m_boxes;
 };

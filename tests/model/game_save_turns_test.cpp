@@ -46,7 +46,7 @@ class CWaitWatch : public CWalkProgress {
 public:
   explicit CWaitWatch(std::function<void()> onFirstWait = {}) : m_onFirstWait(std::move(onFirstWait)) {}
   void OnWalked(std::int64_t) override {}
-  void OnWaitingForOtherSave() override {
+  void OnWaitingForOtherSave(SaveTarget) override {
     if (m_nWaits++ == 0 && m_onFirstWait) m_onFirstWait();
   }
   int GetWaitCount() const { return m_nWaits; }

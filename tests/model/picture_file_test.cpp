@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "model/pic_command_list.h"
+#include "model/walk_progress.h"
 #include "system/exceptions.h"
 #include "system/file_step_hook.h"
-#include "tests/support/message_box_recorder.h"
 #include "tests/support/picture_lists.h"
 
 namespace {
@@ -24,7 +27,6 @@ class PictureFileTest : public ::testing::Test {
 protected:
   CTempFolder m_folder;
   CPicCommandList m_list;
-  CMessageBoxRecorder m_boxes;
 };
 
 // Framing rests on byte values alone; the cases come from the picture format.
@@ -113,7 +115,6 @@ TEST_F(PictureFileTest, SaveReproducesTheFile) {
     EXPECT_TRUE(m_list.SaveToFile(path));
     EXPECT_EQ(ReadFileBytes(path), bytes);
   }
-  EXPECT_TRUE(m_boxes.GetTexts().empty());
 }
 
 TEST_F(PictureFileTest, LargePictureRoundTripsThroughTheBuffers) {
@@ -182,7 +183,6 @@ TEST_F(PictureFileTest, MissingFileGivesFalseAndEmptiesTheList) {
   EXPECT_FALSE(m_list.LoadFromFile(m_folder.PathOf("no such picture")));
   EXPECT_EQ(m_list.GetCommandCount(), 0);
   EXPECT_FALSE(m_list.LoadFromFile(""));
-  EXPECT_TRUE(m_boxes.GetTexts().empty());
 }
 
 // None of these may block or read forever; the test's time limit catches a hang.
@@ -195,7 +195,6 @@ TEST_F(PictureFileTest, LoadRefusesWhatIsNoRegularFile) {
     EXPECT_FALSE(m_list.LoadFromFile(path)) << path;
     EXPECT_EQ(m_list.GetCommandCount(), 0) << path;
   }
-  EXPECT_TRUE(m_boxes.GetTexts().empty());
 }
 
 TEST_F(PictureFileTest, LoadRefusesAFileTooLargeForItsOffsets) {
@@ -234,8 +233,6 @@ TEST_F(PictureFileTest, SaveToAnUnwritablePathShowsTheMessageAndChangesNothing) 
   for (const auto& c : cases) {
     EXPECT_FALSE(m_list.SaveToFile(c.path)) << c.name;
   }
-  // The model tells by its result; the document shows the box.
-  EXPECT_TRUE(m_boxes.GetTexts().empty());
   EXPECT_EQ(ReadFileBytes(readOnly), old);
   EXPECT_EQ(fs::status(readOnly).permissions() & fs::perms::all, fs::perms(0444));
   EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"fifo", "folder", "picture.000", "read-only"}));
@@ -357,7 +354,6 @@ TEST_F(PictureFileTest, FailedWriteKeepsTheOldPictureWhole) {
   EXPECT_EQ(ReadFileBytes(path), old);
   EXPECT_FALSE(fs::exists(copy));
   EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture.000", "picture.010"}));
-  EXPECT_TRUE(m_boxes.GetTexts().empty());
   EXPECT_EQ(StreamOf(m_list), big);
 }
 
@@ -366,6 +362,54 @@ TEST_F(PictureFileTest, SuccessfulSaveLeavesNoOtherFile) {
   ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF8, 0x10, 0x20}));
   ASSERT_TRUE(m_list.SaveToFile(path));
   EXPECT_EQ(m_folder.ListNames(), (std::vector<std::string>{"picture.000", "picture.010"}));
+}
+
+// Counts the waits of a save, and runs onFirstWait at the first.
+class CFileWaitWatch : public CWalkProgress {
+public:
+  explicit CFileWaitWatch(std::function<void()> onFirstWait = {}) : m_onFirstWait(std::move(onFirstWait)) {}
+  void OnWalked(std::int64_t) override {}
+  void OnWaitingForOtherSave(SaveTarget target) override {
+    EXPECT_EQ(target, SaveTarget::pictureFile);
+    if (m_nWaits++ == 0 && m_onFirstWait) m_onFirstWait();
+  }
+  int GetWaitCount() const { return m_nWaits; }
+
+private:
+  std::function<void()> m_onFirstWait;
+  int m_nWaits = 0;
+};
+
+// Another save holds the file (its lock, as another process's would be): a
+// save waits, saying so, and goes ahead once the other ends; when the other
+// outlasts the wait it is refused as busy, not as a file that cannot be
+// written, with nothing written. SaveToFile does not wait.
+TEST_F(PictureFileTest, ASaveOfAFileThatAnotherSaveHoldsWaitsForItThenIsBusy) {
+  const Bytes old = {0xF0, 0x01, 0xFF};
+  ASSERT_TRUE(LoadBytes(m_list, m_folder, {0xF8, 0x10, 0x20}));
+  for (const bool bReleased : {true, false}) {
+    SCOPED_TRACE(bReleased ? "released while it waits" : "held throughout");
+    const std::string path = m_folder.Write("picture.020", old);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    CFileWaitWatch watch([&] {
+      if (bReleased) close(std::exchange(fd, -1));
+    });
+    const PictureFileSave saved =
+        m_list.SaveToFileOver(path, std::nullopt, &watch, std::chrono::milliseconds(bReleased ? 5000 : 50));
+    if (fd >= 0) close(fd);
+    EXPECT_GE(watch.GetWaitCount(), 1);
+    EXPECT_EQ(saved.status, bReleased ? PictureFileSaveStatus::saved : PictureFileSaveStatus::busy);
+    EXPECT_EQ(ReadFileBytes(path), bReleased ? m_list.GetBytes() : old);
+  }
+  const std::string path = m_folder.Write("picture.021", old);
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  CFileWaitWatch watch;
+  EXPECT_FALSE(m_list.SaveToFile(path, &watch));
+  EXPECT_EQ(watch.GetWaitCount(), 0);
+  close(fd);
 }
 
 // A save removes what killed saves of the same file left beside it, but not

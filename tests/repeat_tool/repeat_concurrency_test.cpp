@@ -16,7 +16,6 @@
 #include "model/agi_game.h"
 #include "model/opcodes.h"
 #include "tests/support/game_fixtures.h"
-#include "tests/support/message_box_recorder.h"
 #include "tests/support/program_run.h"
 #include "tests/support/repeat_field_texts.h"
 
@@ -73,7 +72,6 @@ std::vector<Target> FindTargets(const std::string& folder, int nCount) {
 
 // What one run of the tool does to the picture, worked out by the document on a scratch copy.
 Bytes RepeatOnce(const std::string& scratch, const Target& target) {
-  CMessageBoxRecorder boxes;
   std::string refusal;
   CPictureDoc document;
   document.Open(MakeGamePictureSource(scratch, target.nPicture, refusal));

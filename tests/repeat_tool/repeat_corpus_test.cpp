@@ -20,7 +20,6 @@
 #include "document/preview_texts.h"
 #include "model/agi_game.h"
 #include "tests/support/game_fixtures.h"
-#include "tests/support/message_box_recorder.h"
 #include "tests/support/program_run.h"
 #include "tests/support/reference_game.h"
 #include "tests/support/repeat_field_texts.h"
@@ -182,8 +181,7 @@ Shown DryRunWithDocument(const PictureAt& at, Lines lines, const RepeatFieldText
 }
 
 // Repeat as the button does it: the document's own answer, the fault of the
-// first field that fails it, or the Information text with the boxes shown
-// during and after it.
+// first field that fails it, or the Information text with the boxes of its outcome.
 struct RepeatAnswer {
   std::optional<Shown> refusal;
   std::optional<std::string> fieldFault;
@@ -191,14 +189,15 @@ struct RepeatAnswer {
 };
 
 RepeatAnswer RepeatWithDocument(const PictureAt& at, Lines lines, const RepeatFieldTexts& texts) {
-  const CMessageBoxRecorder boxes;
   COpenDocument document(at);
   if (std::optional<Shown> refusal = SelectAndFillIn(*document, lines, texts)) return {refusal, std::nullopt, {}};
   const DocOutcome outcome = document->Repeat(nullptr);
-  if (outcome.focusField) return {std::nullopt, outcome.messages.front(), {}};
+  if (outcome.focusField) return {std::nullopt, outcome.messages.front().text, {}};
   Shown shown{document->IsSaved() ? 0 : 1, document->GetInformation() + "\n", ""};
-  for (const std::string& box : boxes.GetTexts()) shown.standardError += ToolLine(box);
-  for (const std::string& message : outcome.messages) shown.standardError += ToolLine("warning: " + message);
+  for (const DocMessage& message : outcome.messages) {
+    if (message.kind == DocMessageKind::refusal) shown.standardError += ToolLine(message.GetLine());
+    if (message.kind == DocMessageKind::notice) shown.standardError += ToolLine("warning: " + message.text);
+  }
   return {std::nullopt, std::nullopt, shown};
 }
 

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "model/game_files.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/program_run.h"
 #include "tests/support/reference_game.h"
@@ -103,7 +105,9 @@ TEST_F(RepeatGameTest, GamesAndPicturesThatAreNotThereAreRefusedAndNothingIsWrit
 }
 
 // The copies are made, but the game may not be written: the save's refusal
-// is the failure line, and every file of the game stays as it was.
+// is the failure line, naming the first file it could not write (root may
+// make the lock file in a read-only folder), and every file of the game
+// stays as it was.
 TEST_F(RepeatGameTest, AGameThatMayNotBeWrittenIsLeftAlone) {
   const std::string game = WriteSmallGame(m_folder, "mygame", 2);
   const std::map<std::string, Bytes> before = ReadAllFiles(game);
@@ -112,7 +116,8 @@ TEST_F(RepeatGameTest, AGameThatMayNotBeWrittenIsLeftAlone) {
   ExpectShown(Run({game, "--picture", "1", "--command", "1", "--x-offset", "16", "--max-x", "64"}), 1,
               "3 repetitions of the operation were created. An error occurred saving the modified picture. It has "
               "not been saved to disk.\n",
-              Failure("Unable to open file for writing"));
+              Failure("Unable to open file for writing: " + game +
+                      (geteuid() == 0 ? "/PICDIR" : "/" + std::string(CGameFiles::SAVE_LOCK_NAME))));
   chmod(game.c_str(), 0755);
   EXPECT_TRUE(ReadAllFiles(game) == before);
 }

@@ -296,12 +296,12 @@ TEST_F(RepeatToolTest, BadCommandLinesPointAtHelp) {
 }
 
 // The copies are made, the box the dialog would show is the failure line,
-// and the old picture stays as it was.
+// which names the file it could not write, and the old picture stays as it was.
 TEST_F(RepeatToolTest, AFailedSaveSaysSoAndLeavesThePictureAlone) {
   Check({"read-only picture", {PICTURE_ARGUMENT, "--command", "3", "--x-offset", "10", "--max-x", "45"}, 1,
          "3 repetitions of the operation were created. An error occurred saving the modified picture. It has not "
          "been saved to disk.\n",
-         Failure("Unable to open file for writing"), std::nullopt},
+         Failure("Unable to open file for writing: @"), std::nullopt},
         PICTURE, 0444);
 }
 

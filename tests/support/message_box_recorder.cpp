@@ -2,9 +2,11 @@
 
 #include <utility>
 
-CMessageBoxRecorder::CMessageBoxRecorder() {
-  m_previous = AfxSetMessageBoxPresenter([this](const std::string& text, UINT) {
+CMessageBoxRecorder::CMessageBoxRecorder(std::function<void(const std::string& text)> onBox) {
+  m_previous = AfxSetMessageBoxPresenter([this, onBox = std::move(onBox)](const std::string& text, UINT nType) {
     m_texts.push_back(text);
+    m_types.push_back(nType);
+    if (onBox) onBox(text);
     return IDOK;
   });
 }
@@ -12,4 +14,3 @@ CMessageBoxRecorder::CMessageBoxRecorder() {
 CMessageBoxRecorder::~CMessageBoxRecorder() {
   AfxSetMessageBoxPresenter(std::move(m_previous));
 }
-

@@ -1,15 +1,18 @@
 // The Repeat button: each validation step's message box and focus, the copies
 // with the rebuilt list, the saved file and the result text, a failed save and
-// memory running out part-way.
+// memory running out part-way, and a picture changed underneath.
 
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <functional>
 
 #include "document/count_text.h"
+#include "model/agi_game.h"
 #include "platform/core/messages.h"
 #include "tests/support/allocation_limit.h"
 #include "tests/support/saved_texts.h"
+#include "tests/support/game_fixtures.h"
 #include "ui/dialog_rules.h"
 #include "ui/repeat_progress.h"
 #include "ui/resources/resource_ids.h"
@@ -246,18 +249,14 @@ TEST_F(CRepeatTest, AFiveMillionCopyRequestShowsItsProgressThroughEveryPhaseAndT
 TEST_F(CRepeatTest, MemoryTooShortForEveryLinesTextStillListsEveryCommandAndSaves) {
   const auto path = OpenAndSelectFill();
   std::vector<std::size_t> fileSizesAtBoxes;
-  const MessageBoxPresenter previous = AfxSetMessageBoxPresenter([&](const std::string& text, UINT) {
-    m_messages.push_back(text);
-    fileSizesAtBoxes.push_back(ReadPicture(path).size());
-    return IDOK;
-  });
+  m_onBox = [&](const std::string&) { fileSizesAtBoxes.push_back(ReadPicture(path).size()); };
   SetFields({"128", "0", "0", "159", "0", "167", "200000"});
   QWidget* repeat = FocusControl(IDC_REPEAT);
   {
     // Larger than any block of commands, smaller than the text of 200,003 lines.
     const CLargeAllocationFailure failure(2 * 1024 * 1024);
     QTest::mouseClick(repeat, Qt::LeftButton);
-    AfxSetMessageBoxPresenter(previous);
+    m_onBox = nullptr;
   }
 
   EXPECT_EQ(m_pDlg->GetDlgItem(IDC_COMMAND_LIST)->SendMessage(LB_GETCOUNT), 200003);
@@ -297,6 +296,69 @@ TEST_F(CRepeatTest, AfterMemoryRanOutTheListScrollsUndoWorksAndQuitEnds) {
   ClickButton(IDOK);
   EXPECT_EQ(AfxGetDialogResult(*m_pDlg), IDOK);
   EXPECT_FALSE(m_window->isVisible());
+}
+
+// Another program changes the picture after it was opened, in its file or in
+// its game: Repeat, even of no copy, writes nothing over it. The box says so,
+// the Information field gives the count and the save-failure sentence, the
+// list keeps the copies, and Undo takes them out again, still keeping the
+// other program's picture.
+TEST_F(CRepeatTest, APictureChangedUnderneathIsNotOverwrittenAndTheCopiesCanBeUndone) {
+  const struct {
+    const char* name;
+    bool bInGame;
+    const char* maxRepetitions;
+    int nCopies;
+  } cases[] = {
+      {"file, three copies", false, "1000", 3},
+      {"file, no copy", false, "0", 0},
+      {"game, two copies", true, "1000", 2},
+      {"game, no copy", true, "0", 0},
+  };
+  const PictureBytes theirs = {0xF0, 0x02, 0xF8, 0x30, 0x40, 0xFF};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_messages.clear();
+    std::string changed;
+    std::function<PictureBytes()> readBack;
+    if (c.bInGame) {
+      const std::string game = WriteSmallGame(*m_pFolder, std::string("mygame-") + c.maxRepetitions, 2);
+      ASSERT_EQ(m_pDlg->OpenGamePicture(game, 1), "");
+      SelectLineByKeys(1);
+      CAgiGame other;
+      ASSERT_TRUE(other.Open(game));
+      ASSERT_EQ(other.SavePicture(1, theirs).status, GameSaveStatus::saved);
+      changed = "mygame-" + std::string(c.maxRepetitions) + " picture 1";
+      readBack = [game] { return ReadGamePicture(game, 1); };
+    } else {
+      const auto path = OpenAndSelectFill();
+      WritePicture("picture.001", theirs);
+      changed = "picture.001";
+      readBack = [path] { return ReadPicture(path); };
+    }
+    changed += " was changed by another program since Quorvel opened it. Quorvel's copies were not saved, so that "
+               "the other program's work is kept; open the picture again to see it.";
+    SetFields({"10", "0", "0", "45", "0", "167", c.maxRepetitions});
+    ClickButton(IDC_REPEAT);
+
+    EXPECT_EQ(m_messages, std::vector<std::string>{changed});
+    EXPECT_EQ(GetText(IDC_INFORMATION),
+              std::to_string(c.nCopies) + " repetitions of the operation were created." + NOT_SAVED);
+    EXPECT_EQ(GetListLines().size(), 3u + c.nCopies);
+    EXPECT_EQ(readBack(), theirs);
+
+    QTest::keyClick(FocusControl(IDC_COMMAND_LIST), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(GetListLines().size(), 3u);
+    if (c.nCopies == 0) {
+      EXPECT_EQ(m_messages.size(), 1u);
+      EXPECT_EQ(GetText(IDC_INFORMATION), "There is no repetition to undo.");
+    } else {
+      EXPECT_EQ(m_messages, (std::vector<std::string>{changed, changed}));
+      EXPECT_EQ(GetText(IDC_INFORMATION),
+                "The last repetition (" + FormatCopyCount(c.nCopies) + ") was undone." + NOT_SAVED);
+    }
+    EXPECT_EQ(readBack(), theirs);
+  }
 }
 
 }  // namespace

@@ -208,14 +208,10 @@ TEST_F(CUndoTest, APictureBeyondWhatAGameHoldsIsReportedAfterTheSave) {
     m_messages.clear();
     OpenAndSelect(c.bytes);
     std::vector<std::size_t> sizesAtBoxes;
-    const MessageBoxPresenter previous = AfxSetMessageBoxPresenter([&](const std::string& text, UINT) {
-      m_messages.push_back(text);
-      sizesAtBoxes.push_back(ReadPicture(m_path).size());
-      return IDOK;
-    });
+    m_onBox = [&](const std::string&) { sizesAtBoxes.push_back(ReadPicture(m_path).size()); };
     SetFields({"128", "0", "0", "159", "0", "167", "21843"});
     ClickButton(IDC_REPEAT);
-    AfxSetMessageBoxPresenter(previous);
+    m_onBox = nullptr;
     EXPECT_EQ(ReadPicture(m_path).size(), c.nSize);
     if (c.message == nullptr) {
       EXPECT_TRUE(m_messages.empty());

@@ -28,10 +28,6 @@ QWidget* WaitForActiveWindow(const QString& title) {
 void CMainDialogTest::SetUp() {
   m_pFolder = std::make_unique<CTempFolder>();
   m_folder = m_pFolder->GetPath();
-  m_previousPresenter = AfxSetMessageBoxPresenter([this](const std::string& text, UINT) {
-    m_messages.push_back(text);
-    return IDOK;
-  });
   m_previousAnswer = AfxSetFileDialogAnswer([this](const FileDialogRequest& request) {
     m_chooserRequests.push_back(request);
     return m_chooserAnswer;
@@ -86,7 +82,6 @@ void CMainDialogTest::TearDown() {
   m_dlg.reset();
   QTest::qWait(1);
   AfxSetFileDialogAnswer(m_previousAnswer);
-  AfxSetMessageBoxPresenter(m_previousPresenter);
   m_pFolder.reset();
 }
 

@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "document/repeat_fields.h"
-#include "platform/core/message_box.h"
 #include "platform/windows/test_seams.h"
+#include "tests/support/message_box_recorder.h"
 #include "tests/support/temp_folder.h"
 #include "ui/quorvel_dlg.h"
 
@@ -81,11 +81,15 @@ protected:
   // The dialog the helpers act on: m_dlg, or the one RunModal runs.
   CTestQuorvelDlg* m_pDlg = nullptr;
   QWidget* m_window = nullptr;
-  std::vector<std::string> m_messages;
+  // Every box from the test's start to its end; onBox, when set, runs as each is shown.
+  std::function<void(const std::string& text)> m_onBox;
+  CMessageBoxRecorder m_boxes{[this](const std::string& text) {
+    if (m_onBox) m_onBox(text);
+  }};
+  std::vector<std::string>& m_messages = m_boxes.GetTexts();
   std::vector<FileDialogRequest> m_chooserRequests;
   std::optional<std::string> m_chooserAnswer;
 
 private:
-  MessageBoxPresenter m_previousPresenter;
   FileDialogAnswer m_previousAnswer;
 };

@@ -7,8 +7,8 @@ gtest_discover_tests(quorvel_resources_tests)
 if(TARGET quorvel_ui)
   # The fixture and main every window suite shares, compiled once.
   add_library(quorvel_window_test_support STATIC window_test_support.cpp window_test_main.cpp)
-  target_link_libraries(quorvel_window_test_support PUBLIC quorvel_ui quorvel_test_kit Qt6::Widgets Qt6::Test
-                        GTest::gtest)
+  target_link_libraries(quorvel_window_test_support PUBLIC quorvel_ui quorvel_test_kit quorvel_message_box_recorder
+                        Qt6::Widgets Qt6::Test GTest::gtest)
 
   # The repeat tests replace operator new to make memory run out, so they get
   # a binary of their own (each suite has one).

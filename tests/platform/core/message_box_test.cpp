@@ -2,7 +2,6 @@
 
 #include "platform/core/message_box.h"
 #include "tests/support/message_box_recorder.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 

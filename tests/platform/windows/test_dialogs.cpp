@@ -221,11 +221,6 @@ CString ControlText(CDialog& dialog, int nID) {
 }
 
 void CFormTest::SetUp() {
-  m_previousPresenter = AfxSetMessageBoxPresenter([this](const std::string& text, UINT nType) {
-    m_messages.push_back(text);
-    m_messageTypes.push_back(nType);
-    return IDOK;
-  });
   ReopenForm();
 }
 
@@ -242,7 +237,6 @@ void CFormTest::ReopenForm() {
 void CFormTest::TearDown() {
   m_dlg.reset();
   QTest::qWait(1);
-  AfxSetMessageBoxPresenter(m_previousPresenter);
 }
 
 QWidget* CFormTest::Focus(int nID) {

@@ -14,6 +14,7 @@
 #include "platform/windows/controls.h"
 #include "platform/windows/dialog.h"
 #include "platform/core/message_box.h"
+#include "tests/support/message_box_recorder.h"
 #include "platform/windows/win_app.h"
 
 // Control ids of the form dialog, in template order.
@@ -134,11 +135,9 @@ protected:
 
   std::unique_ptr<CFormDlg> m_dlg;
   QWidget* m_window = nullptr;
-  std::vector<std::string> m_messages;
-  std::vector<UINT> m_messageTypes;
+  CMessageBoxRecorder m_boxes;
+  std::vector<std::string>& m_messages = m_boxes.GetTexts();
+  std::vector<UINT>& m_messageTypes = m_boxes.GetTypes();
   // Set before SetUp runs to change the form before it is created.
   std::function<void(CFormDlg&)> m_prepare;
-
-private:
-  MessageBoxPresenter m_previousPresenter;
 };
