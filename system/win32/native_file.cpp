@@ -124,7 +124,7 @@ int NativeStatusOf(NativeFile file, NativeStatus& status) {
   const DWORD type = GetFileType(handle);
   status = NativeStatus{};
   if (type != FILE_TYPE_DISK) return 0;  // a console, a pipe or a device: no plain file
-  if (!GetFileInformationByHandle(handle, &info)) return LastErrno();
+  if (!NativeCalls().getFileInformationByHandle(handle, &info)) return LastErrno();
   status.bFolder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   status.bRegular = !status.bFolder;
   status.bMarkedWritable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
@@ -135,14 +135,12 @@ int NativeStatusOf(NativeFile file, NativeStatus& status) {
 }
 
 int NativeStatusOfPath(const std::string& path, NativeStatus& status) {
-  NativeFile file = NO_NATIVE_FILE;
   // Opened for no access at all, which no other program's sharing can refuse.
-  const HANDLE handle = CreateFileW(WideOfText(path).c_str(), 0, SHARE_ALL, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle = NativeCalls().createFile(WideOfText(path).c_str(), 0, SHARE_ALL, nullptr, OPEN_EXISTING,
+                                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastErrno();
-  file = reinterpret_cast<NativeFile>(handle);
-  const int error = NativeStatusOf(file, status);
-  CloseHandle(handle);
+  const int error = NativeStatusOf(reinterpret_cast<NativeFile>(handle), status);
+  NativeCalls().closeHandle(handle);
   return error;
 }
 
@@ -222,7 +220,9 @@ int NativeReplace(const std::string& from, const std::string& to, NativeFile& he
   return error == ERROR_ACCESS_DENIED ? EWOULDBLOCK : ErrnoOf(error);
 }
 
-int NativeRemove(const std::string& path) { return DeleteFileW(WideOfText(path).c_str()) ? 0 : LastErrno(); }
+int NativeRemove(const std::string& path) {
+  return NativeCalls().deleteFile(WideOfText(path).c_str()) ? 0 : LastErrno();
+}
 
 // MOVEFILE_WRITE_THROUGH has made the replacement durable before it returned.
 int NativeSyncFolder(const std::string& /*folder*/) { return 0; }
