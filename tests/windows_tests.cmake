@@ -51,6 +51,12 @@ quorvel_windows_test(quorvel_game_save_tests
   SOURCES model/game_save_test.cpp model/game_save_turns_test.cpp model/game_save_limits_test.cpp
           model/game_save_fault_fixture.cpp model/win32/game_save_call_fault_test.cpp
   LIBRARIES quorvel_windows_test_kit quorvel_windows_call_faults)
+# Several quorvel-repeat.exe saving into one copy of a game of the collection at once.
+quorvel_windows_test(quorvel_repeat_concurrency_tests
+  SOURCES repeat_tool/repeat_concurrency_test.cpp support/win32/program_run.cpp
+  LIBRARIES quorvel_windows_test_kit
+  DEFINITIONS QUORVEL_REPEAT_PROGRAM="$<TARGET_FILE:quorvel-repeat>" QUORVEL_CORPUS_GAMES_DIR="${QUORVEL_CORPUS_DIR}/games")
+add_dependencies(quorvel_repeat_concurrency_tests quorvel-repeat)
 quorvel_windows_test(quorvel_model_memory_tests
   SOURCES model/memory_failure_test.cpp $<TARGET_OBJECTS:quorvel_allocation_limit>
   LIBRARIES quorvel_windows_test_kit)

@@ -81,6 +81,10 @@ std::size_t FolderEnd(const std::string& path) {
 // process's own replacement of a file that others only read go through.
 constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// How long a replacement waits for a file that is held open: 40 times 25 ms.
+constexpr int MAX_REPLACE_ATTEMPTS = 40;
+constexpr DWORD REPLACE_RETRY_MILLISECONDS = 25;
+
 }  // namespace
 
 int NativeOpen(const std::string& path, NativeAccess access, NativeFile& file) {
@@ -211,13 +215,21 @@ int NativeReplace(const std::string& from, const std::string& to, NativeFile& he
     NativeCalls().closeHandle(HandleOf(heldTarget));
     heldTarget = NO_NATIVE_FILE;
   }
-  if (NativeCalls().moveFileEx(WideOfText(from).c_str(), WideOfText(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return 0;
+  const std::wstring wideFrom = WideOfText(from), wideTo = WideOfText(to);
+  // A target that another program holds open is refused as access denied
+  // (or a sharing violation). Readers hold a file a moment only - another
+  // Quorvel reading the game, a virus scanner, the search indexer - so the
+  // replacement is tried again for a while before it is refused.
+  for (int attempt = 0;; ++attempt) {
+    if (NativeCalls().moveFileEx(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return 0;
+    }
+    const DWORD error = GetLastError();
+    const bool bHeld = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!bHeld) return ErrnoOf(error);
+    if (attempt == MAX_REPLACE_ATTEMPTS) return EWOULDBLOCK;
+    Sleep(REPLACE_RETRY_MILLISECONDS);
   }
-  // A target that another program holds open is refused as access denied.
-  const DWORD error = GetLastError();
-  return error == ERROR_ACCESS_DENIED ? EWOULDBLOCK : ErrnoOf(error);
 }
 
 int NativeRemove(const std::string& path) {

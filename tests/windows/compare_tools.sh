@@ -16,6 +16,7 @@ export WINEDEBUG=-all
 # bursts of runs. (A server already running stays as its starter made it.)
 [ -n "${WINEPREFIX:-}" ] || {
   export WINEPREFIX="$work/wine"
+  mkdir -p "$WINEPREFIX"
   wineserver -p
   wineboot -i >/dev/null 2>&1
   trap 'wineserver -k 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT

@@ -29,7 +29,7 @@ const std::map<std::string, unsigned long> CALL_ERRORS = {
     {"setFileInformationByHandle", 112},  // ERROR_DISK_FULL
     {"lockFileEx", 1117},                 // ERROR_IO_DEVICE
     {"closeHandle", 6},                   // ERROR_INVALID_HANDLE
-    {"moveFileEx", 5},                    // ERROR_ACCESS_DENIED
+    {"moveFileEx", 29},                   // ERROR_WRITE_FAULT (a file held open is waited for)
     {"deleteFile", 5},                    // ERROR_ACCESS_DENIED
     {"getFileInformationByHandle", 1117}, // ERROR_IO_DEVICE
 };
