@@ -82,7 +82,7 @@ void CCallFaults::FailAt(const std::string& kind, int nIndex, unsigned long erro
 
 bool CCallFaults::Fails(const std::string& kind, void* handle, const wchar_t* path) {
   // Ended as Windows ends a process: nothing of its own runs after.
-  if (IsStep(kind) && m_nSteps++ == m_nTerminateAtStep) TerminateProcess(GetCurrentProcess(), TERMINATED_STATUS);
+  if (IsStep(kind) && m_nSteps++ == m_nTerminateAtStep) TerminateThisProcess();
   const int nIndex = m_counts[kind]++;
   if (kind != m_failKind || nIndex != m_nFailIndex) return false;
   m_failedKind = kind;
@@ -111,3 +111,8 @@ std::intptr_t HoldLockedElsewhere(const std::string& path) {
 }
 
 void ReleaseHeld(std::intptr_t handle) { CloseHandle(reinterpret_cast<HANDLE>(handle)); }
+
+void TerminateThisProcess() {
+  TerminateProcess(GetCurrentProcess(), CCallFaults::TERMINATED_STATUS);
+  ExitProcess(CCallFaults::TERMINATED_STATUS);
+}

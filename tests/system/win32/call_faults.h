@@ -55,3 +55,5 @@ std::intptr_t HoldOpenElsewhere(const std::string& path);
 // the file it writes; -1 when it cannot.
 std::intptr_t HoldLockedElsewhere(const std::string& path);
 void ReleaseHeld(std::intptr_t handle);
+// Ends this process at once with TERMINATED_STATUS, as TerminateProcess ends it.
+[[noreturn]] void TerminateThisProcess();
