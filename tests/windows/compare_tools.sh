@@ -51,10 +51,16 @@ run() {
   sed -i 's#\\#/#g; s#\r$##' "$dir/$name.out" "$dir/$name.err"
 }
 
-# Wine's own failure, in its loader's or its server's words. A program that
-# started and then failed or crashed is the tool's doing and is compared as it is.
+# Wine's own failure: its loader's or its server's words, or a run that
+# ended non-zero having written nothing at all. Every failure of the tools
+# says why on standard error, and a crash leaves Wine's report there, so a
+# silent one never had usable standard handles: under load, about one run in
+# 2,500 ended so (status 1, output and errors empty; a --list, once a render)
+# and answered right when made again. A run that failed
+# otherwise is the tool's doing and is compared as it is.
 wine_failed() {
-  grep -qE '^(Application could not be started|wine: |wineserver: )' "$1.out" "$1.err"
+  grep -qE '^(Application could not be started|wine: |wineserver: )' "$1.out" "$1.err" && return 0
+  [ "$(cat "$1.status")" != 0 ] && [ ! -s "$1.out" ] && [ ! -s "$1.err" ]
 }
 
 same_png() {
