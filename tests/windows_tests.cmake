@@ -1,8 +1,10 @@
 # The window-free tests as Windows programs, run under Wine: GoogleTest built
 # from Debian's sources for mingw-w64, and the tests that make no POSIX call
-# of their own. (The tests of saves with permissions, links, FIFOs and forked
-# lock holders are POSIX tests; the Windows file layer has its own below, and
-# the Windows tools are compared with the Linux ones by the native build.)
+# of their own. The saves of games run against the Windows file layer, their
+# fault and termination tables through its table of calls. (The tests of
+# saves with permissions, links, FIFOs and forked lock holders are POSIX
+# tests; the Windows file layer has its own below, and the Windows tools are
+# compared with the Linux ones by the native build.)
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 # Wine keeps the old case of a name that a rename changes only in case, where
 # Windows takes the new one.
@@ -43,6 +45,19 @@ quorvel_windows_test(quorvel_model_tests
           model/picture_ending_test.cpp model/picture_renderer_test.cpp model/row_scan_test.cpp
           model/run_edit_test.cpp
   LIBRARIES quorvel_windows_test_kit)
+add_library(quorvel_windows_call_faults STATIC system/win32/call_faults.cpp system/win32/child_process.cpp)
+target_include_directories(quorvel_windows_call_faults PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(quorvel_windows_call_faults PUBLIC quorvel_system)
+quorvel_windows_test(quorvel_game_save_tests
+  SOURCES model/game_save_test.cpp model/game_save_turns_test.cpp model/game_save_limits_test.cpp
+          model/game_save_fault_fixture.cpp model/win32/game_save_call_fault_test.cpp
+  LIBRARIES quorvel_windows_test_kit quorvel_windows_call_faults)
+# Several quorvel-repeat.exe saving into one copy of a game of the collection at once.
+quorvel_windows_test(quorvel_repeat_concurrency_tests
+  SOURCES repeat_tool/repeat_concurrency_test.cpp support/win32/program_run.cpp
+  LIBRARIES quorvel_windows_test_kit
+  DEFINITIONS QUORVEL_REPEAT_PROGRAM="$<TARGET_FILE:quorvel-repeat>" QUORVEL_CORPUS_GAMES_DIR="${QUORVEL_CORPUS_DIR}/games")
+add_dependencies(quorvel_repeat_concurrency_tests quorvel-repeat)
 quorvel_windows_test(quorvel_model_memory_tests
   SOURCES model/memory_failure_test.cpp $<TARGET_OBJECTS:quorvel_allocation_limit>
   LIBRARIES quorvel_windows_test_kit)
@@ -63,8 +78,8 @@ quorvel_windows_test(quorvel_document_memory_tests
   SOURCES document/picture_doc_memory_test.cpp $<TARGET_OBJECTS:quorvel_allocation_limit>
   LIBRARIES quorvel_windows_test_kit)
 quorvel_windows_test(quorvel_system_tests
-  SOURCES system/memory_exception_test.cpp system/memory_ceiling_test.cpp system/win32/win32_file_test.cpp system/win32/call_faults.cpp
-  LIBRARIES quorvel_windows_test_kit)
+  SOURCES system/memory_exception_test.cpp system/memory_ceiling_test.cpp system/win32/win32_file_test.cpp
+  LIBRARIES quorvel_windows_test_kit quorvel_windows_call_faults)
 quorvel_windows_test(quorvel_command_line_tests
   SOURCES command_line/command_line_test.cpp
   LIBRARIES quorvel_command_line

@@ -3,6 +3,7 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 
 #include "system/win32/wide_text.h"
@@ -27,10 +28,16 @@ bool WriteConsoleText(std::FILE* stream, std::string_view text) {
   // What stdio holds goes out first, so that the order stays.
   std::fflush(stream);
   const std::wstring wide = WideOfText(text);
-  DWORD nWritten = 0;
-  return wide.empty() ||
-         (WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &nWritten, nullptr) &&
-          nWritten == wide.size());
+  // The console takes a bounded buffer at a time and may take fewer
+  // characters than given: what is left goes again, so nothing is dropped.
+  constexpr std::size_t MAX_CHUNK = 8192;
+  for (std::size_t nDone = 0; nDone < wide.size();) {
+    DWORD nWritten = 0;
+    const auto nChunk = static_cast<DWORD>(std::min(MAX_CHUNK, wide.size() - nDone));
+    if (!WriteConsoleW(console, wide.data() + nDone, nChunk, &nWritten, nullptr) || nWritten == 0) return false;
+    nDone += nWritten;
+  }
+  return true;
 }
 
 bool IsConsoleStream(std::FILE* stream) { return ConsoleOf(stream) != nullptr; }

@@ -1,7 +1,7 @@
 #pragma once
 // The Windows calls through which the file layer opens, reads, writes, locks,
-// flushes and replaces files, in one table: the seam at which the fault tests
-// make any one of them fail.
+// flushes, replaces, removes and looks at files, in one table: the seam at
+// which the fault tests make any one of them fail.
 
 #include <windows.h>
 
@@ -14,6 +14,8 @@ struct NativeCallTable {
   decltype(&LockFileEx) lockFileEx = &LockFileEx;
   decltype(&CloseHandle) closeHandle = &CloseHandle;
   decltype(&MoveFileExW) moveFileEx = &MoveFileExW;
+  decltype(&DeleteFileW) deleteFile = &DeleteFileW;
+  decltype(&GetFileInformationByHandle) getFileInformationByHandle = &GetFileInformationByHandle;
 };
 
 // The table in use; a test replaces entries and puts them back.

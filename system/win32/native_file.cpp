@@ -81,6 +81,10 @@ std::size_t FolderEnd(const std::string& path) {
 // process's own replacement of a file that others only read go through.
 constexpr DWORD SHARE_ALL = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// How long a replacement waits for a file that is held open: 40 times 25 ms.
+constexpr int MAX_REPLACE_ATTEMPTS = 40;
+constexpr DWORD REPLACE_RETRY_MILLISECONDS = 25;
+
 }  // namespace
 
 int NativeOpen(const std::string& path, NativeAccess access, NativeFile& file) {
@@ -124,7 +128,7 @@ int NativeStatusOf(NativeFile file, NativeStatus& status) {
   const DWORD type = GetFileType(handle);
   status = NativeStatus{};
   if (type != FILE_TYPE_DISK) return 0;  // a console, a pipe or a device: no plain file
-  if (!GetFileInformationByHandle(handle, &info)) return LastErrno();
+  if (!NativeCalls().getFileInformationByHandle(handle, &info)) return LastErrno();
   status.bFolder = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
   status.bRegular = !status.bFolder;
   status.bMarkedWritable = (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) == 0;
@@ -135,14 +139,12 @@ int NativeStatusOf(NativeFile file, NativeStatus& status) {
 }
 
 int NativeStatusOfPath(const std::string& path, NativeStatus& status) {
-  NativeFile file = NO_NATIVE_FILE;
   // Opened for no access at all, which no other program's sharing can refuse.
-  const HANDLE handle = CreateFileW(WideOfText(path).c_str(), 0, SHARE_ALL, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  const HANDLE handle = NativeCalls().createFile(WideOfText(path).c_str(), 0, SHARE_ALL, nullptr, OPEN_EXISTING,
+                                                 FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (handle == INVALID_HANDLE_VALUE) return LastErrno();
-  file = reinterpret_cast<NativeFile>(handle);
-  const int error = NativeStatusOf(file, status);
-  CloseHandle(handle);
+  const int error = NativeStatusOf(reinterpret_cast<NativeFile>(handle), status);
+  NativeCalls().closeHandle(handle);
   return error;
 }
 
@@ -213,16 +215,26 @@ int NativeReplace(const std::string& from, const std::string& to, NativeFile& he
     NativeCalls().closeHandle(HandleOf(heldTarget));
     heldTarget = NO_NATIVE_FILE;
   }
-  if (NativeCalls().moveFileEx(WideOfText(from).c_str(), WideOfText(to).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-    return 0;
+  const std::wstring wideFrom = WideOfText(from), wideTo = WideOfText(to);
+  // A target that another program holds open is refused as access denied
+  // (or a sharing violation). Readers hold a file a moment only - another
+  // Quorvel reading the game, a virus scanner, the search indexer - so the
+  // replacement is tried again for a while before it is refused.
+  for (int attempt = 0;; ++attempt) {
+    if (NativeCalls().moveFileEx(wideFrom.c_str(), wideTo.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+      return 0;
+    }
+    const DWORD error = GetLastError();
+    const bool bHeld = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!bHeld) return ErrnoOf(error);
+    if (attempt == MAX_REPLACE_ATTEMPTS) return EWOULDBLOCK;
+    Sleep(REPLACE_RETRY_MILLISECONDS);
   }
-  // A target that another program holds open is refused as access denied.
-  const DWORD error = GetLastError();
-  return error == ERROR_ACCESS_DENIED ? EWOULDBLOCK : ErrnoOf(error);
 }
 
-int NativeRemove(const std::string& path) { return DeleteFileW(WideOfText(path).c_str()) ? 0 : LastErrno(); }
+int NativeRemove(const std::string& path) {
+  return NativeCalls().deleteFile(WideOfText(path).c_str()) ? 0 : LastErrno();
+}
 
 // MOVEFILE_WRITE_THROUGH has made the replacement durable before it returned.
 int NativeSyncFolder(const std::string& /*folder*/) { return 0; }

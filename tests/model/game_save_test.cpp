@@ -1,9 +1,8 @@
 // Saving a picture into a game: each guarantee of the save on games written
 // by the tests, in version 2 and in version 3 packed and as it is.
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -16,16 +15,18 @@ namespace {
 namespace fs = std::filesystem;
 
 struct FileTimes {
-  std::map<std::string, std::pair<long, long>> times;
+  std::map<std::string, std::pair<long long, long long>> times;
   bool operator==(const FileTimes&) const = default;
 };
 
 FileTimes ReadTimes(const std::string& folder) {
   FileTimes result;
   for (const auto& entry : fs::directory_iterator(folder)) {
-    struct stat status {};
-    stat(entry.path().c_str(), &status);
-    result.times[entry.path().filename().string()] = {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    const auto since = fs::last_write_time(entry.path()).time_since_epoch();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(since);
+    result.times[entry.path().filename().string()] = {
+        static_cast<long long>(seconds.count()),
+        static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(since - seconds).count())};
   }
   return result;
 }

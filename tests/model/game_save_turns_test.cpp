@@ -2,7 +2,9 @@
 // forced through the file layer's step hook instead of timing; a save that
 // waits for another and one that gives up; directory files in flux during a
 // save; a picture changed underneath.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -195,8 +197,11 @@ TEST_F(GameSaveTest, ADirectoryFileInFluxDuringASaveRefusesIt) {
        "LOGDIR ends in 1 byte that make no whole entry of 3 bytes"},
       {"LOGDIR a folder", 2, "LOGDIR", replaceWith([](const std::string& path) { fs::create_directory(path); }),
        "LOGDIR is a folder, not a file"},
+#ifndef _WIN32
+      // Windows keeps its named pipes out of folders, in a name space of their own.
       {"VIEWDIR a pipe", 2, "VIEWDIR", replaceWith([](const std::string& path) { mkfifo(path.c_str(), 0644); }),
        "VIEWDIR is a pipe, not a file"},
+#endif
       {"XYDIR cut short", 3, "XYDIR", [](const std::string& path) { ResizeFile(path, 40); },
        "XYDIR: the view directory's offset 56 lies past its end (40 bytes)"},
       {"XYDIR offsets out of order", 3, "XYDIR", [](const std::string& path) { PatchFile(path, 2, {0x40, 0x00}); },

@@ -11,7 +11,16 @@ linux=$1 windows=$2 corpus=$(cd "$3" && pwd) jobs=${4:-4}
 work=$(mktemp -d)
 trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 export WINEDEBUG=-all
-[ -n "${WINEPREFIX:-}" ] || { export WINEPREFIX="$work/wine"; wineboot -i >/dev/null 2>&1; }
+# One server for the whole comparison, started before the prefix is made:
+# no run starts while it shuts down, and boots the prefix again, between two
+# bursts of runs. (A server already running stays as its starter made it.)
+[ -n "${WINEPREFIX:-}" ] || {
+  export WINEPREFIX="$work/wine"
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  wineboot -i >/dev/null 2>&1
+  trap 'wineserver -k 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+}
 
 # The four tools; the Windows ones run under Wine.
 linux_render() { "$linux/render_tool/quorvel-render" "$@"; }
@@ -29,8 +38,29 @@ run() {
   set +e
   "$tool" "$@" >"$dir/$name.out" 2>"$dir/$name.err"
   echo $? >"$dir/$name.status"
+  # Wine itself may fail to start a program; that run says nothing of the
+  # tool, so it is made once more, and noted, and whatever the second one
+  # answers is compared.
+  if [[ $tool == windows_* ]] && wine_failed "$dir/$name"; then
+    { echo "$name: Wine did not run the program; run again:"; cat "$dir/$name.out" "$dir/$name.err" "$dir/$name.status"; } \
+      >>"$dir/wine-retries"
+    "$tool" "$@" >"$dir/$name.out" 2>"$dir/$name.err"
+    echo $? >"$dir/$name.status"
+  fi
   set -e
   sed -i 's#\\#/#g; s#\r$##' "$dir/$name.out" "$dir/$name.err"
+}
+
+# Wine's own failure: its loader's or its server's words, or a run that
+# ended non-zero having written nothing at all. Every failure of the tools
+# says why on standard error, and a crash leaves Wine's report there, so a
+# silent one never had usable standard handles: under load, about one run in
+# 2,500 ended so (status 1, output and errors empty; a --list, once a render)
+# and answered right when made again. A run that failed
+# otherwise is the tool's doing and is compared as it is.
+wine_failed() {
+  grep -qE '^(Application could not be started|wine: |wineserver: )' "$1.out" "$1.err" && return 0
+  [ "$(cat "$1.status")" != 0 ] && [ ! -s "$1.out" ] && [ ! -s "$1.err" ]
 }
 
 same_png() {
@@ -40,15 +70,18 @@ same_png() {
 }
 
 # compare_runs TAG: the Linux and Windows answers of one request, side by side.
+# Every part that differs is shown, so that a Windows run that failed as a
+# whole (its status and errors) is told from one that answered otherwise.
 compare_runs() {
-  local tag=$1 part
+  local tag=$1 part differs=0
   for part in out err status; do
     if ! cmp -s "$work/linux/$tag.$part" "$work/windows/$tag.$part"; then
       echo "differs: $tag.$part"
       diff "$work/linux/$tag.$part" "$work/windows/$tag.$part" | head -5
-      return 1
+      differs=1
     fi
   done
+  return "$differs"
 }
 
 # one_picture SYSTEM INDEX PATH: the requests for one picture, by one system's tools.
@@ -65,7 +98,7 @@ one_picture() {
     run "$n.repeat" "$repeat" "p$n" --command 2 --x-offset 2 --y-offset 1 --max-repetitions 7
   fi
 }
-export -f one_picture run linux_render linux_repeat windows_render windows_repeat
+export -f one_picture run wine_failed linux_render linux_repeat windows_render windows_repeat
 export work linux windows
 
 mkdir -p "$work/linux" "$work/windows"
@@ -134,6 +167,8 @@ for system in linux windows; do
 done
 for tag in refuse.missing refuse.usage refuse.rendermissing refuse.readonly; do compare_runs "$tag" || failures=$((failures + 1)); done
 
+retries=$(cat "$work/windows/wine-retries" 2>/dev/null | grep -c ': Wine did not run the program' || true)
+[ "$retries" = 0 ] || { echo "runs that Wine itself failed to start, made again:"; cat "$work/windows/wine-retries"; }
 [ "$count" -gt 0 ] && [ "$games" -gt 0 ] || { echo "the collection $corpus held no pictures or no games" >&2; exit 1; }
-echo "windows tools against linux tools: $count pictures, $games games, $failures differences"
+echo "windows tools against linux tools: $count pictures, $games games, $failures differences, $retries runs made again after Wine failed to start them"
 [ "$failures" = 0 ]

@@ -15,9 +15,11 @@
 #include "system/exceptions.h"
 #include "system/file_replacement.h"
 #include "system/path_text.h"
+#include "system/file_step_hook.h"
 #include "system/random_access_file.h"
 #include "tests/support/temp_folder.h"
 #include "tests/system/win32/call_faults.h"
+#include "tests/system/win32/child_process.h"
 
 namespace {
 
@@ -196,6 +198,47 @@ TEST(Win32File, RandomAccessWritesInPlaceAndReportsAFullDisk) {
   file.SetLength(3);
   file.Close();
   EXPECT_EQ(ReadBack(path), OLD);
+}
+
+// A save removes what killed saves of the same file left beside it, but not
+// a new file that a live save holds locked, nor files of other names.
+TEST(Win32File, ASaveRemovesLeftoversButNotAHeldNewFile) {
+  CTempFolder folder;
+  const std::string path = PathIn(folder, "picture.010");
+  WriteWhole(path, OLD);
+  const std::vector<std::string> names = {".picture.010.quorvel-123", ".picture.010.quorvel-456",
+                                          ".picture.011.quorvel-1", ".picture.010.quorvel-12a"};
+  for (const std::string& name : names) WriteWhole(PathIn(folder, name), OLD);
+  const std::intptr_t held = HoldLockedElsewhere(PathIn(folder, ".picture.010.quorvel-456"));
+  ASSERT_NE(held, -1);
+  WriteWhole(path, NEW);
+  ReleaseHeld(held);
+  EXPECT_EQ(NamesIn(folder), (std::vector<std::string>{".picture.010.quorvel-12a", ".picture.010.quorvel-456",
+                                                       ".picture.011.quorvel-1", "picture.010"}));
+  EXPECT_EQ(ReadBack(path), NEW);
+}
+
+// The child: a save of the file its parent names, terminated just before its new file takes the file's place.
+TEST(Win32FileChild, SaveTerminatedBeforeTheReplacement) {
+  const std::string path = ChildVariable("QUORVEL_SAVE_PATH");
+  if (path.empty()) GTEST_SKIP() << "run by TheNextSaveRemovesWhatATerminatedSaveLeft";
+  SetFileStepHook([](FileStep step, const std::string&) {
+    if (step == FileStep::beforeRename) TerminateThisProcess();
+  });
+  WriteWhole(path, NEW);
+}
+
+TEST(Win32File, TheNextSaveRemovesWhatATerminatedSaveLeft) {
+  CTempFolder folder;
+  const std::string path = PathIn(folder, "picture.010");
+  WriteWhole(path, OLD);
+  EXPECT_EQ(RunChildTest("Win32FileChild.SaveTerminatedBeforeTheReplacement", {{"QUORVEL_SAVE_PATH", path}}),
+            static_cast<long>(CCallFaults::TERMINATED_STATUS));
+  EXPECT_EQ(ReadBack(path), OLD);
+  EXPECT_EQ(NamesIn(folder).size(), 2u) << "the terminated save left no new file";
+  WriteWhole(path, NEW);
+  EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"picture.010"});
+  EXPECT_EQ(ReadBack(path), NEW);
 }
 
 }  // namespace
