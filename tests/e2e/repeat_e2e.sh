@@ -13,11 +13,12 @@
 # must write the same file.
 #   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY REPEAT_BINARY SCREENSHOT.png GAME_FOLDER
 # Besides SCREENSHOT.png (the main window) it saves SCREENSHOT-with-picture.png
-# (both windows, with the preview of the request before Repeat).
+# (both windows, with the preview of the request before Repeat) and, under
+# openbox, SCREENSHOT-title.png (the main window's title bar).
 # MODE is "bare" (no window manager, so nobody else hands the focus on, on a
 # 1920 x 1080 screen) or "openbox" (under a real window manager, which also
-# shows the title bar and must find the window neither resizable nor
-# maximizable, on a laptop's 1366 x 768 screen). In both the two windows must
+# shows the title bar with the close button alone and must find the window
+# neither resizable, maximizable nor minimizable, on a laptop's 1366 x 768 screen). In both the two windows must
 # start side by side, wholly on the screen; under openbox the picture window
 # must stay on it through every zoom and both screens.
 # Uses Xvfb (xvfb), xdotool, xdpyinfo and xprop (x11-utils), import
@@ -31,6 +32,7 @@ repeat=$4
 screenshot=$5
 game_source=$6
 both_screenshot="${screenshot%.png}-with-picture.png"
+title_screenshot="${screenshot%.png}-title.png"
 case "$mode" in
   bare | openbox) ;;
   *)
@@ -92,7 +94,7 @@ geometry_is_unchanged() {
 
 # The frame the window manager draws: its title, and a size nobody can change.
 check_window_frame() {
-  local title hints actions action top
+  local title hints actions action left top width height
   # What the program names its window, and what openbox shows in the title bar.
   for title in _NET_WM_NAME _NET_WM_VISIBLE_NAME; do
     [ "$(prop "$main" $title)" = '"Quorvel"' ] || fail "$title is [$(prop "$main" $title)], expected \"Quorvel\""
@@ -102,9 +104,17 @@ check_window_frame() {
     echo "$hints" | grep -q "maximum size: $win_width by $win_height" ||
     fail "the size hints do not fix the size at ${win_width}x$win_height: $hints"
   actions=$(prop "$main" _NET_WM_ALLOWED_ACTIONS)
-  for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
+  for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT \
+    _NET_WM_ACTION_MINIMIZE; do
     case "$actions" in *"$action"*) fail "the window manager allows $action" ;; esac
   done
+  # The close button alone, where the resizable picture window shows minimize, maximize and close.
+  [ "$(title_buttons "$picture_window")" = 3 ] ||
+    fail "the picture window's title bar shows $(title_buttons "$picture_window") buttons, not minimize, maximize, close"
+  [ "$(title_buttons "$main")" = 1 ] || fail "the main window's title bar shows $(title_buttons "$main") buttons, not close alone"
+  read -r left top width height <<<"$(frame_of "$main")"
+  import -window root -crop "${width}x$(($(prop "$main" _NET_FRAME_EXTENTS | cut -d, -f3) + 4))+$left+$top" +repage \
+    "$title_screenshot" || fail "no screenshot of the title bar"
   # As a user would try it: another client asks for a new size, then a double
   # click on the title bar, which maximizes a window in openbox's settings.
   xdotool windowsize "$main" 800 600
@@ -115,7 +125,8 @@ check_window_frame() {
   sleep 0.3
   geometry_is_unchanged || fail "a double click on the title bar changed the window"
   wait_for 10 "the focus on the main window after the title bar" focused_window_is_main
-  echo "title bar \"Quorvel\"; the window can be neither resized nor maximized"
+  echo "title bar \"Quorvel\" with the close button alone ($title_screenshot); the window can be neither resized," \
+    "maximized nor minimized"
 }
 
 # The picture window opens beside the main window without the keyboard.

@@ -115,6 +115,7 @@ TEST_F(CSystemMenuTest, TheWindowAnnouncesNeitherMinimizeNorMaximize) {
   EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(m_window->windowFlags() & Qt::CustomizeWindowHint) << "else Qt adds the buttons of its own accord";
   EXPECT_TRUE(m_window->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(m_window->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)) << "else openbox draws minimize";
   EXPECT_EQ(m_window->minimumSize(), m_window->maximumSize()) << "the window has no sizing border";
 }
 
