@@ -18,6 +18,7 @@ public:
   std::string GetDisplayName() const override;
   std::string GetImageName() const override { return GetDisplayName(); }
   std::string GetLocation() const override { return m_path; }
+  std::string GetFolder() const override;
 
 private:
   std::string m_path;

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Drives the real program in Xvfb with real key presses and clicks only: open
-# the file chooser and cancel it, open a picture through it, select the fill,
+# the file chooser and cancel it, open a picture through it (its name typed in
+# another case), select the fill,
 # enter an x offset of 10 and a maximum x of 45, Repeat; select a run of two
 # lines with Shift+Down and repeat it, then one with Shift+click and repeat it,
 # Quit; then the file must hold every copy. The keyboard focus is never forced: the program must
 # take it at start and get it back whenever the chooser closes. The picture
 # window beside the main window must show what quorvel-render draws after
 # Open and after Repeat, without ever taking the keyboard. Then a copy of a
-# game through Open and its picture chooser, by keys only: Escape leaves the
-# open picture, Down, Down, Up and Enter open the game's second picture.
+# game through Open and its picture chooser, by keys only (Open starts in the
+# picture's folder, and the game's names are typed there in another case):
+# Escape leaves the open picture, Down, Down, Up and Enter open the game's
+# second picture; the next Open starts in the game's folder.
 # quorvel-repeat, given the window's requests on a copy of the same picture,
 # must write the same file.
 #   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY REPEAT_BINARY SCREENSHOT.png GAME_FOLDER
@@ -271,8 +274,9 @@ if [ "$mode" = openbox ]; then check_window_frame; fi
 
 show_chooser
 close_chooser_with Cancel key Escape
+# The file's whole path with its name in another case: the one file that matches it opens.
 show_chooser
-xdotool type --delay 20 "$picture"
+xdotool type --delay 20 "$work/PICTURE.001"
 close_chooser_with Open key --delay 50 Return
 wait_for 10 "the picture window's title" picture_title_is "Picture - picture.001"
 check_picture_view Open
@@ -396,11 +400,12 @@ picture_chooser_has_keyboard() {
   [ "$(xdotool getwindowname "$(xdotool getwindowfocus)")" = "Open Picture - mygame" ]
 }
 
-# open_game_chooser: Open, the game's directory file typed in lower case as
-# the game has it, Enter; the picture chooser then has the keyboard.
+# open_game_chooser: Open, which starts in the open picture's folder, the
+# game's folder and directory file typed there in upper case (the game has
+# them in lower case), Enter; the picture chooser then has the keyboard.
 open_game_chooser() {
   show_chooser
-  xdotool type --delay 20 "$game/picdir"
+  xdotool type --delay 20 "MYGAME/PICDIR"
   xdotool key --delay 50 Return
   wait_for 20 "the picture chooser to take the keyboard" picture_chooser_has_keyboard
   chooser=$(xdotool getwindowfocus)
@@ -456,15 +461,15 @@ through_progress() {
 
 # A picture whose drawing takes over a second: two million lines from (1, 1)
 # to (159, 166) and on to (10, 10), seven bytes each (yes ends each with the
-# last 10).
-long_picture="$work/picture.long"
+# last 10). It stands in the game's folder, where Open now starts.
+long_picture="$game/picture.long"
 {
   printf '\xF0\x01'
   (yes $'\xF6\x01\x01\x9F\xA6\x0A' || true) | head -n 4000000  # yes ends on the broken pipe
   printf '\xFF'
 } >"$long_picture"
 show_chooser
-xdotool type --delay 20 "$long_picture"
+xdotool type --delay 20 "Picture.Long"
 xdotool key Return
 through_progress Opening "the Open of a long picture"
 picture_title_is "Picture - picture.long" || fail "the long picture did not open"
