@@ -30,6 +30,7 @@ public:
   std::string GetImageName() const override;
   // "/home/me/mygame, picture 12"
   std::string GetLocation() const override;
+  std::string GetFolder() const override { return m_game.GetFolder(); }
   bool IsInGame() const override { return true; }
   // Counted by Load from the game's files.
   std::optional<std::int64_t> GetInterpreterRoom() const override { return m_nInterpreterRoom; }

@@ -73,6 +73,10 @@ DocOutcome CPictureDoc::Open(std::unique_ptr<CPictureSource> pSource) {
 
 DocOutcome CPictureDoc::OpenFile(const std::string& path) { return Open(std::make_unique<CPictureFileSource>(path)); }
 
+std::string CPictureDoc::GetFolder() const { return m_pSource ? m_pSource->GetFolder() : std::string(); }
+
+bool CPictureDoc::IsInGame() const { return m_pSource != nullptr && m_pSource->IsInGame(); }
+
 std::string CPictureDoc::GetDisplayName() const { return m_pSource ? m_pSource->GetDisplayName() : std::string(); }
 
 std::string CPictureDoc::GetImageName() const { return m_pSource ? m_pSource->GetImageName() : std::string(); }

@@ -127,6 +127,10 @@ public:
   std::string GetDisplayName() const;
   std::string GetImageName() const;
   std::string GetLocation() const;
+  // The folder of the open picture file or game; empty while none is open.
+  std::string GetFolder() const;
+  // Whether the picture open lives in a game.
+  bool IsInGame() const;
   // What Sierra's interpreter leaves for a picture in the open picture's game;
   // nothing for a loose picture file or a game whose files do not tell.
   std::optional<std::int64_t> GetInterpreterRoom() const;

@@ -1,6 +1,7 @@
 #include "document/picture_file_source.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "document/open_texts.h"
 #include "document/result_texts.h"
@@ -39,6 +40,12 @@ bool CPictureFileSource::Save(CPicCommandList& list, CWalkProgress* pProgress, D
   refusal.text = CANNOT_WRITE_TEXT;
   refusal.file = saved.openFailure.m_strFileName.empty() ? m_path : saved.openFailure.m_strFileName;
   return false;
+}
+
+std::string CPictureFileSource::GetFolder() const {
+  std::error_code error;
+  const std::filesystem::path whole = std::filesystem::absolute(m_path, error);
+  return (error ? std::filesystem::path(m_path) : whole).parent_path().string();
 }
 
 std::string CPictureFileSource::GetDisplayName() const {

@@ -20,6 +20,7 @@ public:
   std::string GetDisplayName() const override;
   std::string GetImageName() const override { return GetDisplayName(); }
   std::string GetLocation() const override { return m_path; }
+  std::string GetFolder() const override;
   // How long a save waits for another save of the file to end; 5 seconds unless set.
   void SetSaveLockWait(std::chrono::milliseconds wait) { m_lockWait = wait; }
 

@@ -30,6 +30,8 @@ public:
   virtual std::string GetImageName() const = 0;
   // Where it is, in full: the file's path.
   virtual std::string GetLocation() const = 0;
+  // The folder it stands in: the file's, or the game's; empty for a place in no folder.
+  virtual std::string GetFolder() const { return {}; }
   // Whether the place is an AGI game, whose own refusal of a picture too
   // large for a game stands in for the document's warning.
   virtual bool IsInGame() const { return false; }

@@ -15,6 +15,7 @@
 #include "platform/windows/win_app.h"
 #include "ui/edit_actions.h"
 #include "ui/menu_texts.h"
+#include "ui/open_rules.h"
 #include "ui/outcome_messages.h"
 #include "ui/repeat_progress.h"
 #include "ui/resources/accelerator_tables.h"
@@ -288,6 +289,7 @@ void CPictureFrame::OnExportImage() {
   }
   CFileDialog dlgFile(FALSE, "png", ExportImageNameFor(m_document.GetImageName()).c_str(), OFN_HIDEREADONLY,
                       EXPORT_IMAGE_FILTER, this);
+  dlgFile.SetInitialFolder(ChooserStartFolder(m_document.GetFolder()));
   if (dlgFile.DoModal() != IDOK) return;
   const ImageScale scale = PictureScaleOf(m_nZoom);
   const IndexedImage image = ScaleIndexedImage(PictureImageOf(m_pScene->screens, m_screens), scale.x, scale.y);

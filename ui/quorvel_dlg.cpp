@@ -139,7 +139,10 @@ void CQuorvelDlg::OnPaint() {
 void CQuorvelDlg::OnOpen() {
   m_openButton.SetFocus();
   CFileDialog dlgFile(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, OPEN_FILE_FILTER, this);
+  dlgFile.SetInitialFolder(ChooserStartFolder(m_document.GetFolder()));
+  dlgFile.SetFilterIndex(OpenFilterIndex(m_nOpenFilterChosen, m_document.IsInGame()));
   if (dlgFile.DoModal() != IDOK) return;
+  m_nOpenFilterChosen = dlgFile.GetFilterIndex();
   OpenChosenPath(dlgFile.GetPathName());
 }
 

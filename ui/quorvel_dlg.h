@@ -6,8 +6,10 @@
 // actions and shows what the document holds. It owns the picture window
 // beside it too, another view of the same document.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "document/doc_view.h"
@@ -105,6 +107,8 @@ private:
   CEdit m_hexCodeEdit;
   CListBox m_commandListBox;
   HICON m_icon;
+  // The file type chosen when Open last opened something; none before.
+  std::optional<std::size_t> m_nOpenFilterChosen;
   StartPlan m_startPlan;
   std::string m_startFailure;
   CPictureDoc m_document;

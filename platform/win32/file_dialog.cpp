@@ -43,21 +43,25 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const cha
 CFileDialog::~CFileDialog() = default;
 
 INT_PTR CFileDialog::DoModal() {
-  const FileDialogRequest request{ParseFileFilter(m_strFilter), m_dwFlags, m_strDefExt};
-  std::string chosen;
+  const FileDialogRequest request{ParseFileFilter(m_strFilter), m_dwFlags, m_strDefExt, m_strInitialFolder,
+                                  m_nFilterIndex};
+  native::FileChosen chosen;
   if (const FileDialogAnswer answer = InstalledAnswer()) {
-    chosen = answer(request).value_or("");
+    if (const std::optional<FileDialogChoice> answered = answer(request)) chosen = {answered->path, answered->nFilterIndex};
   } else {
     native::FileChoice choice;
     choice.open = m_bOpenFileDialog != FALSE;
     choice.filters = request.filters;
     choice.defaultExtension = m_strDefExt;
     choice.initialName = m_strInitialName;
+    choice.initialFolder = m_strInitialFolder;
+    choice.nFilterIndex = m_nFilterIndex;
     choice.mustExist = (m_dwFlags & OFN_FILEMUSTEXIST) != 0;
     chosen = native::ChooseFile(OwnerWindow(m_pParentWnd), choice);
   }
-  if (chosen.empty()) return IDCANCEL;
-  const std::string path = WithDefaultExtension(chosen, m_strDefExt);
+  if (chosen.path.empty()) return IDCANCEL;
+  m_nFilterIndex = chosen.nFilterIndex;
+  const std::string path = WithDefaultExtension(chosen.path, m_strDefExt);
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(PathOfText(path), error);
   m_strPathName = error ? path : TextOfPath(absolute);

@@ -131,10 +131,15 @@ struct FileChoice {
   std::vector<std::pair<std::string, std::string>> filters;
   std::string defaultExtension;
   std::string initialName;
+  std::string initialFolder;  // empty for the chooser's own choice
+  std::size_t nFilterIndex = 0;
   bool mustExist = false;
 };
-// The chosen path, empty for a cancelled chooser.
-std::string ChooseFile(Window owner, const FileChoice& choice);
+struct FileChosen {
+  std::string path;  // empty for a cancelled chooser
+  std::size_t nFilterIndex = 0;
+};
+FileChosen ChooseFile(Window owner, const FileChoice& choice);
 // An icon of width × height 0xAARRGGBB pixels; several sizes may be given.
 void* MakeIcon(int width, int height, std::span<const std::uint32_t> argb);
 void SetIcon(Window window, bool big, void* icon);

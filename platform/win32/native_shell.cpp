@@ -34,7 +34,7 @@ int ShowMessageBox(Window owner, const std::string& text, const std::string& tit
   return MessageBoxW(static_cast<HWND>(owner), WideOf(text).c_str(), WideOf(title).c_str(), type);
 }
 
-std::string ChooseFile(Window owner, const FileChoice& choice) {
+FileChosen ChooseFile(Window owner, const FileChoice& choice) {
   std::wstring filter;
   for (const auto& [name, pattern] : choice.filters) {
     filter += WideOf(name) + L'\0' + WideOf(pattern) + L'\0';
@@ -43,11 +43,13 @@ std::string ChooseFile(Window owner, const FileChoice& choice) {
   std::wstring path = WideOf(choice.initialName);
   path.resize(32768, L'\0');
   const std::wstring defaultExtension = WideOf(choice.defaultExtension);
+  const std::wstring initialFolder = WideOf(choice.initialFolder);
   OPENFILENAMEW request{};
   request.lStructSize = sizeof request;
   request.hwndOwner = static_cast<HWND>(owner);
   request.lpstrFilter = choice.filters.empty() ? nullptr : filter.c_str();
-  request.nFilterIndex = 1;
+  request.nFilterIndex = static_cast<DWORD>(choice.nFilterIndex + 1);
+  request.lpstrInitialDir = initialFolder.empty() ? nullptr : initialFolder.c_str();
   request.lpstrFile = path.data();
   request.nMaxFile = static_cast<DWORD>(path.size());
   request.lpstrDefExt = defaultExtension.empty() ? nullptr : defaultExtension.c_str();
@@ -56,7 +58,7 @@ std::string ChooseFile(Window owner, const FileChoice& choice) {
   if (!choice.open) request.Flags |= OFN_OVERWRITEPROMPT;
   const BOOL chosen = choice.open ? GetOpenFileNameW(&request) : GetSaveFileNameW(&request);
   if (!chosen) return {};
-  return TextOf(path.c_str());
+  return {TextOf(path.c_str()), request.nFilterIndex == 0 ? choice.nFilterIndex : request.nFilterIndex - 1};
 }
 
 void* MakeIcon(int width, int height, std::span<const std::uint32_t> argb) {

@@ -42,6 +42,15 @@ CDialogWidget::CDialogWidget(const DialogTemplate& dialog, QWidget* owner)
   m_bHasSystemMenu = (dialog.style & WS_SYSMENU) != 0;
   m_systemMenu.ResetToWindowCommands(m_dwStyle);
   CreateControls(dialog);
+  if (!(dialog.style & WS_MINIMIZEBOX)) OfferNoMinimize();
+}
+
+void CDialogWidget::OfferNoMinimize() {
+  // Openbox keeps minimize, and a greyed maximize beside it, on every dialog whatever the
+  // Motif hints say, and leaves both off a toolbar's frame; other window managers take the
+  // first type they know. Qt writes the type only on a window that exists, before it maps.
+  create();
+  setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
 }
 
 CDialogWidget::~CDialogWidget() {

@@ -55,6 +55,8 @@ private:
   };
 
   void CreateControls(const DialogTemplate& dialog);
+  // Asks the window manager for a frame with the close button alone.
+  void OfferNoMinimize();
   std::vector<DialogControlState> ControlStates() const;
   int FocusedControlIndex() const;
   void FocusControlAt(int index);

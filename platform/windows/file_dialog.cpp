@@ -1,7 +1,6 @@
 #include "platform/windows/file_dialog.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
 #include <QStringList>
@@ -9,6 +8,7 @@
 
 #include "platform/core/default_extension.h"
 #include "platform/core/file_filter.h"
+#include "platform/windows/file_chooser_widget.h"
 #include "platform/windows/keyboard_window.h"
 #include "platform/windows/test_seams.h"
 #include "platform/windows/win_app.h"
@@ -38,21 +38,22 @@ QWidget* ParentWidget(const CWnd* pParentWnd) {
   return KeyboardWindow();
 }
 
-std::optional<std::string> ShowChooser(bool bOpen, const FileDialogRequest& request, const CString& initialName,
-                                       QWidget* parent) {
-  QFileDialog chooser(parent, bOpen ? "Open" : "Save As");
-  // Qt's own chooser, not the desktop's: it behaves alike everywhere and a typed path opens at once.
-  chooser.setOption(QFileDialog::DontUseNativeDialog);
-  chooser.setOption(QFileDialog::HideNameFilterDetails);
+std::optional<FileDialogChoice> ShowChooser(bool bOpen, const FileDialogRequest& request, const CString& initialName,
+                                            QWidget* parent) {
+  CFileChooserWidget chooser(parent, bOpen ? "Open" : "Save As");
   chooser.setAcceptMode(bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  chooser.setFileMode((request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  const bool bMustExist = (request.flags & OFN_FILEMUSTEXIST) != 0;
+  chooser.setFileMode(bMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (bOpen && bMustExist) chooser.FindNamesIgnoringCase();
   chooser.setFilter(chooser.filter() & ~QDir::CaseSensitive);
   QStringList nameFilters;
   for (const auto& entry : request.filters) nameFilters << QtNameFilter(entry);
   if (!nameFilters.isEmpty()) {
     chooser.setNameFilters(nameFilters);
-    chooser.selectNameFilter(nameFilters.first());
+    const bool bKnownIndex = request.nFilterIndex < static_cast<std::size_t>(nameFilters.size());
+    chooser.selectNameFilter(nameFilters.at(bKnownIndex ? static_cast<qsizetype>(request.nFilterIndex) : 0));
   }
+  if (!request.initialFolder.empty()) chooser.setDirectory(QString::fromStdString(request.initialFolder));
   if (!initialName.empty()) chooser.selectFile(QString::fromStdString(initialName));
   // Qt adds it before it asks whether to replace an existing file of that name.
   if (!request.defaultExtension.empty()) chooser.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
@@ -61,7 +62,9 @@ std::optional<std::string> ShowChooser(bool bOpen, const FileDialogRequest& requ
   // The owner takes the keyboard back, also where no window manager hands it back.
   if (owner != nullptr && owner->isVisible()) ActivateWindow(owner);
   if (!bAccepted) return std::nullopt;
-  return chooser.selectedFiles().first().toStdString();
+  const int nChosenFilter = chooser.SelectedFilterIndex();
+  return FileDialogChoice{chooser.selectedFiles().first().toStdString(),
+                          nChosenFilter < 0 ? request.nFilterIndex : static_cast<std::size_t>(nChosenFilter)};
 }
 
 }  // namespace
@@ -82,13 +85,15 @@ CFileDialog::CFileDialog(BOOL bOpenFileDialog, const char* lpszDefExt, const cha
 CFileDialog::~CFileDialog() = default;
 
 INT_PTR CFileDialog::DoModal() {
-  const FileDialogRequest request{ParseFileFilter(m_strFilter), m_dwFlags, m_strDefExt};
+  const FileDialogRequest request{ParseFileFilter(m_strFilter), m_dwFlags, m_strDefExt, m_strInitialFolder,
+                                  m_nFilterIndex};
   const FileDialogAnswer answer = InstalledAnswer();
-  const std::optional<std::string> chosen =
+  const std::optional<FileDialogChoice> chosen =
       answer ? answer(request)
              : ShowChooser(m_bOpenFileDialog != FALSE, request, m_strInitialName, ParentWidget(m_pParentWnd));
   if (!chosen.has_value()) return IDCANCEL;
-  const std::string path = WithDefaultExtension(*chosen, m_strDefExt);
+  m_nFilterIndex = chosen->nFilterIndex;
+  const std::string path = WithDefaultExtension(chosen->path, m_strDefExt);
   m_strPathName = QFileInfo(QString::fromStdString(path)).absoluteFilePath().toStdString();
   return IDOK;
 }

@@ -4,6 +4,7 @@
 // Message boxes (and the help, which is shown as one) are recorded through
 // AfxSetMessageBoxPresenter (message_box.h).
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,12 +21,20 @@ struct FileDialogRequest {
   std::vector<std::pair<std::string, std::string>> filters;  // (name, pattern) in order
   DWORD flags;
   std::string defaultExtension;  // a save chooser's; empty for none
+  std::string initialFolder;     // where the chooser starts; empty for its own choice
+  std::size_t nFilterIndex = 0;  // the entry selected at start
 };
 
-// The answer is the chosen path, or nullopt for a cancelled chooser; a save
-// chooser's default extension is added to it as to a path the user typed. An
-// empty function restores the real chooser. Gives the answer it replaces.
-using FileDialogAnswer = std::function<std::optional<std::string>(const FileDialogRequest&)>;
+// What the user chose: the path, and the filter entry selected at the time.
+struct FileDialogChoice {
+  std::string path;
+  std::size_t nFilterIndex = 0;
+};
+
+// The answer is the choice, or nullopt for a cancelled chooser; a save
+// chooser's default extension is added to the path as to a path the user typed.
+// An empty function restores the real chooser. Gives the answer it replaces.
+using FileDialogAnswer = std::function<std::optional<FileDialogChoice>(const FileDialogRequest&)>;
 FileDialogAnswer AfxSetFileDialogAnswer(FileDialogAnswer answer);
 
 // The widget a window object is attached to, or nullptr.

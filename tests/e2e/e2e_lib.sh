@@ -82,6 +82,25 @@ frame_of() {
   echo "$((left - l)) $((top - t)) $((width + l + r)) $((height + t + b))"
 }
 
+# title_buttons WINDOW: how many buttons the window manager's title bar shows
+# right of the window's middle (the window's icon stands at the left): the
+# frame's mapped square parts smaller than the title bar, as openbox draws them.
+title_buttons() {
+  local frame middle top id size x w h count=0
+  frame=$(xwininfo -id "$1" -tree | sed -n 's/^ *Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+  [ -n "$frame" ] || fail "no frame round window $1"
+  top=$(prop "$1" _NET_FRAME_EXTENTS | cut -d, -f3 | tr -d ' ')
+  middle=$(($(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *//p') +
+    $(xwininfo -id "$1" | sed -n 's/^ *Width: *//p') / 2))
+  while read -r id size x; do
+    w=${size%x*} h=${size#*x}
+    [ "$w" = "$h" ] && [ "$w" -lt "$top" ] && [ "$x" -gt "$middle" ] || continue
+    xwininfo -id "$id" | grep -q 'Map State: IsViewable' && count=$((count + 1))
+  done < <(xwininfo -id "$frame" -tree |
+    sed -n 's/^ *\(0x[0-9a-f]*\) .* \([0-9]*x[0-9]*\)+-*[0-9]*+-*[0-9]* *+\(-*[0-9]*\)+-*[0-9]*$/\1 \2 \3/p')
+  echo "$count"
+}
+
 # lies_on_screen WHAT LEFT TOP WIDTH HEIGHT
 lies_on_screen() {
   local what=$1 left=$2 top=$3 width=$4 height=$5

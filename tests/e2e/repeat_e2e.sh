@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # Drives the real program in Xvfb with real key presses and clicks only: open
-# the file chooser and cancel it, open a picture through it, select the fill,
+# the file chooser and cancel it, open a picture through it (its name typed in
+# another case), select the fill,
 # enter an x offset of 10 and a maximum x of 45, Repeat; select a run of two
 # lines with Shift+Down and repeat it, then one with Shift+click and repeat it,
 # Quit; then the file must hold every copy. The keyboard focus is never forced: the program must
 # take it at start and get it back whenever the chooser closes. The picture
 # window beside the main window must show what quorvel-render draws after
 # Open and after Repeat, without ever taking the keyboard. Then a copy of a
-# game through Open and its picture chooser, by keys only: Escape leaves the
-# open picture, Down, Down, Up and Enter open the game's second picture.
+# game through Open and its picture chooser, by keys only (Open starts in the
+# picture's folder, and the game's names are typed there in another case):
+# Escape leaves the open picture, Down, Down, Up and Enter open the game's
+# second picture; the next Open starts in the game's folder.
 # quorvel-repeat, given the window's requests on a copy of the same picture,
 # must write the same file.
 #   repeat_e2e.sh MODE QUORVEL_BINARY RENDER_BINARY REPEAT_BINARY SCREENSHOT.png GAME_FOLDER
 # Besides SCREENSHOT.png (the main window) it saves SCREENSHOT-with-picture.png
-# (both windows, with the preview of the request before Repeat).
+# (both windows, with the preview of the request before Repeat) and, under
+# openbox, SCREENSHOT-title.png (the main window's title bar).
 # MODE is "bare" (no window manager, so nobody else hands the focus on, on a
 # 1920 x 1080 screen) or "openbox" (under a real window manager, which also
-# shows the title bar and must find the window neither resizable nor
-# maximizable, on a laptop's 1366 x 768 screen). In both the two windows must
+# shows the title bar with the close button alone and must find the window
+# neither resizable, maximizable nor minimizable, on a laptop's 1366 x 768 screen). In both the two windows must
 # start side by side, wholly on the screen; under openbox the picture window
 # must stay on it through every zoom and both screens.
 # Uses Xvfb (xvfb), xdotool, xdpyinfo and xprop (x11-utils), import
@@ -31,6 +35,7 @@ repeat=$4
 screenshot=$5
 game_source=$6
 both_screenshot="${screenshot%.png}-with-picture.png"
+title_screenshot="${screenshot%.png}-title.png"
 case "$mode" in
   bare | openbox) ;;
   *)
@@ -92,7 +97,7 @@ geometry_is_unchanged() {
 
 # The frame the window manager draws: its title, and a size nobody can change.
 check_window_frame() {
-  local title hints actions action top
+  local title hints actions action left top width height
   # What the program names its window, and what openbox shows in the title bar.
   for title in _NET_WM_NAME _NET_WM_VISIBLE_NAME; do
     [ "$(prop "$main" $title)" = '"Quorvel"' ] || fail "$title is [$(prop "$main" $title)], expected \"Quorvel\""
@@ -102,9 +107,17 @@ check_window_frame() {
     echo "$hints" | grep -q "maximum size: $win_width by $win_height" ||
     fail "the size hints do not fix the size at ${win_width}x$win_height: $hints"
   actions=$(prop "$main" _NET_WM_ALLOWED_ACTIONS)
-  for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
+  for action in _NET_WM_ACTION_RESIZE _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT \
+    _NET_WM_ACTION_MINIMIZE; do
     case "$actions" in *"$action"*) fail "the window manager allows $action" ;; esac
   done
+  # The close button alone, where the resizable picture window shows minimize, maximize and close.
+  [ "$(title_buttons "$picture_window")" = 3 ] ||
+    fail "the picture window's title bar shows $(title_buttons "$picture_window") buttons, not minimize, maximize, close"
+  [ "$(title_buttons "$main")" = 1 ] || fail "the main window's title bar shows $(title_buttons "$main") buttons, not close alone"
+  read -r left top width height <<<"$(frame_of "$main")"
+  import -window root -crop "${width}x$(($(prop "$main" _NET_FRAME_EXTENTS | cut -d, -f3) + 4))+$left+$top" +repage \
+    "$title_screenshot" || fail "no screenshot of the title bar"
   # As a user would try it: another client asks for a new size, then a double
   # click on the title bar, which maximizes a window in openbox's settings.
   xdotool windowsize "$main" 800 600
@@ -115,7 +128,8 @@ check_window_frame() {
   sleep 0.3
   geometry_is_unchanged || fail "a double click on the title bar changed the window"
   wait_for 10 "the focus on the main window after the title bar" focused_window_is_main
-  echo "title bar \"Quorvel\"; the window can be neither resized nor maximized"
+  echo "title bar \"Quorvel\" with the close button alone ($title_screenshot); the window can be neither resized," \
+    "maximized nor minimized"
 }
 
 # The picture window opens beside the main window without the keyboard.
@@ -260,8 +274,9 @@ if [ "$mode" = openbox ]; then check_window_frame; fi
 
 show_chooser
 close_chooser_with Cancel key Escape
+# The file's whole path with its name in another case: the one file that matches it opens.
 show_chooser
-xdotool type --delay 20 "$picture"
+xdotool type --delay 20 "$work/PICTURE.001"
 close_chooser_with Open key --delay 50 Return
 wait_for 10 "the picture window's title" picture_title_is "Picture - picture.001"
 check_picture_view Open
@@ -385,11 +400,12 @@ picture_chooser_has_keyboard() {
   [ "$(xdotool getwindowname "$(xdotool getwindowfocus)")" = "Open Picture - mygame" ]
 }
 
-# open_game_chooser: Open, the game's directory file typed in lower case as
-# the game has it, Enter; the picture chooser then has the keyboard.
+# open_game_chooser: Open, which starts in the open picture's folder, the
+# game's folder and directory file typed there in upper case (the game has
+# them in lower case), Enter; the picture chooser then has the keyboard.
 open_game_chooser() {
   show_chooser
-  xdotool type --delay 20 "$game/picdir"
+  xdotool type --delay 20 "MYGAME/PICDIR"
   xdotool key --delay 50 Return
   wait_for 20 "the picture chooser to take the keyboard" picture_chooser_has_keyboard
   chooser=$(xdotool getwindowfocus)
@@ -445,15 +461,15 @@ through_progress() {
 
 # A picture whose drawing takes over a second: two million lines from (1, 1)
 # to (159, 166) and on to (10, 10), seven bytes each (yes ends each with the
-# last 10).
-long_picture="$work/picture.long"
+# last 10). It stands in the game's folder, where Open now starts.
+long_picture="$game/picture.long"
 {
   printf '\xF0\x01'
   (yes $'\xF6\x01\x01\x9F\xA6\x0A' || true) | head -n 4000000  # yes ends on the broken pipe
   printf '\xFF'
 } >"$long_picture"
 show_chooser
-xdotool type --delay 20 "$long_picture"
+xdotool type --delay 20 "Picture.Long"
 xdotool key Return
 through_progress Opening "the Open of a long picture"
 picture_title_is "Picture - picture.long" || fail "the long picture did not open"

@@ -11,6 +11,7 @@
 #include "model/picture_renderer.h"
 #include "platform/core/messages.h"
 #include "platform/windows/list_box_widget.h"
+#include "ui/open_rules.h"
 #include "ui/picture_chooser_dlg.h"
 #include "ui/resources/resource_ids.h"
 #include "tests/support/game_fixtures.h"
@@ -175,6 +176,7 @@ TEST_F(CGameWindowTest, OpenWithADirectoryFileChoosesAPictureAndOpensItAsAFile) 
   OpenThroughChooser(m_game + "/PICDIR");
   ASSERT_EQ(m_chooserRequests.size(), 1u);
   EXPECT_EQ(m_chooserRequests[0].filters.size(), 3u);
+  EXPECT_EQ(m_chooserRequests[0].initialFolder, m_folder.string()) << "the folder of the picture open before";
   CPictureDoc& document = m_pDlg->GetDocument();
   EXPECT_EQ(document.GetDisplayName(), "mygame picture 1");
   EXPECT_EQ(document.GetLocation(), m_game + ", picture 1");
@@ -192,6 +194,36 @@ TEST_F(CGameWindowTest, OpenWithADirectoryFileChoosesAPictureAndOpensItAsAFile) 
   SetText(IDC_MAX_X, "40");
   ClickButton(IDC_REPEAT);
   EXPECT_EQ(ReadGamePicture(m_game, 1), (Bytes{0xF0, 0x04, 0xF8, 0x10, 0x20, 0xF8, 0x1A, 0x20, 0xF8, 0x24, 0x20, 0xFF}));
+}
+
+// With a game's picture open, Open starts in the game's folder with the games,
+// as does Export Image; a file type picked later is kept instead.
+TEST_F(CGameWindowTest, OpenAndExportStartInTheGamesFolder) {
+  ASSERT_EQ(m_pDlg->OpenGamePicture(m_game, 1), "");
+  m_chooserAnswer.reset();
+  ClickButton(IDC_OPEN);
+  ASSERT_EQ(m_chooserRequests.size(), 1u);
+  EXPECT_EQ(m_chooserRequests[0].initialFolder, m_game);
+  EXPECT_EQ(m_chooserRequests[0].nFilterIndex, OPEN_FILTER_GAMES);
+
+  const auto exported = m_folder / "exported.png";
+  m_chooserAnswer = exported.string();
+  m_pDlg->GetPictureFrame().SendMessage(WM_COMMAND, MAKEWPARAM(ID_FILE_EXPORT_IMAGE, 0));
+  ASSERT_EQ(m_chooserRequests.size(), 2u);
+  EXPECT_EQ(m_chooserRequests[1].initialFolder, m_game);
+  EXPECT_TRUE(std::filesystem::exists(exported));
+
+  // All Files picked for a picture file; the game's picture opened after keeps it.
+  const auto file = WritePicture("picture.009", {0xF0, 0x04, 0xF8, 0x0A, 0x14, 0xFF});
+  m_chooserFilterIndex = 1;
+  OpenThroughChooser(file);
+  m_chooserFilterIndex.reset();
+  ASSERT_EQ(m_pDlg->OpenGamePicture(m_game, 1), "");
+  m_chooserAnswer.reset();
+  ClickButton(IDC_OPEN);
+  ASSERT_EQ(m_chooserRequests.size(), 4u);
+  EXPECT_EQ(m_chooserRequests[3].initialFolder, m_game);
+  EXPECT_EQ(m_chooserRequests[3].nFilterIndex, 1u);
 }
 
 TEST_F(CGameWindowTest, EscapeInTheChooserLeavesTheOpenPictureAsItWas) {

@@ -115,6 +115,7 @@ TEST_F(CSystemMenuTest, TheWindowAnnouncesNeitherMinimizeNorMaximize) {
   EXPECT_FALSE(m_window->windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(m_window->windowFlags() & Qt::CustomizeWindowHint) << "else Qt adds the buttons of its own accord";
   EXPECT_TRUE(m_window->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(m_window->testAttribute(Qt::WA_X11NetWmWindowTypeToolBar)) << "else openbox draws minimize";
   EXPECT_EQ(m_window->minimumSize(), m_window->maximumSize()) << "the window has no sizing border";
 }
 
@@ -168,6 +169,35 @@ TEST_F(COpenTest, ChooserAskedForAnExistingFileWithThePictureFiltersAndTheGames)
       {"AGI Games (*dir)", "*dir"},
   };
   EXPECT_EQ(request.filters, filters);
+}
+
+// Each Open starts in the open picture's folder, with the file type the last
+// Open that opened something was given; a cancelled one changes neither.
+TEST_F(COpenTest, OpenStartsInThePicturesFolderWithTheFileTypeChosenLast) {
+  std::filesystem::create_directories(m_folder / "pictures");
+  const auto picture = WritePicture("pictures/picture.001", {0xF0, 0x04, 0xFF});
+  const auto other = WritePicture("other.001", {0xF0, 0x04, 0xFF});
+  const struct {
+    std::optional<std::string> answer;  // none: cancelled
+    std::optional<std::size_t> chosenType;
+    std::string startFolder;
+    std::size_t nStartType;
+  } steps[] = {
+      {picture.string(), 1, "", 0},                      // nothing open: the chooser's own folder, pictures
+      {std::nullopt, 2, (m_folder / "pictures").string(), 1},
+      {other.string(), std::nullopt, (m_folder / "pictures").string(), 1},
+      {std::nullopt, std::nullopt, m_folder.string(), 1},
+  };
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE("Open " + std::to_string(i + 1));
+    m_chooserAnswer = steps[i].answer;
+    m_chooserFilterIndex = steps[i].chosenType;
+    ClickButton(IDC_OPEN);
+    ASSERT_EQ(m_chooserRequests.size(), i + 1);
+    EXPECT_EQ(m_chooserRequests[i].initialFolder, steps[i].startFolder);
+    EXPECT_EQ(m_chooserRequests[i].nFilterIndex, steps[i].nStartType);
+  }
+  EXPECT_EQ(m_pDlg->GetDocument().GetLocation(), other.string());
 }
 
 TEST_F(COpenTest, AcceptedChooserListsTheCommandsWithNoLineSelected) {

@@ -30,7 +30,10 @@ void CMainDialogTest::SetUp() {
   m_folder = m_pFolder->GetPath();
   m_previousAnswer = AfxSetFileDialogAnswer([this](const FileDialogRequest& request) {
     m_chooserRequests.push_back(request);
-    return m_chooserAnswer;
+    if (!m_chooserAnswer.has_value()) return std::optional<FileDialogChoice>();
+    // The user keeps the file type the chooser starts with unless a test picks another.
+    return std::optional<FileDialogChoice>(
+        FileDialogChoice{*m_chooserAnswer, m_chooserFilterIndex.value_or(request.nFilterIndex)});
   });
 
   if (!m_bCreateModeless) return;

@@ -89,6 +89,8 @@ protected:
   std::vector<std::string>& m_messages = m_boxes.GetTexts();
   std::vector<FileDialogRequest> m_chooserRequests;
   std::optional<std::string> m_chooserAnswer;
+  // The file type the user picks in the chooser; none keeps the one it starts with.
+  std::optional<std::size_t> m_chooserFilterIndex;
 
 private:
   FileDialogAnswer m_previousAnswer;

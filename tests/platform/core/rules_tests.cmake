@@ -11,11 +11,12 @@ add_executable(quorvel_platform_rules_tests
   list_selection_test.cpp
   menu_test.cpp
   message_map_test.cpp
+  path_case_test.cpp
   scaled_image_test.cpp
   window_placement_test.cpp
   # The Win32 layer's dialog templates in memory are window-free, and so tested here too.
   ../win32/dialog_template_image_test.cpp
   ${PROJECT_SOURCE_DIR}/platform/win32/dialog_template_image.cpp
 )
-target_link_libraries(quorvel_platform_rules_tests PRIVATE quorvel_platform_core GTest::gtest_main)
+target_link_libraries(quorvel_platform_rules_tests PRIVATE quorvel_platform_core quorvel_test_kit GTest::gtest_main)
 gtest_discover_tests(quorvel_platform_rules_tests)

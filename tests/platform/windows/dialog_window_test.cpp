@@ -9,7 +9,9 @@
 #include <QTimer>
 
 #include "platform/core/resources.h"
+#include "platform/core/styles.h"
 #include "platform/windows/dialog_font.h"
+#include "platform/windows/dialog_widget.h"
 #include "platform/windows/test_seams.h"
 #include "test_dialogs.h"
 
@@ -34,6 +36,28 @@ TEST(DialogUnits, TheDialogAndItsControlsStandWhereTheirUnitsSay) {
   EXPECT_EQ(base.baseY, metrics.height());
   EXPECT_NEAR(base.baseX, metrics.horizontalAdvance("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ") / 52.0,
               0.5);
+}
+
+// The buttons a dialog's frame offers follow its style; without a minimize box the window
+// also takes the one type whose frame openbox draws with the close button alone.
+TEST(DialogFrame, TheFrameOffersTheButtonsOfTheStyle) {
+  struct Case {
+    DWORD extraStyle;
+    bool bMinimize;
+  };
+  const DialogTemplate* form = AfxFindDialogTemplate(IDD_FORM);
+  ASSERT_NE(form, nullptr);
+  for (const Case& c : {Case{0, false}, Case{WS_MINIMIZEBOX, true}}) {
+    DialogTemplate dialog = *form;
+    dialog.style = (dialog.style & ~WS_VISIBLE) | c.extraStyle;
+    CDialogWidget window(dialog, nullptr);
+    SCOPED_TRACE(c.bMinimize ? "with a minimize box" : "without one");
+    EXPECT_EQ(bool(window.windowFlags() & Qt::WindowMinimizeButtonHint), c.bMinimize);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.testAttribute(Qt::WA_X11NetWmWindowTypeToolBar), !c.bMinimize);
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  }
 }
 
 TEST(DialogUnits, AMissingTypefaceBecomesTheDesktopSansAtTheSamePointSize) {

@@ -1,11 +1,15 @@
-// The file chooser: the test answer, the real chooser's filters, letter case
-// and typed paths, and the keyboard handed back to its owner.
+// The file chooser: the test answer, the real chooser's filters, letter case,
+// typed paths, its starting folder and file type, and the keyboard handed back
+// to its owner.
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -19,7 +23,7 @@ namespace {
 
 TEST(FileChooser, TheTestAnswerGetsTheFilterEntriesAndTheFlags) {
   std::vector<FileDialogRequest> requests;
-  std::optional<std::string> answer = "relative/picture.001";
+  std::optional<FileDialogChoice> answer = FileDialogChoice{"relative/picture.001"};
   const FileDialogAnswer previous = AfxSetFileDialogAnswer([&](const FileDialogRequest& request) {
     requests.push_back(request);
     return answer;
@@ -57,7 +61,7 @@ TEST(FileChooser, ASaveChooserAddsItsDefaultExtensionToANameWithoutOne) {
     std::vector<FileDialogRequest> requests;
     const FileDialogAnswer previous = AfxSetFileDialogAnswer([&](const FileDialogRequest& request) {
       requests.push_back(request);
-      return std::optional<std::string>(test.answer);
+      return std::optional<FileDialogChoice>(FileDialogChoice{test.answer});
     });
     CFileDialog chooser(test.bOpen, "png", nullptr, OFN_HIDEREADONLY, "PNG Images (*.png)|*.png||");
     EXPECT_EQ(chooser.DoModal(), IDOK);
@@ -160,6 +164,66 @@ TEST(FileChooser, ShowsTheFiltersInOrderMatchesWithoutLetterCaseAndOpensATypedPa
   EXPECT_EQ(seen.mode, QFileDialog::ExistingFile);
   EXPECT_EQ(seen.firstListed, (QStringList{"PICTURE.001", "Picture.7", "picture"}));
   EXPECT_EQ(seen.allListed, (QStringList{"PICTURE.001", "Picture.7", "notes", "picture", "view.001"}));
+}
+
+// Where Open starts, with which file type, and a name typed in another case
+// than the disk has it, with Enter, as the user does it.
+TEST(FileChooser, StartsInItsFolderWithItsEntryAndOpensANameTypedInAnotherCase) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("mygame"));
+  for (const char* name : {"mygame/picdir", "picture.001"}) {
+    std::ofstream(QDir(folder.path()).filePath(name).toStdString()) << "x";
+  }
+  const struct {
+    QString typed;
+    const char* opened;
+  } cases[] = {
+      {"MYGAME/PICDIR", "mygame/picdir"},  // in the folder it starts in
+      {QDir(folder.path()).filePath("Picture.001"), "picture.001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    struct Seen {
+      QString folder, filter;
+      bool bOpenOffered = false;
+    } seen;
+    QTimer::singleShot(0, [&] {
+      QFileDialog* chooser = nullptr;
+      if (!QTest::qWaitFor([&] { return (chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) != nullptr; })) {
+        return;
+      }
+      QTest::qWaitForWindowActive(chooser);
+      seen.folder = chooser->directory().absolutePath();
+      seen.filter = chooser->selectedNameFilter();
+      chooser->selectNameFilter(chooser->nameFilters().value(1));  // the user picks All Files
+      auto* nameField = chooser->findChild<QLineEdit*>("fileNameEdit");
+      auto* buttons = chooser->findChild<QDialogButtonBox*>("buttonBox");
+      if (nameField == nullptr || buttons == nullptr) {
+        chooser->reject();
+        return;
+      }
+      nameField->setFocus();
+      QTest::keyClicks(nameField, c.typed);
+      seen.bOpenOffered = buttons->button(QDialogButtonBox::Open)->isEnabled();
+      // A name the chooser does not find gets its "File not found" box, which would hold the test.
+      QTimer::singleShot(2000, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->reject();
+      });
+      QTest::keyClick(nameField, Qt::Key_Return);
+      if (chooser->isVisible()) chooser->reject();
+    });
+    CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                        "Pictures (picture*.*)|picture*.*|All Files (*.*)|*.*|Games (*dir)|*dir||");
+    chooser.SetInitialFolder(folder.path().toStdString());
+    chooser.SetFilterIndex(2);
+    ASSERT_EQ(chooser.DoModal(), IDOK);
+    EXPECT_EQ(chooser.GetPathName(), QDir(folder.path()).filePath(c.opened).toStdString());
+    EXPECT_EQ(seen.folder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(seen.filter, "Games (*dir)");
+    EXPECT_TRUE(seen.bOpenOffered) << "Open is grayed for a name in another case";
+    EXPECT_EQ(chooser.GetFilterIndex(), 1u) << "the file type picked is the one kept";
+  }
 }
 
 struct ChooserCloseCase {
