@@ -45,15 +45,25 @@ public:
   }
   // Pixels nFirst through nLast of the screen, all on the screen.
   void PlotSpan(int nFirst, int nLast) {
+    if (NotesOwners()) {
+      PlotSpanOf<true>(nFirst, nLast);
+    } else {
+      PlotSpanOf<false>(nFirst, nLast);
+    }
+  }
+  bool NotesOwners() const { return m_pVisualOwners != nullptr || m_pPriorityOwners != nullptr; }
+  // PlotSpan for a caller that has asked NotesOwners once for many spans.
+  template <bool bNotesOwners>
+  void PlotSpanOf(int nFirst, int nLast) {
     const auto nCount = static_cast<std::size_t>(nLast - nFirst + 1);
     if (m_bVisualOn) {
       FillBytes(m_pVisual + nFirst, m_visualColour, nCount);
-      if (m_pVisualOwners) FillOwners(m_pVisualOwners + nFirst, nCount);
+      if (bNotesOwners && m_pVisualOwners) FillOwners(m_pVisualOwners + nFirst, nCount);
     }
     if (m_bPriorityOn) {
       FillBytes(m_pPriority + nFirst, m_priorityColour, nCount);
       // One array for both screens has its owners already.
-      if (m_pPriorityOwners && !(m_bVisualOn && m_pPriorityOwners == m_pVisualOwners)) {
+      if (bNotesOwners && m_pPriorityOwners && !(m_bVisualOn && m_pPriorityOwners == m_pVisualOwners)) {
         FillOwners(m_pPriorityOwners + nFirst, nCount);
       }
     }
