@@ -83,8 +83,10 @@ void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int 
     const std::uint8_t mask = masks[nSize][row];
     const int nRowStart = (nTop + row) * SCREEN_WIDTH + nLeft;
     if (!bSplatter) {
+      const int nFirst = std::countr_zero(mask);
       const int nLast = std::min(std::bit_width(mask) - 1, SCREEN_WIDTH - 1 - nLeft);
-      PlotSpan(nRowStart + std::countr_zero(mask), nRowStart + nLast);
+      // A one-pixel pen past the right edge has its only column off the screen.
+      if (nFirst <= nLast) PlotSpan(nRowStart + nFirst, nRowStart + nLast);
       continue;
     }
     for (int column = 0; column <= nSize; ++column) {

@@ -82,16 +82,24 @@ public:
   std::uint8_t GetPriorityColour() const { return m_priorityColour; }
 
 private:
-  // A span is mostly a few dozen pixels, which words written in place fill
-  // quicker than a call of memset; the last word may overlap the one before.
+  // A span is mostly a few pixels, at most a few dozen, which words written
+  // in place fill quicker than a call of memset: the last word may overlap
+  // the one before, and a span shorter than a word is two overlapping
+  // writes of half or a quarter of one.
   static void FillBytes(std::uint8_t* pBytes, std::uint8_t value, std::size_t nCount) {
-    if (nCount < 8) {
-      for (std::size_t i = 0; i < nCount; ++i) pBytes[i] = value;
-      return;
-    }
     const std::uint64_t word = 0x0101010101010101ull * value;
-    for (std::size_t i = 0; i + 8 < nCount; i += 8) std::memcpy(pBytes + i, &word, sizeof word);
-    std::memcpy(pBytes + nCount - 8, &word, sizeof word);
+    if (nCount >= 8) {
+      for (std::size_t i = 0; i + 8 < nCount; i += 8) std::memcpy(pBytes + i, &word, 8);
+      std::memcpy(pBytes + nCount - 8, &word, 8);
+    } else if (nCount >= 4) {
+      std::memcpy(pBytes, &word, 4);
+      std::memcpy(pBytes + nCount - 4, &word, 4);
+    } else {
+      // One to three bytes: the first, the middle and the last cover them.
+      pBytes[0] = value;
+      pBytes[nCount / 2] = value;
+      pBytes[nCount - 1] = value;
+    }
   }
   // Four owners per copy: a plain loop over them is not vectorised at -O2.
   void FillOwners(std::int32_t* pOwners, std::size_t nCount) const {
