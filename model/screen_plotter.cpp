@@ -29,14 +29,17 @@ void CScreenPlotter::DrawLine(int x1, int y1, int x2, int y2) {
   x2 = ClampX(x2);
   y1 = ClampY(y1);
   y2 = ClampY(y2);
-  if (x1 == x2) return DrawVerticalLine(x1, y1, y2);
   if (y1 == y2) return DrawHorizontalLine(y1, x1, x2);
-  DrawSlopedLine(x1, y1, x2, y2);
+  const bool bNotesOwners = NotesOwners();
+  if (x1 == x2) return bNotesOwners ? DrawVerticalLine<true>(x1, y1, y2) : DrawVerticalLine<false>(x1, y1, y2);
+  return bNotesOwners ? DrawSlopedLine<true>(x1, y1, x2, y2) : DrawSlopedLine<false>(x1, y1, x2, y2);
 }
 
-void CScreenPlotter::DrawVerticalLine(int x, int y1, int y2) {
+template <bool bNotesOwners>
+void CScreenPlotter::DrawVerticalLine(int x, int y1, int y2) const {
+  const CScreenPlotter plot = *this;
   if (y1 > y2) std::swap(y1, y2);
-  for (int nIndex = y1 * SCREEN_WIDTH + x; y1 <= y2; ++y1, nIndex += SCREEN_WIDTH) PlotAt(nIndex);
+  for (int nIndex = y1 * SCREEN_WIDTH + x; y1 <= y2; ++y1, nIndex += SCREEN_WIDTH) plot.PlotAtOf<bNotesOwners>(nIndex);
 }
 
 void CScreenPlotter::DrawHorizontalLine(int y, int x1, int x2) {
@@ -46,8 +49,11 @@ void CScreenPlotter::DrawHorizontalLine(int y, int x1, int x2) {
 
 // The major axis steps every pixel; the minor one's error term starts at half
 // the longer distance, so its steps fall in the middle of each run. The step
-// is chosen without a branch, as its pattern is too irregular to predict.
-void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) {
+// is chosen by a mask instead of a branch, as its pattern is too irregular
+// to predict.
+template <bool bNotesOwners>
+void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) const {
+  const CScreenPlotter plot = *this;
   const int nDX = std::abs(x2 - x1);
   const int nDY = std::abs(y2 - y1);
   const int nStepX = x2 > x1 ? 1 : -1;
@@ -59,13 +65,14 @@ void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) {
   const int nMinorStep = bXMajor ? nStepY : nStepX;
   int nError = nD / 2;
   int nIndex = y1 * SCREEN_WIDTH + x1;
-  PlotAt(nIndex);
+  plot.PlotAtOf<bNotesOwners>(nIndex);
   for (int i = 0; i < nD; ++i) {
     nError += nMinor;
-    const bool bMinorStep = nError >= nD;
-    nError -= bMinorStep ? nD : 0;
-    nIndex += nMajorStep + (bMinorStep ? nMinorStep : 0);
-    PlotAt(nIndex);
+    // All ones when the minor axis steps: nD - 1 - nError is negative then.
+    const int nStepMask = (nD - 1 - nError) >> 31;
+    nError -= nD & nStepMask;
+    nIndex += nMajorStep + (nMinorStep & nStepMask);
+    plot.PlotAtOf<bNotesOwners>(nIndex);
   }
 }
 
@@ -74,25 +81,35 @@ void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) {
 // one stretch of columns, so a solid pen plots it as one span.
 void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int y) {
   const int nSize = pen & 0x07;
-  const bool bSplatter = (pen & PEN_SPLATTER) != 0;
   const PenRowMasks& masks = (pen & 0x10) ? RECTANGLE_PEN_MASKS : CIRCLE_PEN_MASKS;
   const int nLeft = std::clamp(x - (nSize + 1) / 2, 0, SCREEN_WIDTH - nSize);
   const int nTop = std::clamp(y - nSize, 0, SCREEN_HEIGHT - 1 - 2 * nSize);
-  std::uint8_t t = pattern | 1;
+  if (pen & PEN_SPLATTER) {
+    if (NotesOwners()) return DrawSplatterPen<true>(masks[nSize].data(), nSize, pattern, nLeft, nTop);
+    return DrawSplatterPen<false>(masks[nSize].data(), nSize, pattern, nLeft, nTop);
+  }
   for (int row = 0; row <= 2 * nSize; ++row) {
     const std::uint8_t mask = masks[nSize][row];
     const int nRowStart = (nTop + row) * SCREEN_WIDTH + nLeft;
-    if (!bSplatter) {
-      const int nFirst = std::countr_zero(mask);
-      const int nLast = std::min(std::bit_width(mask) - 1, SCREEN_WIDTH - 1 - nLeft);
-      // A one-pixel pen past the right edge has its only column off the screen.
-      if (nFirst <= nLast) PlotSpan(nRowStart + nFirst, nRowStart + nLast);
-      continue;
-    }
+    const int nFirst = std::countr_zero(mask);
+    const int nLast = std::min(std::bit_width(mask) - 1, SCREEN_WIDTH - 1 - nLeft);
+    // A one-pixel pen past the right edge has its only column off the screen.
+    if (nFirst <= nLast) PlotSpan(nRowStart + nFirst, nRowStart + nLast);
+  }
+}
+
+template <bool bNotesOwners>
+void CScreenPlotter::DrawSplatterPen(const std::uint8_t* pMasks, int nSize, std::uint8_t pattern, int nLeft,
+                                     int nTop) const {
+  const CScreenPlotter plot = *this;
+  std::uint8_t t = pattern | 1;
+  for (int row = 0; row <= 2 * nSize; ++row) {
+    const std::uint8_t mask = pMasks[row];
+    const int nRowStart = (nTop + row) * SCREEN_WIDTH + nLeft;
     for (int column = 0; column <= nSize; ++column) {
       if (!(mask & (1u << column))) continue;
       t = NextSplatterValue(t);
-      if ((t & 3) == 2 && nLeft + column < SCREEN_WIDTH) PlotAt(nRowStart + column);
+      if ((t & 3) == 2 && nLeft + column < SCREEN_WIDTH) plot.PlotAtOf<bNotesOwners>(nRowStart + column);
     }
   }
 }

@@ -28,23 +28,14 @@ public:
   bool DrawsAnything() const { return m_bVisualOn || m_bPriorityOn; }
 
   // Coordinates off the screen plot nothing.
-  void Plot(int x, int y) {
+  void Plot(int x, int y) const {
     if (static_cast<unsigned>(x) < SCREEN_WIDTH && static_cast<unsigned>(y) < SCREEN_HEIGHT) {
       PlotAt(y * SCREEN_WIDTH + x);
     }
   }
-  void PlotAt(int nIndex) {
-    if (m_bVisualOn) {
-      m_pVisual[nIndex] = m_visualColour;
-      if (m_pVisualOwners) m_pVisualOwners[nIndex] = m_nOwner;
-    }
-    if (m_bPriorityOn) {
-      m_pPriority[nIndex] = m_priorityColour;
-      if (m_pPriorityOwners) m_pPriorityOwners[nIndex] = m_nOwner;
-    }
-  }
+  void PlotAt(int nIndex) const { PlotAtOf<true>(nIndex); }
   // Pixels nFirst through nLast of the screen, all on the screen.
-  void PlotSpan(int nFirst, int nLast) {
+  void PlotSpan(int nFirst, int nLast) const {
     if (NotesOwners()) {
       PlotSpanOf<true>(nFirst, nLast);
     } else {
@@ -54,7 +45,7 @@ public:
   bool NotesOwners() const { return m_pVisualOwners != nullptr || m_pPriorityOwners != nullptr; }
   // PlotSpan for a caller that has asked NotesOwners once for many spans.
   template <bool bNotesOwners>
-  void PlotSpanOf(int nFirst, int nLast) {
+  void PlotSpanOf(int nFirst, int nLast) const {
     const auto nCount = static_cast<std::size_t>(nLast - nFirst + 1);
     if (m_bVisualOn) {
       FillBytes(m_pVisual + nFirst, m_visualColour, nCount);
@@ -108,9 +99,28 @@ private:
     for (; i + 4 <= nCount; i += 4) std::memcpy(pOwners + i, quad, sizeof quad);
     for (; i < nCount; ++i) pOwners[i] = m_nOwner;
   }
-  void DrawVerticalLine(int x, int y1, int y2);
+  // PlotAt for a caller that has asked NotesOwners once for many pixels.
+  template <bool bNotesOwners>
+  void PlotAtOf(int nIndex) const {
+    if (m_bVisualOn) {
+      m_pVisual[nIndex] = m_visualColour;
+      if (bNotesOwners && m_pVisualOwners) m_pVisualOwners[nIndex] = m_nOwner;
+    }
+    if (m_bPriorityOn) {
+      m_pPriority[nIndex] = m_priorityColour;
+      if (bNotesOwners && m_pPriorityOwners) m_pPriorityOwners[nIndex] = m_nOwner;
+    }
+  }
+  // The shapes drawn pixel by pixel plot through a copy of the plotter in
+  // locals: a write to a screen may alias the plotter's own fields, which
+  // would then be read again for every pixel.
+  template <bool bNotesOwners>
+  void DrawVerticalLine(int x, int y1, int y2) const;
   void DrawHorizontalLine(int y, int x1, int x2);
-  void DrawSlopedLine(int x1, int y1, int x2, int y2);
+  template <bool bNotesOwners>
+  void DrawSlopedLine(int x1, int y1, int x2, int y2) const;
+  template <bool bNotesOwners>
+  void DrawSplatterPen(const std::uint8_t* pMasks, int nSize, std::uint8_t pattern, int nLeft, int nTop) const;
 
   std::uint8_t* m_pVisual;
   std::uint8_t* m_pPriority;
