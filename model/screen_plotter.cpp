@@ -6,6 +6,7 @@
 
 #include "model/opcodes.h"
 #include "model/pen_shapes.h"
+#include "model/splatter_masks.h"
 
 namespace {
 
@@ -15,11 +16,6 @@ int ClampX(int x) {
 
 int ClampY(int y) {
   return std::clamp(y, 0, SCREEN_HEIGHT - 1);
-}
-
-// One step of the splatter pen's 8-bit sequence.
-std::uint8_t NextSplatterValue(std::uint8_t t) {
-  return (t & 1) ? static_cast<std::uint8_t>((t >> 1) ^ 0xB8) : static_cast<std::uint8_t>(t >> 1);
 }
 
 }  // namespace
@@ -81,13 +77,16 @@ void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) const {
 // one stretch of columns, so a solid pen plots it as one span.
 void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int y) {
   const int nSize = pen & 0x07;
-  const PenRowMasks& masks = (pen & 0x10) ? RECTANGLE_PEN_MASKS : CIRCLE_PEN_MASKS;
+  const bool bRectangle = (pen & 0x10) != 0;
   const int nLeft = std::clamp(x - (nSize + 1) / 2, 0, SCREEN_WIDTH - nSize);
   const int nTop = std::clamp(y - nSize, 0, SCREEN_HEIGHT - 1 - 2 * nSize);
   if (pen & PEN_SPLATTER) {
-    if (NotesOwners()) return DrawSplatterPen<true>(masks[nSize].data(), nSize, pattern, nLeft, nTop);
-    return DrawSplatterPen<false>(masks[nSize].data(), nSize, pattern, nLeft, nTop);
+    const SplatterRowMasks& splatter = bRectangle ? RECTANGLE_SPLATTER_MASKS : CIRCLE_SPLATTER_MASKS;
+    const std::uint8_t* pRows = splatter[nSize][SplatterSeedIndex(pattern)].data();
+    if (NotesOwners()) return DrawSplatterPen<true>(pRows, nSize, nLeft, nTop);
+    return DrawSplatterPen<false>(pRows, nSize, nLeft, nTop);
   }
+  const PenRowMasks& masks = bRectangle ? RECTANGLE_PEN_MASKS : CIRCLE_PEN_MASKS;
   for (int row = 0; row <= 2 * nSize; ++row) {
     const std::uint8_t mask = masks[nSize][row];
     const int nRowStart = (nTop + row) * SCREEN_WIDTH + nLeft;
@@ -99,17 +98,13 @@ void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int 
 }
 
 template <bool bNotesOwners>
-void CScreenPlotter::DrawSplatterPen(const std::uint8_t* pMasks, int nSize, std::uint8_t pattern, int nLeft,
-                                     int nTop) const {
+void CScreenPlotter::DrawSplatterPen(const std::uint8_t* pRows, int nSize, int nLeft, int nTop) const {
   const CScreenPlotter plot = *this;
-  std::uint8_t t = pattern | 1;
+  const unsigned onScreen = nLeft + nSize < SCREEN_WIDTH ? 0xFFu : (1u << (SCREEN_WIDTH - nLeft)) - 1;
   for (int row = 0; row <= 2 * nSize; ++row) {
-    const std::uint8_t mask = pMasks[row];
     const int nRowStart = (nTop + row) * SCREEN_WIDTH + nLeft;
-    for (int column = 0; column <= nSize; ++column) {
-      if (!(mask & (1u << column))) continue;
-      t = NextSplatterValue(t);
-      if ((t & 3) == 2 && nLeft + column < SCREEN_WIDTH) plot.PlotAtOf<bNotesOwners>(nRowStart + column);
+    for (unsigned columns = pRows[row] & onScreen; columns != 0; columns &= columns - 1) {
+      plot.PlotAtOf<bNotesOwners>(nRowStart + std::countr_zero(columns));
     }
   }
 }

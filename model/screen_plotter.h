@@ -119,8 +119,9 @@ private:
   void DrawHorizontalLine(int y, int x1, int x2);
   template <bool bNotesOwners>
   void DrawSlopedLine(int x1, int y1, int x2, int y2) const;
+  // pRows: the columns plotted in each row of the box, as the splatter masks give them.
   template <bool bNotesOwners>
-  void DrawSplatterPen(const std::uint8_t* pMasks, int nSize, std::uint8_t pattern, int nLeft, int nTop) const;
+  void DrawSplatterPen(const std::uint8_t* pRows, int nSize, int nLeft, int nTop) const;
 
   std::uint8_t* m_pVisual;
   std::uint8_t* m_pPriority;
