@@ -18,38 +18,19 @@ int ClampY(int y) {
   return std::clamp(y, 0, SCREEN_HEIGHT - 1);
 }
 
-}  // namespace
-
-void CScreenPlotter::DrawLine(int x1, int y1, int x2, int y2) {
-  x1 = ClampX(x1);
-  x2 = ClampX(x2);
-  y1 = ClampY(y1);
-  y2 = ClampY(y2);
-  if (y1 == y2) return DrawHorizontalLine(y1, x1, x2);
-  const bool bNotesOwners = NotesOwners();
-  if (x1 == x2) return bNotesOwners ? DrawVerticalLine<true>(x1, y1, y2) : DrawVerticalLine<false>(x1, y1, y2);
-  return bNotesOwners ? DrawSlopedLine<true>(x1, y1, x2, y2) : DrawSlopedLine<false>(x1, y1, x2, y2);
-}
-
-template <bool bNotesOwners>
-void CScreenPlotter::DrawVerticalLine(int x, int y1, int y2) const {
-  const CScreenPlotter plot = *this;
+// plotAt plots the pixel of a screen index, as CScreenPlotter::WithPixelPlot gives it.
+template <class PlotAt>
+void DrawVerticalLine(PlotAt plotAt, int x, int y1, int y2) {
   if (y1 > y2) std::swap(y1, y2);
-  for (int nIndex = y1 * SCREEN_WIDTH + x; y1 <= y2; ++y1, nIndex += SCREEN_WIDTH) plot.PlotAtOf<bNotesOwners>(nIndex);
-}
-
-void CScreenPlotter::DrawHorizontalLine(int y, int x1, int x2) {
-  if (x1 > x2) std::swap(x1, x2);
-  PlotSpan(y * SCREEN_WIDTH + x1, y * SCREEN_WIDTH + x2);
+  for (int nIndex = y1 * SCREEN_WIDTH + x; y1 <= y2; ++y1, nIndex += SCREEN_WIDTH) plotAt(nIndex);
 }
 
 // The major axis steps every pixel; the minor one's error term starts at half
 // the longer distance, so its steps fall in the middle of each run. The step
 // is chosen by a mask instead of a branch, as its pattern is too irregular
 // to predict.
-template <bool bNotesOwners>
-void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) const {
-  const CScreenPlotter plot = *this;
+template <class PlotAt>
+void DrawSlopedLine(PlotAt plotAt, int x1, int y1, int x2, int y2) {
   const int nDX = std::abs(x2 - x1);
   const int nDY = std::abs(y2 - y1);
   const int nStepX = x2 > x1 ? 1 : -1;
@@ -61,15 +42,49 @@ void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) const {
   const int nMinorStep = bXMajor ? nStepY : nStepX;
   int nError = nD / 2;
   int nIndex = y1 * SCREEN_WIDTH + x1;
-  plot.PlotAtOf<bNotesOwners>(nIndex);
+  plotAt(nIndex);
   for (int i = 0; i < nD; ++i) {
     nError += nMinor;
     // All ones when the minor axis steps: nD - 1 - nError is negative then.
     const int nStepMask = (nD - 1 - nError) >> 31;
     nError -= nD & nStepMask;
     nIndex += nMajorStep + (nMinorStep & nStepMask);
-    plot.PlotAtOf<bNotesOwners>(nIndex);
+    plotAt(nIndex);
   }
+}
+
+// pRows: the columns plotted in each row of the box, as the splatter masks give them.
+template <class PlotAt>
+void DrawSplatterPen(PlotAt plotAt, const std::uint8_t* pRows, int nSize, int nLeft, int nTop) {
+  const unsigned onScreen = nLeft + nSize < SCREEN_WIDTH ? 0xFFu : (1u << (SCREEN_WIDTH - nLeft)) - 1;
+  for (int row = 0; row <= 2 * nSize; ++row) {
+    const int nRowStart = (nTop + row) * SCREEN_WIDTH + nLeft;
+    for (unsigned columns = pRows[row] & onScreen; columns != 0; columns &= columns - 1) {
+      plotAt(nRowStart + std::countr_zero(columns));
+    }
+  }
+}
+
+}  // namespace
+
+void CScreenPlotter::DrawLine(int x1, int y1, int x2, int y2) {
+  x1 = ClampX(x1);
+  x2 = ClampX(x2);
+  y1 = ClampY(y1);
+  y2 = ClampY(y2);
+  if (y1 == y2) return DrawHorizontalLine(y1, x1, x2);
+  WithPixelPlot([&](auto plotAt) {
+    if (x1 == x2) {
+      DrawVerticalLine(plotAt, x1, y1, y2);
+    } else {
+      DrawSlopedLine(plotAt, x1, y1, x2, y2);
+    }
+  });
+}
+
+void CScreenPlotter::DrawHorizontalLine(int y, int x1, int x2) {
+  if (x1 > x2) std::swap(x1, x2);
+  PlotSpan(y * SCREEN_WIDTH + x1, y * SCREEN_WIDTH + x2);
 }
 
 // The box may reach column 160, just off the screen: its pixels there still
@@ -83,8 +98,7 @@ void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int 
   if (pen & PEN_SPLATTER) {
     const SplatterRowMasks& splatter = bRectangle ? RECTANGLE_SPLATTER_MASKS : CIRCLE_SPLATTER_MASKS;
     const std::uint8_t* pRows = splatter[nSize][SplatterSeedIndex(pattern)].data();
-    if (NotesOwners()) return DrawSplatterPen<true>(pRows, nSize, nLeft, nTop);
-    return DrawSplatterPen<false>(pRows, nSize, nLeft, nTop);
+    return WithPixelPlot([&](auto plotAt) { DrawSplatterPen(plotAt, pRows, nSize, nLeft, nTop); });
   }
   const PenRowMasks& masks = bRectangle ? RECTANGLE_PEN_MASKS : CIRCLE_PEN_MASKS;
   for (int row = 0; row <= 2 * nSize; ++row) {
@@ -97,14 +111,3 @@ void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int 
   }
 }
 
-template <bool bNotesOwners>
-void CScreenPlotter::DrawSplatterPen(const std::uint8_t* pRows, int nSize, int nLeft, int nTop) const {
-  const CScreenPlotter plot = *this;
-  const unsigned onScreen = nLeft + nSize < SCREEN_WIDTH ? 0xFFu : (1u << (SCREEN_WIDTH - nLeft)) - 1;
-  for (int row = 0; row <= 2 * nSize; ++row) {
-    const int nRowStart = (nTop + row) * SCREEN_WIDTH + nLeft;
-    for (unsigned columns = pRows[row] & onScreen; columns != 0; columns &= columns - 1) {
-      plot.PlotAtOf<bNotesOwners>(nRowStart + std::countr_zero(columns));
-    }
-  }
-}

@@ -33,7 +33,16 @@ public:
       PlotAt(y * SCREEN_WIDTH + x);
     }
   }
-  void PlotAt(int nIndex) const { PlotAtOf<true>(nIndex); }
+  void PlotAt(int nIndex) const {
+    if (m_bVisualOn) {
+      m_pVisual[nIndex] = m_visualColour;
+      if (m_pVisualOwners) m_pVisualOwners[nIndex] = m_nOwner;
+    }
+    if (m_bPriorityOn) {
+      m_pPriority[nIndex] = m_priorityColour;
+      if (m_pPriorityOwners) m_pPriorityOwners[nIndex] = m_nOwner;
+    }
+  }
   // Pixels nFirst through nLast of the screen, all on the screen.
   void PlotSpan(int nFirst, int nLast) const {
     if (NotesOwners()) {
@@ -99,29 +108,31 @@ private:
     for (; i + 4 <= nCount; i += 4) std::memcpy(pOwners + i, quad, sizeof quad);
     for (; i < nCount; ++i) pOwners[i] = m_nOwner;
   }
-  // PlotAt for a caller that has asked NotesOwners once for many pixels.
-  template <bool bNotesOwners>
-  void PlotAtOf(int nIndex) const {
-    if (m_bVisualOn) {
-      m_pVisual[nIndex] = m_visualColour;
-      if (bNotesOwners && m_pVisualOwners) m_pVisualOwners[nIndex] = m_nOwner;
+  // Calls draw with a function plotAt(nIndex) that plots as PlotAt does,
+  // chosen once for the screens drawn on and whether owners are noted, and
+  // holding in itself what it writes with: a write to a screen may alias the
+  // plotter's own fields, which would then be read again for every pixel.
+  template <class Draw>
+  void WithPixelPlot(Draw draw) const {
+    if (NotesOwners()) {
+      const CScreenPlotter plot = *this;
+      return draw([plot](int nIndex) { plot.PlotAt(nIndex); });
     }
-    if (m_bPriorityOn) {
-      m_pPriority[nIndex] = m_priorityColour;
-      if (bNotesOwners && m_pPriorityOwners) m_pPriorityOwners[nIndex] = m_nOwner;
+    std::uint8_t* const pVisual = m_pVisual;
+    std::uint8_t* const pPriority = m_pPriority;
+    const std::uint8_t visualColour = m_visualColour;
+    const std::uint8_t priorityColour = m_priorityColour;
+    if (m_bVisualOn && m_bPriorityOn) {
+      return draw([=](int nIndex) {
+        pVisual[nIndex] = visualColour;
+        pPriority[nIndex] = priorityColour;
+      });
     }
+    if (m_bVisualOn) return draw([=](int nIndex) { pVisual[nIndex] = visualColour; });
+    // With neither screen on there is nothing to draw.
+    if (m_bPriorityOn) draw([=](int nIndex) { pPriority[nIndex] = priorityColour; });
   }
-  // The shapes drawn pixel by pixel plot through a copy of the plotter in
-  // locals: a write to a screen may alias the plotter's own fields, which
-  // would then be read again for every pixel.
-  template <bool bNotesOwners>
-  void DrawVerticalLine(int x, int y1, int y2) const;
   void DrawHorizontalLine(int y, int x1, int x2);
-  template <bool bNotesOwners>
-  void DrawSlopedLine(int x1, int y1, int x2, int y2) const;
-  // pRows: the columns plotted in each row of the box, as the splatter masks give them.
-  template <bool bNotesOwners>
-  void DrawSplatterPen(const std::uint8_t* pRows, int nSize, int nLeft, int nTop) const;
 
   std::uint8_t* m_pVisual;
   std::uint8_t* m_pPriority;
