@@ -26,9 +26,8 @@ FillTest ChooseFillTest(const CScreenPlotter& plotter) {
           FillResult::PriorityStartNotBlank};
 }
 
-// A piece of work: the columns nLeft..nRight of the row before nRow (in the
-// direction nStep) are filled, and the pixels of nRow next to them are still
-// to be looked at. Packed into one int, as every value fits in a byte.
+// A piece of work: the columns nLeft..nRight of row nRow are filled, and the
+// pixels of row nRow + nStep next to them are still to be looked at. Packed into one int, as every value fits in a byte.
 struct Segment {
   int nRow, nLeft, nRight, nStep;
 };
@@ -41,54 +40,69 @@ Segment Unpack(std::int32_t n) {
   return {n & 0xFF, (n >> 8) & 0xFF, (n >> 16) & 0xFF, (n >> 24) ? 1 : -1};
 }
 
-class CSpanFill {
-public:
-  CSpanFill(CScreenPlotter& plotter, const FillTest& test, std::vector<std::int32_t>& segments)
-      : m_plotter(plotter), m_test(test), m_segments(segments) {}
+// Room for the segments of a usual fill; the scratch vector grows past it
+// only for a region of very many spans.
+constexpr std::size_t FIRST_ROOM = 256;
 
-  void Run(int x, int y) {
-    m_segments.clear();
-    Push(y, x, x, 1);
-    // Looks at (x, y) itself first: the row "before" it is y + 1.
-    Push(y + 1, x, x, -1);
-    while (!m_segments.empty()) {
-      const Segment segment = Unpack(m_segments.back());
-      m_segments.pop_back();
-      FillNextRow(segment);
-    }
-  }
-
-private:
+// Fills the region around (x, y), which passes, row span by row span. All
+// the state is kept in locals so that the writes to the screens, which may
+// alias anything, do not make it be read again from memory; the last span
+// found is followed at once instead of being pushed and popped.
+template <bool bNotesOwners>
+void FillRegion(CScreenPlotter plotter, const FillTest& test, int x, int y, std::vector<std::int32_t>& room) {
+  const std::uint8_t* const pScreen = test.pScreen;
+  const std::uint8_t blank = test.blank;
+  if (room.size() < FIRST_ROOM) room.resize(FIRST_ROOM);
+  std::int32_t* pBase = room.data();
+  std::int32_t* pTop = pBase;
+  std::int32_t* pEnd = pBase + room.size();
   // Queues the row nRow + nStep, below the filled columns of nRow.
-  [[gnu::always_inline]] void Push(int nRow, int nLeft, int nRight, int nStep) {
+  const auto push = [&](int nRow, int nLeft, int nRight, int nStep) {
     const int nNext = nRow + nStep;
-    if (nNext >= 0 && nNext < SCREEN_HEIGHT) m_segments.push_back(Pack({nRow, nLeft, nRight, nStep}));
-  }
-
-  // Fills each run of passing pixels of the row that touches the segment's
-  // columns; where a run reaches past them, the row it came from is looked
-  // at again there.
-  void FillNextRow(const Segment& segment) {
-    const int y = segment.nRow + segment.nStep;
-    const std::uint8_t* pRow = m_test.pScreen + y * SCREEN_WIDTH;
-    const std::uint8_t blank = m_test.blank;
-    int x = segment.nLeft;
-    if (pRow[x] != blank) x = row_scan::FindFirst<true>(pRow, x + 1, segment.nRight, blank);
-    while (x <= segment.nRight) {
-      const int nLeft = x == segment.nLeft ? row_scan::FindLastDifferent(pRow, 0, x - 1, blank) + 1 : x;
-      const int nRight = row_scan::FindFirst<false>(pRow, x + 1, SCREEN_WIDTH - 1, blank) - 1;
-      m_plotter.PlotSpan(y * SCREEN_WIDTH + nLeft, y * SCREEN_WIDTH + nRight);
-      Push(y, nLeft, nRight, segment.nStep);
-      if (nLeft < segment.nLeft) Push(y, nLeft, segment.nLeft - 1, -segment.nStep);
-      if (nRight > segment.nRight) Push(y, segment.nRight + 1, nRight, -segment.nStep);
-      x = row_scan::FindFirst<true>(pRow, nRight + 2, segment.nRight, blank);
+    if (nNext < 0 || nNext >= SCREEN_HEIGHT) return;
+    if (pTop == pEnd) [[unlikely]] {
+      const auto nUsed = pTop - pBase;
+      room.resize(room.size() * 2);
+      pBase = room.data();
+      pTop = pBase + nUsed;
+      pEnd = pBase + room.size();
+    }
+    *pTop++ = Pack({nRow, nLeft, nRight, nStep});
+  };
+  // Looks at (x, y) itself first: the row "before" it is y + 1.
+  Segment segment{y + 1, x, x, -1};
+  push(y, x, x, 1);
+  for (;;) {
+    // Fills each run of passing pixels of the row that touches the segment's
+    // columns; where a run reaches past them, the row it came from is looked
+    // at again there.
+    const int nY = segment.nRow + segment.nStep;
+    const std::uint8_t* pRow = pScreen + nY * SCREEN_WIDTH;
+    Segment next{};
+    bool bFollows = false;
+    int nX = segment.nLeft;
+    if (pRow[nX] != blank) nX = row_scan::FindFirst<true>(pRow, nX + 1, segment.nRight, blank);
+    while (nX <= segment.nRight) {
+      const int nLeft = nX == segment.nLeft ? row_scan::FindLastDifferent(pRow, 0, nX - 1, blank) + 1 : nX;
+      const int nRight = row_scan::FindFirstDifferent(pRow, nX + 1, blank) - 1;
+      plotter.PlotSpanOf<bNotesOwners>(nY * SCREEN_WIDTH + nLeft, nY * SCREEN_WIDTH + nRight);
+      if (nLeft < segment.nLeft) push(nY, nLeft, segment.nLeft - 1, -segment.nStep);
+      if (nRight > segment.nRight) push(nY, segment.nRight + 1, nRight, -segment.nStep);
+      if (bFollows) push(next.nRow, next.nLeft, next.nRight, next.nStep);
+      next = {nY, nLeft, nRight, segment.nStep};
+      const int nNext = nY + segment.nStep;
+      bFollows = nNext >= 0 && nNext < SCREEN_HEIGHT;
+      nX = row_scan::FindFirst<true>(pRow, nRight + 2, segment.nRight, blank);
+    }
+    if (bFollows) {
+      segment = next;
+    } else if (pTop != pBase) {
+      segment = Unpack(*--pTop);
+    } else {
+      return;
     }
   }
-
-  CScreenPlotter& m_plotter;
-  const FillTest& m_test;
-  std::vector<std::int32_t>& m_segments;
-};
+}
 
 }  // namespace
 
@@ -102,6 +116,10 @@ FillOutcome FillAt(CScreenPlotter& plotter, int x, int y, std::vector<std::int32
   if (test.colour == test.blank) return {test.colourBlank};
   const std::uint8_t start = test.pScreen[y * SCREEN_WIDTH + x];
   if (start != test.blank) return {test.startNotBlank, start};
-  CSpanFill(plotter, test, segments).Run(x, y);
+  if (plotter.NotesOwners()) {
+    FillRegion<true>(plotter, test, x, y, segments);
+  } else {
+    FillRegion<false>(plotter, test, x, y, segments);
+  }
   return {FillResult::Filled};
 }

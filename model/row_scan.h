@@ -1,10 +1,10 @@
 #pragma once
 // Searches along one row of a screen for the pixels that hold, or do not
 // hold, a given value, eight pixels at a time: the fill finds its spans
-// with these. Every word read lies within the row, moved back from its end
-// where needed, so that no search ends in a loop over single pixels.
+// with these. A row is a whole number of words and starts on a word, so
+// every word read is one of the row's own and no search ends in a loop over
+// single pixels.
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +15,7 @@ namespace row_scan {
 
 constexpr int ROW_WIDTH = SCREEN_WIDTH;
 constexpr int WORD_BYTES = 8;
+static_assert(ROW_WIDTH % WORD_BYTES == 0);
 
 constexpr std::uint64_t LOW_SEVEN_BITS = 0x7F7F7F7F7F7F7F7Full;
 constexpr std::uint64_t ONES = 0x0101010101010101ull;
@@ -28,18 +29,22 @@ inline std::uint64_t LoadWord(const std::uint8_t* pBytes) {
   return word;
 }
 
-// The high bit of each byte of the eight at pBytes that equals value.
-inline std::uint64_t MatchMask(const std::uint8_t* pBytes, std::uint8_t value) {
+// The high bit of each byte of the eight at pBytes that differs from value.
+inline std::uint64_t DifferMask(const std::uint8_t* pBytes, std::uint8_t value) {
   const std::uint64_t x = LoadWord(pBytes) ^ (ONES * value);
-  return ~(((x & LOW_SEVEN_BITS) + LOW_SEVEN_BITS) | x | LOW_SEVEN_BITS);
+  return (((x & LOW_SEVEN_BITS) + LOW_SEVEN_BITS) | x) & HIGH_BITS;
 }
 
-// The bytes from nFirst to nLast of a word (0 to 7; none when nFirst > nLast).
-inline std::uint64_t ByteRange(int nFirst, int nLast) {
-  if (nFirst > nLast) return 0;
-  const std::uint64_t upTo = nLast >= WORD_BYTES - 1 ? ~0ull : (1ull << (8 * (nLast + 1))) - 1;
-  return upTo & (~0ull << (8 * nFirst));
+// The high bit of each byte that equals value (bWanted) or differs from it.
+template <bool bWanted>
+inline std::uint64_t WantedMask(const std::uint8_t* pBytes, std::uint8_t value) {
+  const std::uint64_t differ = DifferMask(pBytes, value);
+  return bWanted ? differ ^ HIGH_BITS : differ;
 }
+
+// The bytes of a word from byte n on, and those up to byte n (0 to 7).
+inline std::uint64_t BytesFrom(int n) { return ~0ull << (8 * n); }
+inline std::uint64_t BytesUpTo(int n) { return ~0ull >> (8 * (WORD_BYTES - 1 - n)); }
 
 inline int FirstByteOf(std::uint64_t mask) { return std::countr_zero(mask) / 8; }
 
@@ -49,27 +54,45 @@ inline int LastByteOf(std::uint64_t mask) { return (63 - std::countl_zero(mask))
 // none. 0 <= nFrom, nTo < ROW_WIDTH.
 template <bool bWanted>
 [[gnu::always_inline]] inline int FindFirst(const std::uint8_t* pRow, int nFrom, int nTo, std::uint8_t value) {
-  for (int x = nFrom; x <= nTo;) {
-    const int nWord = std::min(x, ROW_WIDTH - WORD_BYTES);
-    const std::uint64_t match = MatchMask(pRow + nWord, value);
-    const std::uint64_t mask = (bWanted ? match : ~match & HIGH_BITS) & ByteRange(x - nWord, nTo - nWord);
-    if (mask) return nWord + FirstByteOf(mask);
-    x = nWord + WORD_BYTES;
+  if (nFrom > nTo) return nTo + 1;
+  int nWord = nFrom & -WORD_BYTES;
+  std::uint64_t mask = WantedMask<bWanted>(pRow + nWord, value) & BytesFrom(nFrom - nWord);
+  while (!mask) {
+    nWord += WORD_BYTES;
+    if (nWord > nTo) return nTo + 1;
+    mask = WantedMask<bWanted>(pRow + nWord, value);
   }
-  return nTo + 1;
+  const int x = nWord + FirstByteOf(mask);
+  return x <= nTo ? x : nTo + 1;
+}
+
+// The first x from nFrom on where pRow[x] differs from value; ROW_WIDTH when
+// none. 0 <= nFrom <= ROW_WIDTH.
+[[gnu::always_inline]] inline int FindFirstDifferent(const std::uint8_t* pRow, int nFrom, std::uint8_t value) {
+  int nWord = nFrom & -WORD_BYTES;
+  if (nWord == ROW_WIDTH) return ROW_WIDTH;
+  std::uint64_t mask = DifferMask(pRow + nWord, value) & BytesFrom(nFrom - nWord);
+  while (!mask) {
+    nWord += WORD_BYTES;
+    if (nWord == ROW_WIDTH) return ROW_WIDTH;
+    mask = DifferMask(pRow + nWord, value);
+  }
+  return nWord + FirstByteOf(mask);
 }
 
 // The last x in nFrom..nTo where pRow[x] differs from value; nFrom - 1 when
 // none. 0 <= nFrom, nTo < ROW_WIDTH.
 [[gnu::always_inline]] inline int FindLastDifferent(const std::uint8_t* pRow, int nFrom, int nTo, std::uint8_t value) {
-  for (int x = nTo; x >= nFrom;) {
-    const int nWord = std::max(x - (WORD_BYTES - 1), 0);
-    const std::uint64_t mask =
-        ~MatchMask(pRow + nWord, value) & HIGH_BITS & ByteRange(std::max(nFrom - nWord, 0), x - nWord);
-    if (mask) return nWord + LastByteOf(mask);
-    x = nWord - 1;
+  if (nFrom > nTo) return nFrom - 1;
+  int nWord = nTo & -WORD_BYTES;
+  std::uint64_t mask = DifferMask(pRow + nWord, value) & BytesUpTo(nTo - nWord);
+  while (!mask) {
+    if (nWord <= nFrom) return nFrom - 1;
+    nWord -= WORD_BYTES;
+    mask = DifferMask(pRow + nWord, value);
   }
-  return nFrom - 1;
+  const int x = nWord + LastByteOf(mask);
+  return x >= nFrom ? x : nFrom - 1;
 }
 
 }  // namespace row_scan

@@ -6,6 +6,7 @@
 
 #include "model/opcodes.h"
 #include "model/pen_shapes.h"
+#include "model/splatter_masks.h"
 
 namespace {
 
@@ -17,37 +18,19 @@ int ClampY(int y) {
   return std::clamp(y, 0, SCREEN_HEIGHT - 1);
 }
 
-// One step of the splatter pen's 8-bit sequence.
-std::uint8_t NextSplatterValue(std::uint8_t t) {
-  return (t & 1) ? static_cast<std::uint8_t>((t >> 1) ^ 0xB8) : static_cast<std::uint8_t>(t >> 1);
-}
-
-}  // namespace
-
-void CScreenPlotter::DrawLine(int x1, int y1, int x2, int y2) {
-  x1 = ClampX(x1);
-  x2 = ClampX(x2);
-  y1 = ClampY(y1);
-  y2 = ClampY(y2);
-  if (x1 == x2) return DrawVerticalLine(x1, y1, y2);
-  if (y1 == y2) return DrawHorizontalLine(y1, x1, x2);
-  DrawSlopedLine(x1, y1, x2, y2);
-}
-
-void CScreenPlotter::DrawVerticalLine(int x, int y1, int y2) {
+// plotAt plots the pixel of a screen index, as CScreenPlotter::WithPixelPlot gives it.
+template <class PlotAt>
+void DrawVerticalLine(PlotAt plotAt, int x, int y1, int y2) {
   if (y1 > y2) std::swap(y1, y2);
-  for (int nIndex = y1 * SCREEN_WIDTH + x; y1 <= y2; ++y1, nIndex += SCREEN_WIDTH) PlotAt(nIndex);
-}
-
-void CScreenPlotter::DrawHorizontalLine(int y, int x1, int x2) {
-  if (x1 > x2) std::swap(x1, x2);
-  PlotSpan(y * SCREEN_WIDTH + x1, y * SCREEN_WIDTH + x2);
+  for (int nIndex = y1 * SCREEN_WIDTH + x; y1 <= y2; ++y1, nIndex += SCREEN_WIDTH) plotAt(nIndex);
 }
 
 // The major axis steps every pixel; the minor one's error term starts at half
 // the longer distance, so its steps fall in the middle of each run. The step
-// is chosen without a branch, as its pattern is too irregular to predict.
-void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) {
+// is chosen by a mask instead of a branch, as its pattern is too irregular
+// to predict.
+template <class PlotAt>
+void DrawSlopedLine(PlotAt plotAt, int x1, int y1, int x2, int y2) {
   const int nDX = std::abs(x2 - x1);
   const int nDY = std::abs(y2 - y1);
   const int nStepX = x2 > x1 ? 1 : -1;
@@ -59,14 +42,49 @@ void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) {
   const int nMinorStep = bXMajor ? nStepY : nStepX;
   int nError = nD / 2;
   int nIndex = y1 * SCREEN_WIDTH + x1;
-  PlotAt(nIndex);
+  plotAt(nIndex);
   for (int i = 0; i < nD; ++i) {
     nError += nMinor;
-    const bool bMinorStep = nError >= nD;
-    nError -= bMinorStep ? nD : 0;
-    nIndex += nMajorStep + (bMinorStep ? nMinorStep : 0);
-    PlotAt(nIndex);
+    // All ones when the minor axis steps: nD - 1 - nError is negative then.
+    const int nStepMask = (nD - 1 - nError) >> 31;
+    nError -= nD & nStepMask;
+    nIndex += nMajorStep + (nMinorStep & nStepMask);
+    plotAt(nIndex);
   }
+}
+
+// pRows: the columns plotted in each row of the box, as the splatter masks give them.
+template <class PlotAt>
+void DrawSplatterPen(PlotAt plotAt, const std::uint8_t* pRows, int nSize, int nLeft, int nTop) {
+  const unsigned onScreen = nLeft + nSize < SCREEN_WIDTH ? 0xFFu : (1u << (SCREEN_WIDTH - nLeft)) - 1;
+  for (int row = 0; row <= 2 * nSize; ++row) {
+    const int nRowStart = (nTop + row) * SCREEN_WIDTH + nLeft;
+    for (unsigned columns = pRows[row] & onScreen; columns != 0; columns &= columns - 1) {
+      plotAt(nRowStart + std::countr_zero(columns));
+    }
+  }
+}
+
+}  // namespace
+
+void CScreenPlotter::DrawLine(int x1, int y1, int x2, int y2) {
+  x1 = ClampX(x1);
+  x2 = ClampX(x2);
+  y1 = ClampY(y1);
+  y2 = ClampY(y2);
+  if (y1 == y2) return DrawHorizontalLine(y1, x1, x2);
+  WithPixelPlot([&](auto plotAt) {
+    if (x1 == x2) {
+      DrawVerticalLine(plotAt, x1, y1, y2);
+    } else {
+      DrawSlopedLine(plotAt, x1, y1, x2, y2);
+    }
+  });
+}
+
+void CScreenPlotter::DrawHorizontalLine(int y, int x1, int x2) {
+  if (x1 > x2) std::swap(x1, x2);
+  PlotSpan(y * SCREEN_WIDTH + x1, y * SCREEN_WIDTH + x2);
 }
 
 // The box may reach column 160, just off the screen: its pixels there still
@@ -74,23 +92,22 @@ void CScreenPlotter::DrawSlopedLine(int x1, int y1, int x2, int y2) {
 // one stretch of columns, so a solid pen plots it as one span.
 void CScreenPlotter::DrawPen(std::uint8_t pen, std::uint8_t pattern, int x, int y) {
   const int nSize = pen & 0x07;
-  const bool bSplatter = (pen & PEN_SPLATTER) != 0;
-  const PenRowMasks& masks = (pen & 0x10) ? RECTANGLE_PEN_MASKS : CIRCLE_PEN_MASKS;
+  const bool bRectangle = (pen & 0x10) != 0;
   const int nLeft = std::clamp(x - (nSize + 1) / 2, 0, SCREEN_WIDTH - nSize);
   const int nTop = std::clamp(y - nSize, 0, SCREEN_HEIGHT - 1 - 2 * nSize);
-  std::uint8_t t = pattern | 1;
+  if (pen & PEN_SPLATTER) {
+    const SplatterRowMasks& splatter = bRectangle ? RECTANGLE_SPLATTER_MASKS : CIRCLE_SPLATTER_MASKS;
+    const std::uint8_t* pRows = splatter[nSize][SplatterSeedIndex(pattern)].data();
+    return WithPixelPlot([&](auto plotAt) { DrawSplatterPen(plotAt, pRows, nSize, nLeft, nTop); });
+  }
+  const PenRowMasks& masks = bRectangle ? RECTANGLE_PEN_MASKS : CIRCLE_PEN_MASKS;
   for (int row = 0; row <= 2 * nSize; ++row) {
     const std::uint8_t mask = masks[nSize][row];
     const int nRowStart = (nTop + row) * SCREEN_WIDTH + nLeft;
-    if (!bSplatter) {
-      const int nLast = std::min(std::bit_width(mask) - 1, SCREEN_WIDTH - 1 - nLeft);
-      PlotSpan(nRowStart + std::countr_zero(mask), nRowStart + nLast);
-      continue;
-    }
-    for (int column = 0; column <= nSize; ++column) {
-      if (!(mask & (1u << column))) continue;
-      t = NextSplatterValue(t);
-      if ((t & 3) == 2 && nLeft + column < SCREEN_WIDTH) PlotAt(nRowStart + column);
-    }
+    const int nFirst = std::countr_zero(mask);
+    const int nLast = std::min(std::bit_width(mask) - 1, SCREEN_WIDTH - 1 - nLeft);
+    // A one-pixel pen past the right edge has its only column off the screen.
+    if (nFirst <= nLast) PlotSpan(nRowStart + nFirst, nRowStart + nLast);
   }
 }
+

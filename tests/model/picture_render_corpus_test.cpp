@@ -78,6 +78,11 @@ std::string CheckPicture(const CorpusPicture& picture, CPicCommandList& list, Pi
   if (!ReadIndexedPng(picture.priorityRender.string(), priority, error)) return error;
   std::string difference = DescribeDifference("visual", screens.visual, owners, visual);
   if (difference.empty()) difference = DescribeDifference("priority", screens.priority, owners, priority);
+  if (!difference.empty()) return difference;
+  // Drawing without owners takes paths of its own; it must draw the same.
+  RenderPicture(list, screens);
+  difference = DescribeDifference("visual without owners", screens.visual, owners, visual);
+  if (difference.empty()) difference = DescribeDifference("priority without owners", screens.priority, owners, priority);
   return difference;
 }
 

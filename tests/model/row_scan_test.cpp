@@ -38,6 +38,11 @@ TEST(RowScanTest, AgreesWithPlainLoopsOnEveryRange) {
       for (auto& pixel : row) {
         pixel = static_cast<int>(random() % 100) < nMatchPercent ? searched : values[random() % std::size(values)];
       }
+      for (int nFrom = 0; nFrom <= SCREEN_WIDTH; ++nFrom) {
+        ASSERT_EQ(row_scan::FindFirstDifferent(row.data(), nFrom, searched),
+                  PlainFindFirst(row, nFrom, SCREEN_WIDTH - 1, searched, false))
+            << nFrom << "..";
+      }
       for (int nFrom = 0; nFrom < SCREEN_WIDTH; nFrom += 3) {
         for (int nTo = nFrom - 1; nTo < SCREEN_WIDTH; nTo += 2) {
           ASSERT_EQ(row_scan::FindFirst<true>(row.data(), nFrom, nTo, searched),
