@@ -20,6 +20,12 @@ const char* UnitName(TimeUnit unit) {
 
 constexpr int NAME_WIDTH = 72;
 
+// Three significant figures at most, without an exponent.
+void PrintTime(double value, const char* unit) {
+  const int nDecimals = value < 10 ? 3 : value < 100 ? 2 : value < 1000 ? 1 : 0;
+  std::printf(" %12.*f %-2s", nDecimals, value, unit);
+}
+
 }  // namespace
 
 std::string BenchmarkReporter::Run::benchmark_name() const {
@@ -47,8 +53,9 @@ void ConsoleReporter::ReportRuns(const std::vector<Run>& runs) {
       continue;
     }
     const char* unit = UnitName(run.time_unit);
-    std::printf("%12.3g %-2s %12.3g %-2s %12lld", run.GetAdjustedRealTime(), unit, run.GetAdjustedCPUTime(), unit,
-                static_cast<long long>(run.iterations));
+    PrintTime(run.GetAdjustedRealTime(), unit);
+    PrintTime(run.GetAdjustedCPUTime(), unit);
+    std::printf(" %12lld", static_cast<long long>(run.iterations));
     for (const auto& [name, counter] : run.counters) std::printf(" %s=%g", name.c_str(), counter.value);
     std::printf("\n");
   }
