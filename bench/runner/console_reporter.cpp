@@ -2,6 +2,7 @@
 // and counters, one line per run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace benchmark {
@@ -18,7 +19,7 @@ const char* UnitName(TimeUnit unit) {
   return "ns";
 }
 
-constexpr int NAME_WIDTH = 72;
+constexpr std::size_t NAME_WIDTH = 72;
 
 // Three significant figures at most, without an exponent.
 void PrintTime(double value, const char* unit) {
@@ -42,12 +43,15 @@ double BenchmarkReporter::Run::GetAdjustedCPUTime() const {
 
 void ConsoleReporter::ReportRuns(const std::vector<Run>& runs) {
   if (!m_bHeaderPrinted) {
-    std::printf("%-*s %15s %15s %12s\n", NAME_WIDTH, "Benchmark", "Time", "CPU", "Iterations");
+    std::printf("%-*s %15s %15s %12s\n", static_cast<int>(NAME_WIDTH), "Benchmark", "Time", "CPU", "Iterations");
     std::printf("%s\n", std::string(NAME_WIDTH + 45, '-').c_str());
     m_bHeaderPrinted = true;
   }
+  // A benchmark's rounds and statistics line up with each other, however long their names.
+  std::size_t nWidth = NAME_WIDTH;
+  for (const Run& run : runs) nWidth = std::max(nWidth, run.benchmark_name().size());
   for (const Run& run : runs) {
-    std::printf("%-*s ", NAME_WIDTH, run.benchmark_name().c_str());
+    std::printf("%-*s ", static_cast<int>(nWidth), run.benchmark_name().c_str());
     if (run.error_occurred) {
       std::printf("ERROR OCCURRED: '%s'\n", run.error_message.c_str());
       continue;

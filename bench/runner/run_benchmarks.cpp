@@ -69,7 +69,7 @@ std::string InstanceName(const internal::Benchmark& benchmark, const std::vector
     name += option;
   }
   if (benchmark.m_nIterations > 0) name += "/iterations:" + std::to_string(benchmark.m_nIterations);
-  if (benchmark.m_nRepetitions > 0) name += "/repetitions:" + std::to_string(benchmark.m_nRepetitions);
+  if (benchmark.m_nRepetitions > 0) name += "/repeats:" + std::to_string(benchmark.m_nRepetitions);
   if (benchmark.m_bRealTime) name += "/real_time";
   return name;
 }

@@ -85,7 +85,7 @@ const BenchRun* Find(const std::vector<BenchRun>& runs, const std::string& name)
 TEST(BenchmarkRunnerTest, RepeatedRoundsAreReportedAsTheirStatisticsWithTheFastestAsMin) {
   g_nRound = 0;
   const std::vector<BenchRun> runs = RunWithFlags({"--benchmark_filter=BM_SlowingRounds"});
-  const std::string name = "BM_SlowingRounds/iterations:2/repetitions:3/real_time";
+  const std::string name = "BM_SlowingRounds/iterations:2/repeats:3/real_time";
   for (const char* statistic : {"mean", "median", "stddev", "min"}) {
     EXPECT_NE(Find(runs, name + "_" + statistic), nullptr) << statistic;
   }

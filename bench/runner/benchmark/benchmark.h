@@ -143,7 +143,7 @@ class BenchmarkReporter {
 public:
   struct Run {
     enum RunType { RT_Iteration, RT_Aggregate };
-    // The benchmark, its arguments and its options, as "BM_X/10/min_time:0.300/real_time".
+    // The benchmark, its arguments and its options, as "BM_X/10/min_time:0.300/repeats:5/real_time".
     struct Name {
       std::string text;
       std::string str() const { return text; }
