@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "run_platform.h"
+
 namespace {
 
 struct Target {
@@ -99,19 +101,23 @@ double CSummaryReporter::CounterOf(const std::string& name, const std::string& c
 
 // What the ratios stand on, for a reader of the log.
 void CSummaryReporter::PrintYardsticks() const {
+  const std::string label = RunPlatformLabel();
   const double renderMs = TimeOf("BM_RenderCollection");
   const double nPictures = CounterOf("BM_RenderCollection", "pictures");
   if (!std::isnan(renderMs) && nPictures > 0) {
-    std::printf("  %-56s %8.4f ms over %.0f pictures\n", "mean time to draw a picture (fastest round)",
+    std::printf("  %-56s %8.4f ms over %.0f pictures\n", ("mean time to draw a picture (fastest round)" + label).c_str(),
                 renderMs / nPictures, nPictures);
   }
   const double previewMs = TimeOf("BM_PreviewUpdateLargestPicture");
-  if (!std::isnan(previewMs)) std::printf("  %-56s %8.4f ms\n", "preview update, largest picture", previewMs);
+  if (!std::isnan(previewMs)) {
+    std::printf("  %-56s %8.4f ms\n", ("preview update, largest picture" + label).c_str(), previewMs);
+  }
 }
 
 bool CSummaryReporter::PrintSummary() const {
   bool bAllMet = true;
-  std::printf("\nTargets, measured in this run:\n");
+  const std::string label = RunPlatformLabel();
+  std::printf("\nTargets, measured in this run%s:\n", label.c_str());
   for (const Target& target : RATIO_TARGETS) {
     const double numerator = TimeOf(target.numerator);
     const double denominator = TimeOf(target.denominator);
@@ -119,8 +125,8 @@ bool CSummaryReporter::PrintSummary() const {
     const double ratio = numerator / denominator;
     const bool bMet = ratio <= target.limit;
     bAllMet = bAllMet && bMet;
-    std::printf("  %-56s %8.2f ms / %8.2f ms = %5.2f (at most %g) %s\n", target.what, numerator, denominator,
-                ratio, target.limit, bMet ? "met" : "MISSED");
+    std::printf("  %-56s %8.2f ms / %8.2f ms = %5.2f (at most %g) %s\n", (target.what + label).c_str(), numerator,
+                denominator, ratio, target.limit, bMet ? "met" : "MISSED");
   }
   const double bytesPerCommand = CounterOf("BM_LoadedModelMemory/1000000", "rss_bytes_per_command");
   const double commandBytes = CounterOf("BM_LoadedModelMemory/1000000", "sizeof_command");
@@ -128,8 +134,8 @@ bool CSummaryReporter::PrintSummary() const {
     const double ratio = bytesPerCommand / commandBytes;
     const bool bMet = ratio <= MEMORY_PER_COMMAND_LIMIT;
     bAllMet = bAllMet && bMet;
-    std::printf("  %-56s %8.1f B / %8.1f B = %5.2f (at most %g) %s\n", "peak RSS per loaded command / its size",
-                bytesPerCommand, commandBytes, ratio, MEMORY_PER_COMMAND_LIMIT, bMet ? "met" : "MISSED");
+    std::printf("  %-56s %8.1f B / %8.1f B = %5.2f (at most %g) %s\n",
+                ("peak RSS per loaded command / its size" + label).c_str(), bytesPerCommand, commandBytes, ratio, MEMORY_PER_COMMAND_LIMIT, bMet ? "met" : "MISSED");
   }
   PrintYardsticks();
   std::fflush(stdout);

@@ -4,13 +4,12 @@
 // ten. The view shows fewer than ten lines, so both paint a full view and the
 // ratio shows what grows with the count. Both run in one process and the
 // benchmarks' one reporter prints the ratio at the end; the huge list is to
-// cost at most twice as much.
+// cost at most twice as much. The same benchmark runs on the Qt list and, as
+// a Windows program, on the Win32 list (list_box_host_*.cpp).
 //   QT_QPA_PLATFORM=offscreen quorvel_bench_platform
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QWidget>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,7 +20,7 @@
 #include "platform/core/styles.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/dialog.h"
-#include "platform/windows/test_seams.h"
+#include "list_box_host.h"
 #include "summary_reporter.h"
 
 namespace {
@@ -74,12 +73,10 @@ void BM_RebuildListBox(benchmark::State& state) {
     state.SkipWithError("the benchmark dialog could not be created");
     return;
   }
-  QWidget* widget = AfxGetWidget(&dlg.m_list);
   for (auto _ : state) {
     dlg.m_list.SendMessage(LB_SETCOUNT, static_cast<WPARAM>(nCount));
     dlg.m_list.SendMessage(LB_SETCURSEL, static_cast<WPARAM>(nCount - 2));
-    widget->repaint();
-    QCoreApplication::processEvents();
+    PaintListNow(dlg.m_list);
   }
   if (dlg.m_list.SendMessage(LB_GETCOUNT) != nCount) state.SkipWithError("lines went missing");
 }
@@ -87,9 +84,7 @@ BENCHMARK(BM_RebuildListBox)->Arg(SMALL_COUNT)->Arg(MAX_LIST_LINES)->Unit(benchm
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApp(argc, argv);
+int RunListBoxBenchmarks(int argc, char** argv) {
   AfxSetResources(&BENCH_RESOURCES);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
