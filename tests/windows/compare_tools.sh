@@ -105,15 +105,16 @@ one_picture() {
   local render=${system}_render repeat=${system}_repeat edit=${system}_edit name
   dir="$work/$system"
   cd "$dir"
-  cp "$picture" "p$n"
+  # The collection is read-only, and so would be a plain copy: the saves are to be made.
+  install -m 644 "$picture" "p$n"
   run "$n.list" "$repeat" "p$n" --list
   run "$n.render" "$render" "p$n" --visual "$n.v.png" --priority "$n.p.png" --scale 2
   if [ $((n % 10)) = 0 ]; then
     run "$n.dry" "$repeat" "p$n" --command 2 --x-offset 2 --y-offset 1 --dry-run
     run "$n.repeat" "$repeat" "p$n" --command 2 --x-offset 2 --y-offset 1 --max-repetitions 7
     for name in $edits; do
-      cp "$picture" "p$n.$name"
-      [ "$name" = copy ] && cp "$picture" "p$n.$name.target"
+      install -m 644 "$picture" "p$n.$name"
+      [ "$name" = copy ] && install -m 644 "$picture" "p$n.$name.target"
       # shellcheck disable=SC2046 # the arguments are words without spaces
       run "$n.$name" "$edit" "p$n.$name" $(edit_arguments "$name" "p$n.$name")
     done
@@ -158,6 +159,7 @@ for game in "$corpus"/games/*/; do
     dir="$work/$system"
     mkdir -p "$dir/games/$name"
     cp -r "$game." "$dir/games/$name/game"
+    chmod -R u+w "$dir/games/$name/game"
     render=${system}_render repeat=${system}_repeat
     (cd "$dir/games/$name" && run "games/$name.all" "$render" game --all all &&
       first=$(sed -n 's/^picture\.\([0-9]*\)\.visual\.png$/\1/p' <(ls all) | head -1) &&
