@@ -106,6 +106,8 @@ public:
   // window: its commands, or why not; none when it does not apply.
   std::optional<RunEdit> PreviewMove() const;
   std::optional<RunEdit> PreviewMirror(MirrorAxis axis, MirrorAbout about) const;
+  // Why an edit of the selected run, as its preview found, would not be made.
+  std::string DescribeEditRefusal(EditVerb verb, const EditRefusal& refusal);
   // Whether Undo and Redo have a step, a repetition or an edit.
   bool CanUndo() const { return m_history.CanUndo(); }
   bool CanRedo() const { return m_history.CanRedo(); }

@@ -163,6 +163,13 @@ DocOutcome CPictureDoc::RefuseEdit(EditVerb verb, const EditRefusal& refusal, Co
   return SayOnly(FormatEditRefusal(verb, refusal, FormatCommandLine(*pCommand)).c_str());
 }
 
+std::string CPictureDoc::DescribeEditRefusal(EditVerb verb, const EditRefusal& refusal) {
+  const auto run = GetEditableRun();
+  if (!run) return {};
+  const CPicCommand* pCommand = m_commandList.GetCommandAt(run->nFirst + refusal.nCommand);
+  return FormatEditRefusal(verb, refusal, FormatCommandLine(*pCommand));
+}
+
 DocOutcome CPictureDoc::UndoEdit(const EditStep& edit) {
   const EditStep step = edit;
   try {

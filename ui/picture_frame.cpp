@@ -127,6 +127,13 @@ void CPictureFrame::OnDocumentChanged(unsigned nHint) {
     m_pointer.reset();
   }
   m_windowNote.clear();
+  if (nHint & (DOC_CHANGED_PICTURE | DOC_CHANGED_COMMANDS | DOC_CHANGED_SELECTION)) {
+    TakeOffsetsTyped();
+    m_movePreview = NextMovePreviewState(m_movePreview, MovePreviewEvent::SomethingElseChanged);
+  } else if (nHint & DOC_CHANGED_REQUEST) {
+    m_movePreview = NextMovePreviewState(
+        m_movePreview, TakeOffsetsTyped() ? MovePreviewEvent::OffsetsTyped : MovePreviewEvent::OtherFieldTyped);
+  }
   // The guidance and result texts are the main dialog's alone.
   if (nHint & ~DOC_CHANGED_INFORMATION) Refresh(nHint & DOC_CHANGED_PICTURE ? ProgressWork::Opening : ProgressWork::Drawing);
 }
@@ -149,7 +156,7 @@ void CPictureFrame::Refresh(ProgressWork work) {
   request.bDrawUpToSelected = m_bDrawUpToSelected;
   request.pCopies = m_document.GetPreview();
   // A highlighted Move or Mirror shows the run as the edit would make it, instead of Repeat's copies.
-  const std::optional<CommandSequence> edited = GetPreviewedEdit();
+  const std::optional<CommandSequence> edited = GetPreviewedEdit(m_previewRefusal);
   if (edited) {
     request.pReplacement = &*edited;
     request.pCopies = nullptr;
@@ -221,7 +228,8 @@ void CPictureFrame::UpdateStatus() {
   }
   SetStatusText(STATUS_SIZE, bOpen ? preview.size.c_str() : "");
   SetStatusWarning(STATUS_SIZE, bOpen && preview.bSizeWarning);
-  SetStatusText(STATUS_NOTE, (m_windowNote.empty() ? FormatSelectionNote(*m_pScene) : m_windowNote).c_str());
+  const std::string& note = !m_windowNote.empty() ? m_windowNote : m_previewRefusal;
+  SetStatusText(STATUS_NOTE, (note.empty() ? FormatSelectionNote(*m_pScene) : note).c_str());
   const MemoryTexts memory = DescribeInterpreterMemory(m_document.GetPreview(), m_document.GetCommandList().GetByteSize(),
                                                        m_document.GetInterpreterRoom());
   SetStatusText(STATUS_MEMORY, bOpen ? memory.line.c_str() : "");
@@ -320,7 +328,8 @@ void CPictureFrame::OnEditRedo() {
 }
 
 void CPictureFrame::OnEditCommand(UINT nID) {
-  m_nPreviewedEdit = 0;
+  m_nPreviewedMirror = 0;
+  m_movePreview = NextMovePreviewState(m_movePreview, MovePreviewEvent::SomethingElseChanged);
   ShowOutcomeMessages(RunEditCommand(m_document, nID));
   // Copy changes nothing the document tells of, but Paste may now be offered.
   UpdateFileAndEditMenus();
@@ -328,24 +337,47 @@ void CPictureFrame::OnEditCommand(UINT nID) {
 
 void CPictureFrame::OnMenuSelect(UINT nItemAndFlags, LPARAM) {
   const UINT nID = LOWORD(nItemAndFlags);
-  const bool bPreviews = HIWORD(nItemAndFlags) != MENU_CLOSED_FLAGS &&
-                         (nID == ID_EDIT_MOVE || nID == ID_EDIT_MIRROR_HORIZONTALLY || nID == ID_EDIT_MIRROR_VERTICALLY);
-  const UINT nPreviewed = bPreviews ? nID : 0;
-  if (nPreviewed == m_nPreviewedEdit) return;
-  m_nPreviewedEdit = nPreviewed;
+  const bool bClosed = HIWORD(nItemAndFlags) == MENU_CLOSED_FLAGS;
+  const bool bMirror = !bClosed && (nID == ID_EDIT_MIRROR_HORIZONTALLY || nID == ID_EDIT_MIRROR_VERTICALLY);
+  const MovePreviewEvent event = bClosed                ? MovePreviewEvent::MenuClosed
+                                 : nID == ID_EDIT_MOVE ? MovePreviewEvent::MoveHighlighted
+                                                       : MovePreviewEvent::OtherItemHighlighted;
+  if (event == MovePreviewEvent::MoveHighlighted) TakeOffsetsTyped();
+  const MovePreviewState move = NextMovePreviewState(m_movePreview, event);
+  const UINT nMirror = bMirror ? nID : 0;
+  if (nMirror == m_nPreviewedMirror && move == m_movePreview) return;
+  m_nPreviewedMirror = nMirror;
+  m_movePreview = move;
   Refresh();
 }
 
-std::optional<CommandSequence> CPictureFrame::GetPreviewedEdit() const {
+bool CPictureFrame::TakeOffsetsTyped() {
+  const RepeatFieldTexts& texts = m_document.GetFieldTexts();
+  const std::string& x = texts[IndexOf(RepeatField::XOffset)];
+  const std::string& y = texts[IndexOf(RepeatField::YOffset)];
+  const bool bTyped = x != m_xOffsetSeen || y != m_yOffsetSeen;
+  m_xOffsetSeen = x;
+  m_yOffsetSeen = y;
+  return bTyped;
+}
+
+std::optional<CommandSequence> CPictureFrame::GetPreviewedEdit(std::string& refusal) const {
+  refusal.clear();
   std::optional<RunEdit> edit;
-  if (m_nPreviewedEdit == ID_EDIT_MOVE) edit = m_document.PreviewMove();
-  if (m_nPreviewedEdit == ID_EDIT_MIRROR_HORIZONTALLY) {
+  EditVerb verb = EditVerb::Mirror;
+  if (m_movePreview.bShown) {
+    edit = m_document.PreviewMove();
+    verb = EditVerb::Move;
+  } else if (m_nPreviewedMirror == ID_EDIT_MIRROR_HORIZONTALLY) {
     edit = m_document.PreviewMirror(MirrorAxis::Horizontal, MirrorAbout::Run);
-  }
-  if (m_nPreviewedEdit == ID_EDIT_MIRROR_VERTICALLY) {
+  } else if (m_nPreviewedMirror == ID_EDIT_MIRROR_VERTICALLY) {
     edit = m_document.PreviewMirror(MirrorAxis::Vertical, MirrorAbout::Run);
   }
-  if (!edit || edit->refusal) return std::nullopt;
+  if (!edit) return std::nullopt;
+  if (edit->refusal) {
+    refusal = m_document.DescribeEditRefusal(verb, *edit->refusal);
+    return std::nullopt;
+  }
   return std::move(edit->commands);
 }
 

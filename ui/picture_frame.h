@@ -19,6 +19,7 @@
 #include "platform/core/menu.h"
 #include "platform/windows/frame_wnd.h"
 #include "ui/picture_image.h"
+#include "ui/move_preview_rule.h"
 #include "ui/picture_view.h"
 #include "ui/resources/resource_ids.h"
 #include "ui/repeat_progress.h"
@@ -127,10 +128,14 @@ private:
   void OnEditPaste() { OnEditCommand(ID_EDIT_PASTE); }
   // Paste depends on the clipboard, which changes without a word to the window.
   void OnInitMenuPopup() { UpdateFileAndEditMenus(); }
-  // A highlighted Move or Mirror item previews its edit in the picture.
+  // A highlighted Move or Mirror item previews its edit in the picture; Move's
+  // preview comes back while the offsets are typed (move_preview_rule.h).
   void OnMenuSelect(UINT nItemAndFlags, LPARAM);
-  // What the previewed edit would make of the selected run, when it would make it.
-  std::optional<CommandSequence> GetPreviewedEdit() const;
+  // Whether the dialog's offsets differ from when they were last looked at.
+  bool TakeOffsetsTyped();
+  // What the previewed edit would make of the selected run, when it would make
+  // it; else why not, in refusal, when the edit was refused.
+  std::optional<CommandSequence> GetPreviewedEdit(std::string& refusal) const;
   void OnHelp();
   void OnTimer(UINT_PTR nIDEvent);
 
@@ -142,8 +147,12 @@ private:
   PictureScreenChoice m_screens = PictureScreenChoice::Visual;
   int m_nZoom = DEFAULT_PICTURE_ZOOM;
   bool m_bDrawUpToSelected = false;
-  // The Move or Mirror item highlighted in the menu, or 0.
-  UINT m_nPreviewedEdit = 0;
+  // The Mirror item highlighted in the menu, or 0.
+  UINT m_nPreviewedMirror = 0;
+  MovePreviewState m_movePreview;
+  std::string m_xOffsetSeen, m_yOffsetSeen;
+  // Why the previewed edit would be refused, for the status bar's note.
+  std::string m_previewRefusal;
   bool m_bMarksShown = true;
   std::unique_ptr<PictureScene> m_pScene;
   std::optional<ImagePoint> m_pointer;

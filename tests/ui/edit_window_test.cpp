@@ -133,6 +133,68 @@ TEST_F(CEditWindowTest, AHighlightedMoveOrMirrorItemPreviewsItsEditAndNothingIsW
   EXPECT_EQ(ReadPicture(m_path), line);
 }
 
+// Once Move was highlighted, the offsets typed in the dialog bring its preview
+// back and it follows them, as Repeat's copies follow the fields; another
+// field or another line ends it; a refused preview says why in the status bar.
+TEST_F(CEditWindowTest, TypedOffsetsMoveThePreviewOfAMoveHighlightedBeforeAndARefusalIsNoted) {
+  const PictureBytes line = {0xF0, 0x01, 0xF6, 0x0A, 0x14, 0x1E, 0x28, 0xFF};
+  OpenAndSelectRun(1, 1, line);
+  // No maximum number of copies: Repeat previews none, and the view shows Move's preview alone.
+  SetFields({"20", "0", "0", "159", "0", "167", ""});
+  CPictureFrame& frame = m_pDlg->GetPictureFrame();
+  const auto visual = [&frame] { return frame.GetScene().screens.visual; };
+  const auto closeMenu = [&frame] { frame.SendMessage(WM_MENUSELECT, MAKEWPARAM(0, MENU_CLOSED_FLAGS), 0); };
+  const auto plain = visual();
+  // Typed before Move was ever highlighted, the offsets move nothing in the view.
+  QWidget* pXOffset = FocusControl(IDC_X_OFFSET);
+  QTest::keyClick(pXOffset, Qt::Key_End);
+  QTest::keyClick(pXOffset, Qt::Key_Backspace);  // "2"
+  EXPECT_EQ(visual(), plain);
+  FindAction("&Move")->hover();
+  const auto byTwo = visual();
+  EXPECT_NE(byTwo, plain);
+  closeMenu();
+  EXPECT_EQ(visual(), plain);
+
+  QTest::keyClick(pXOffset, Qt::Key_0);  // "20"
+  const auto byTwenty = visual();
+  EXPECT_NE(byTwenty, plain);
+  EXPECT_NE(byTwenty, byTwo);
+  QTest::keyClick(pXOffset, Qt::Key_Backspace);  // "2"
+  EXPECT_EQ(visual(), byTwo);
+
+  // By 140 the line's end (30, 40) would leave the picture.
+  QTest::keyClick(pXOffset, Qt::Key_Backspace);
+  QTest::keyClicks(pXOffset, "140");
+  EXPECT_EQ(visual(), plain);
+  EXPECT_NE(frame.GetStatusText(STATUS_NOTE).find("cannot be moved: its point (30, 40) would be at (170, 40)"),
+            std::string::npos)
+      << frame.GetStatusText(STATUS_NOTE);
+  QTest::keyClick(pXOffset, Qt::Key_Backspace);
+  QTest::keyClick(pXOffset, Qt::Key_Backspace);
+  QTest::keyClick(pXOffset, Qt::Key_0);  // "10"
+  EXPECT_NE(visual(), plain);
+  EXPECT_EQ(frame.GetStatusText(STATUS_NOTE), "");
+
+  // Another field typed ends the Move preview; the offsets typed then move nothing.
+  QWidget* pMaxX = FocusControl(IDC_MAX_X);
+  QTest::keyClick(pMaxX, Qt::Key_End);
+  QTest::keyClick(pMaxX, Qt::Key_Backspace);
+  EXPECT_EQ(visual(), plain);
+  QTest::keyClick(FocusControl(IDC_X_OFFSET), Qt::Key_End);
+  QTest::keyClick(pXOffset, Qt::Key_5);
+  EXPECT_EQ(visual(), plain);
+  // So does another line selected.
+  FindAction("&Move")->hover();
+  closeMenu();
+  SelectLineByKeys(0);
+  SelectLineByKeys(1);
+  QTest::keyClick(FocusControl(IDC_X_OFFSET), Qt::Key_End);
+  QTest::keyClick(pXOffset, Qt::Key_Backspace);
+  EXPECT_EQ(visual(), plain);
+  EXPECT_EQ(ReadPicture(m_path), line);
+}
+
 // Each request through the window's keys and menu, and through quorvel-edit on
 // a copy of the same picture: the two files hold the same bytes.
 TEST_F(CEditWindowTest, QuorvelEditGivenTheSameRequestsWritesTheSameBytes) {

@@ -4,6 +4,7 @@ add_executable(quorvel_ui_text_tests
   field_typing_rule_test.cpp
   list_selection_rules_test.cpp
   menu_texts_test.cpp
+  move_preview_rule_test.cpp
   open_rules_test.cpp
   picture_chooser_rules_test.cpp
   picture_texts_test.cpp

@@ -3,7 +3,8 @@
 # and compares what they answer: lists, texts, exit statuses, refusals, saved
 # pictures and games, and rendered PNGs (byte for byte, else by size, palette
 # and pixels). Every picture of the collection is listed and drawn; every
-# tenth is repeated and saved; every game is drawn whole with --all and one
+# tenth is repeated and saved, and given quorvel-edit's delete, move, mirror
+# and copy-to on copies of it; every game is drawn whole with --all and one
 # of its pictures repeated inside a copy of it.
 # Usage: compare_tools.sh LINUX_BUILD WINDOWS_BUILD COLLECTION [JOBS]
 set -euo pipefail
@@ -22,11 +23,25 @@ export WINEDEBUG=-all
   trap 'wineserver -k 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 }
 
-# The four tools; the Windows ones run under Wine.
+# The six tools; the Windows ones run under Wine.
 linux_render() { "$linux/render_tool/quorvel-render" "$@"; }
 linux_repeat() { "$linux/repeat_tool/quorvel-repeat" "$@"; }
+linux_edit() { "$linux/edit_tool/quorvel-edit" "$@"; }
 windows_render() { wine "$windows/render_tool/quorvel-render.exe" "$@"; }
 windows_repeat() { wine "$windows/repeat_tool/quorvel-repeat.exe" "$@"; }
+windows_edit() { wine "$windows/edit_tool/quorvel-edit.exe" "$@"; }
+
+# The edits given to every tenth picture, each on a copy of its own (a refusal
+# is compared as any answer is); copy-to pastes into another copy.
+edits="delete move mirror copy"
+edit_arguments() {
+  case $1 in
+    delete) echo --commands 2-3 --delete ;;
+    move) echo --commands 2-3 --move 3 -2 ;;
+    mirror) echo --commands 2-4 --mirror horizontal --about canvas ;;
+    copy) echo --commands 2-3 --copy-to "$2.target" --after 1 ;;
+  esac
+}
 
 # run NAME TOOL ARGS...: the tool's output, errors and status under $dir/NAME.
 # Wine passes no / to a Windows program as a folder separator in a message,
@@ -87,19 +102,27 @@ compare_runs() {
 # one_picture SYSTEM INDEX PATH: the requests for one picture, by one system's tools.
 one_picture() {
   local system=$1 n=$2 picture=$3
-  local render=${system}_render repeat=${system}_repeat
+  local render=${system}_render repeat=${system}_repeat edit=${system}_edit name
   dir="$work/$system"
   cd "$dir"
-  cp "$picture" "p$n"
+  # The collection is read-only, and so would be a plain copy: the saves are to be made.
+  install -m 644 "$picture" "p$n"
   run "$n.list" "$repeat" "p$n" --list
   run "$n.render" "$render" "p$n" --visual "$n.v.png" --priority "$n.p.png" --scale 2
   if [ $((n % 10)) = 0 ]; then
     run "$n.dry" "$repeat" "p$n" --command 2 --x-offset 2 --y-offset 1 --dry-run
     run "$n.repeat" "$repeat" "p$n" --command 2 --x-offset 2 --y-offset 1 --max-repetitions 7
+    for name in $edits; do
+      install -m 644 "$picture" "p$n.$name"
+      [ "$name" = copy ] && install -m 644 "$picture" "p$n.$name.target"
+      # shellcheck disable=SC2046 # the arguments are words without spaces
+      run "$n.$name" "$edit" "p$n.$name" $(edit_arguments "$name" "p$n.$name")
+    done
   fi
 }
-export -f one_picture run wine_failed linux_render linux_repeat windows_render windows_repeat
-export work linux windows
+export -f one_picture run wine_failed edit_arguments linux_render linux_repeat linux_edit windows_render \
+  windows_repeat windows_edit
+export work linux windows edits
 
 mkdir -p "$work/linux" "$work/windows"
 find "$corpus/pictures" -type f -name 'picture.*' | sort | awk '{print NR "\t" $0}' >"$work/pictures"
@@ -112,8 +135,14 @@ count=0
 while IFS=$'\t' read -r n picture; do
   count=$((count + 1))
   tags="$n.list $n.render"
-  [ $((n % 10)) = 0 ] && tags="$tags $n.dry $n.repeat"
+  [ $((n % 10)) = 0 ] && tags="$tags $n.dry $n.repeat $(printf " $n.%s" $edits)"
   for tag in $tags; do compare_runs "$tag" || { failures=$((failures + 1)); echo "  ($picture)"; }; done
+  if [ $((n % 10)) = 0 ]; then
+    for file in $(printf " p$n.%s" $edits) "p$n.copy.target"; do
+      cmp -s "$work/linux/$file" "$work/windows/$file" ||
+        { failures=$((failures + 1)); echo "edited picture differs: $picture ($file)"; }
+    done
+  fi
   for png in "$n.v.png" "$n.p.png"; do
     [ -e "$work/linux/$png" ] || continue
     same_png "$work/linux/$png" "$work/windows/$png" || { failures=$((failures + 1)); echo "PNG differs: $picture $png"; }
@@ -130,6 +159,7 @@ for game in "$corpus"/games/*/; do
     dir="$work/$system"
     mkdir -p "$dir/games/$name"
     cp -r "$game." "$dir/games/$name/game"
+    chmod -R u+w "$dir/games/$name/game"
     render=${system}_render repeat=${system}_repeat
     (cd "$dir/games/$name" && run "games/$name.all" "$render" game --all all &&
       first=$(sed -n 's/^picture\.\([0-9]*\)\.visual\.png$/\1/p' <(ls all) | head -1) &&
