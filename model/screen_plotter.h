@@ -114,14 +114,27 @@ private:
   // plotter's own fields, which would then be read again for every pixel.
   template <class Draw>
   void WithPixelPlot(Draw draw) const {
-    if (NotesOwners()) {
-      const CScreenPlotter plot = *this;
-      return draw([plot](int nIndex) { plot.PlotAt(nIndex); });
-    }
     std::uint8_t* const pVisual = m_pVisual;
     std::uint8_t* const pPriority = m_pPriority;
     const std::uint8_t visualColour = m_visualColour;
     const std::uint8_t priorityColour = m_priorityColour;
+    if (NotesOwners()) {
+      // The picture window's usual case, both screens and both owner arrays,
+      // writes without a test; one array for both screens is written twice.
+      std::int32_t* const pVisualOwners = m_pVisualOwners;
+      std::int32_t* const pPriorityOwners = m_pPriorityOwners;
+      const std::int32_t nOwner = m_nOwner;
+      if (m_bVisualOn && m_bPriorityOn && pVisualOwners != nullptr && pPriorityOwners != nullptr) {
+        return draw([=](int nIndex) {
+          pVisual[nIndex] = visualColour;
+          pPriority[nIndex] = priorityColour;
+          pVisualOwners[nIndex] = nOwner;
+          pPriorityOwners[nIndex] = nOwner;
+        });
+      }
+      const CScreenPlotter plot = *this;
+      return draw([plot](int nIndex) { plot.PlotAt(nIndex); });
+    }
     if (m_bVisualOn && m_bPriorityOn) {
       return draw([=](int nIndex) {
         pVisual[nIndex] = visualColour;
