@@ -106,6 +106,12 @@ if(TARGET quorvel)
                    "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/pictures/buddhies/picture.001"
                    "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/games/buddhies" "${CMAKE_BINARY_DIR}/quorvel-windows.png")
   set_tests_properties(quorvel_window_e2e PROPERTIES TIMEOUT 180)
+  # The icon embedded in quorvel.exe, read back through Windows' resource loader.
+  quorvel_windows_test(quorvel_embedded_icon_tests
+    SOURCES ui/win32/embedded_icon_test.cpp ui/win32/icon_pixels.cpp
+    LIBRARIES quorvel_resources
+    DEFINITIONS QUORVEL_PROGRAM="$<TARGET_FILE:quorvel>")
+  add_dependencies(quorvel_embedded_icon_tests quorvel)
 endif()
 
 # The zip and the installer of the Windows build, installed and uninstalled
