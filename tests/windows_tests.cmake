@@ -106,6 +106,12 @@ if(TARGET quorvel)
                    "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/pictures/buddhies/picture.001"
                    "${CMAKE_CURRENT_SOURCE_DIR}/data/corpus/games/buddhies" "${CMAKE_BINARY_DIR}/quorvel-windows.png")
   set_tests_properties(quorvel_window_e2e PROPERTIES TIMEOUT 180)
+  # The icon embedded in quorvel.exe, read back through Windows' resource loader.
+  quorvel_windows_test(quorvel_embedded_icon_tests
+    SOURCES ui/win32/embedded_icon_test.cpp ui/win32/icon_pixels.cpp
+    LIBRARIES quorvel_resources
+    DEFINITIONS QUORVEL_PROGRAM="$<TARGET_FILE:quorvel>")
+  add_dependencies(quorvel_embedded_icon_tests quorvel)
 endif()
 
 # The zip and the installer of the Windows build, installed and uninstalled
@@ -119,8 +125,9 @@ endif()
 # The main dialog on the Win32 layer, in an X server of its own for Wine's
 # windows and focus.
 if(TARGET quorvel_ui)
-  add_executable(quorvel_ui_win32_tests ui/win32/repeat_validation_win32_test.cpp)
-  target_link_libraries(quorvel_ui_win32_tests PRIVATE quorvel_ui quorvel_windows_test_kit gtest_main)
+  add_executable(quorvel_ui_win32_tests ui/win32/repeat_validation_win32_test.cpp ui/win32/native_input.cpp)
+  target_compile_definitions(quorvel_ui_win32_tests PRIVATE UNICODE _UNICODE)
+  target_link_libraries(quorvel_ui_win32_tests PRIVATE quorvel_ui quorvel_windows_test_kit gtest_main user32)
   set_target_properties(quorvel_ui_win32_tests PROPERTIES WIN32_EXECUTABLE OFF)
   add_test(NAME quorvel_ui_win32_tests
            COMMAND bash "${CMAKE_CURRENT_SOURCE_DIR}/windows/with_x_server.sh" wine $<TARGET_FILE:quorvel_ui_win32_tests>

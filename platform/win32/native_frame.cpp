@@ -178,11 +178,25 @@ unsigned SetTimer(Window window, std::uintptr_t id, unsigned milliseconds) {
 
 bool KillTimer(Window window, std::uintptr_t id) { return ::KillTimer(static_cast<HWND>(window), id) != FALSE; }
 
+namespace {
+
+// Wine's system menu keeps Size, Minimize and Maximize for a window without
+// the border or boxes they need; Windows offers none of them there.
+void RemoveCommandsTheStyleLacks(HMENU menu, DWORD style) {
+  if (!(style & WS_THICKFRAME)) DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+  if (!(style & WS_MINIMIZEBOX)) DeleteMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
+  if (!(style & WS_MAXIMIZEBOX)) DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+  if (!(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) DeleteMenu(menu, SC_RESTORE, MF_BYCOMMAND);
+}
+
+}  // namespace
+
 void SetSystemMenuItems(Window window, const std::vector<MenuItem>& items) {
   HWND hwnd = static_cast<HWND>(window);
   GetSystemMenu(hwnd, TRUE);  // back to the system's own
   HMENU menu = GetSystemMenu(hwnd, FALSE);
   if (menu == nullptr) return;
+  RemoveCommandsTheStyleLacks(menu, static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)));
   // The system's own commands are there already; the layer adds its items after them.
   std::vector<MenuItem> added;
   for (const MenuItem& item : items) {
