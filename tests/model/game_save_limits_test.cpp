@@ -169,6 +169,29 @@ TEST_F(GameSaveTest, BytesBehindAnEntryWithoutARecordAreKept) {
   EXPECT_EQ(ReadFileBytes(folder + "/VOL.0"), vol0);
 }
 
+// Logic 3's entry points at nOffset of VOL.1.
+void PointLogic3IntoVol1(const std::string& folder, std::int32_t nOffset) {
+  constexpr int LOGICS = 0;
+  SetEntry(folder, LOGICS, 3, {static_cast<std::uint8_t>(0x10 | (nOffset >> 16)),
+                               static_cast<std::uint8_t>(nOffset >> 8), static_cast<std::uint8_t>(nOffset)});
+}
+
+// Picture 5 grown by 20 fills cannot be saved for want of room: the refusal
+// names logic 3's entry (the clause), and no file changes.
+void ExpectNoRoomBecauseOfLogic3(const std::string& folder, const std::string& clause) {
+  CAgiGame game;
+  ASSERT_TRUE(game.Open(folder));
+  const auto files = ReadAllFiles(folder);
+  const Bytes bytes = WithFills(game.ReadPicture(5).bytes, 20);
+  const GameSaveOutcome outcome = game.SavePicture(5, bytes);
+  EXPECT_EQ(outcome.status, GameSaveStatus::refused);
+  EXPECT_EQ(outcome.message, "The game has no room left for the picture's record of " +
+                                 std::to_string(5 + bytes.size()) + " bytes: the entry of logic 3 in LOGDIR points " +
+                                 clause + ", so every byte behind that offset is kept for it, and no free stretch of "
+                                 "the VOL files is that large. The picture was not saved into the game.");
+  EXPECT_EQ(ReadAllFiles(folder), files);
+}
+
 // Logic 3's entry points past the end of VOL.1 (a copy cut short, say): the
 // room behind it is kept, and with no other room the refusal names that
 // entry rather than the reach of an offset.
@@ -177,22 +200,9 @@ TEST_F(GameSaveTest, AnEntryPastTheEndOfItsVolFileIsNamedWhenItTakesTheRoom) {
   const std::int32_t nVol1 = (1 << 20) - 4000;
   const std::string folder = WriteGame(m_folder, "game", MakeFullGame(2, nVol1));
   const std::int32_t nPast = nVol1 + 100;
-  constexpr int LOGICS = 0;
-  SetEntry(folder, LOGICS, 3, {static_cast<std::uint8_t>(0x10 | (nPast >> 16)),
-                                         static_cast<std::uint8_t>(nPast >> 8), static_cast<std::uint8_t>(nPast)});
-  CAgiGame game;
-  ASSERT_TRUE(game.Open(folder));
-  const auto files = ReadAllFiles(folder);
-  const Bytes bytes = WithFills(game.ReadPicture(5).bytes, 20);
-  const GameSaveOutcome outcome = game.SavePicture(5, bytes);
-  EXPECT_EQ(outcome.status, GameSaveStatus::refused);
-  EXPECT_EQ(outcome.message, "The game has no room left for the picture's record of " +
-                                 std::to_string(5 + bytes.size()) + " bytes: the entry of logic 3 in LOGDIR points "
-                                 "to no whole record (offset " + FormatThousands(nPast) + " lies past the end of "
-                                 "VOL.1 (" + FormatByteCount(nVol1) + ")), so every byte behind that offset is kept "
-                                 "for it, and no free stretch of the VOL files is that large. The picture was not "
-                                 "saved into the game.");
-  EXPECT_EQ(ReadAllFiles(folder), files);
+  PointLogic3IntoVol1(folder, nPast);
+  ExpectNoRoomBecauseOfLogic3(folder, "to no whole record (offset " + FormatThousands(nPast) +
+                                          " lies past the end of VOL.1 (" + FormatByteCount(nVol1) + "))");
 }
 
 // Logic 3's entry points 100 bytes into sound 60's record in VOL.1: the
@@ -200,27 +210,15 @@ TEST_F(GameSaveTest, AnEntryPastTheEndOfItsVolFileIsNamedWhenItTakesTheRoom) {
 TEST_F(GameSaveTest, AnEntryIntoAnotherRecordIsNamedWhenItTakesTheRoom) {
   const std::int32_t nVol1 = (1 << 20) - 4000;
   const std::string folder = WriteGame(m_folder, "game", MakeFullGame(2, nVol1));
-  constexpr int LOGICS = 0;
   constexpr int SOUNDS = 3;
   const Bytes sound = SnapshotEntries(folder).at({SOUNDS, 60}).entry;
   ASSERT_EQ(sound[0] >> 4, 1) << "the first filler of VOL.1";
   const std::int32_t nSound = ((sound[0] & 0x0F) << 16) | (sound[1] << 8) | sound[2];
   const std::int32_t nInside = nSound + 100;
-  SetEntry(folder, LOGICS, 3, {static_cast<std::uint8_t>(0x10 | (nInside >> 16)),
-                               static_cast<std::uint8_t>(nInside >> 8), static_cast<std::uint8_t>(nInside)});
-  CAgiGame game;
-  ASSERT_TRUE(game.Open(folder));
-  const auto files = ReadAllFiles(folder);
-  const Bytes bytes = WithFills(game.ReadPicture(5).bytes, 20);
-  const GameSaveOutcome outcome = game.SavePicture(5, bytes);
-  EXPECT_EQ(outcome.status, GameSaveStatus::refused);
-  EXPECT_EQ(outcome.message, "The game has no room left for the picture's record of " +
-                                 std::to_string(5 + bytes.size()) + " bytes: the entry of logic 3 in LOGDIR points "
-                                 "into the record of sound 60 (offset " + FormatThousands(nInside) + " of VOL.1 lies "
-                                 "100 bytes inside that record, which begins at offset " + FormatThousands(nSound) +
-                                 "), so every byte behind that offset is kept for it, and no free stretch of the VOL "
-                                 "files is that large. The picture was not saved into the game.");
-  EXPECT_EQ(ReadAllFiles(folder), files);
+  PointLogic3IntoVol1(folder, nInside);
+  ExpectNoRoomBecauseOfLogic3(folder, "into the record of sound 60 (offset " + FormatThousands(nInside) +
+                                          " of VOL.1 lies 100 bytes inside that record, which begins at offset " +
+                                          FormatThousands(nSound) + ")");
 }
 
 }  // namespace
